@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "machine/machine_types.h"
+
+// Everything the machine reports or asks for goes through its host. All operations are called
+// synchronously, inside the machine operation that causes them. Strings are cp932 bytes.
+class TMachineHost {
+ public:
+  virtual ~TMachineHost() = default;
+
+  // A word was written (also sent for the word a register pointed at before it changed).
+  virtual void NotifyStore(TWord address, TWord value) = 0;
+  // Register 0..6 (GR0..GR4, PC, FR) was written.
+  virtual void NotifyRegister(int number) = 0;
+  virtual void NotifyMask(int line, int flag) = 0;
+  virtual void NotifyRequest(int line, int flag) = 0;
+
+  // IN: one line typed by the user, 0 to 255 bytes.
+  virtual std::string ReadConsoleLine() = 0;
+  // OUT and the echo of IN: one line, 0 to 255 bytes.
+  virtual void WriteConsoleLine(const std::string& text) = 0;
+
+  // INPUT: the user sets the port bits, starting from the current latch.
+  virtual TPortBits InputPort(int portNumber, const TPortBits& bits) = 0;
+  // OUTPUT: the user is shown the port bits.
+  virtual void OutputPort(int portNumber, const TPortBits& bits) = 0;
+
+  // The console can take no more text: run control ends the run.
+  virtual void EndRun() = 0;
+};
+
+// A host that ignores every notification, reads empty lines and leaves the port unchanged.
+// Useful as a base for hosts that care about only a few operations.
+class TNullMachineHost : public TMachineHost {
+ public:
+  void NotifyStore(TWord, TWord) override {}
+  void NotifyRegister(int) override {}
+  void NotifyMask(int, int) override {}
+  void NotifyRequest(int, int) override {}
+  std::string ReadConsoleLine() override { return {}; }
+  void WriteConsoleLine(const std::string&) override {}
+  TPortBits InputPort(int, const TPortBits& bits) override { return bits; }
+  void OutputPort(int, const TPortBits&) override {}
+  void EndRun() override {}
+};
