@@ -6,7 +6,8 @@
 
 #include "machine/machine_types.h"
 
-// Source lines are cp932 byte strings, at most 255 bytes each, line index 0 first.
+// Source lines are cp932 byte strings, line index 0 first. The assembler reads at most the first
+// 255 bytes of each line.
 using TSourceLines = std::vector<std::string>;
 
 // The position of a field inside a line, packed in 16 bits: high byte = first column (1 to 255),
@@ -23,20 +24,35 @@ struct TFieldPos {
 };
 
 // One record per source line, in line order.
+//
+// Line is 32 bits wide so that sources of more than 32,767 lines keep their true line numbers;
+// the record of line k is always the k-th record.
 struct TAsmLineRecord {
-  std::int16_t Line = 0;
+  std::int32_t Line = 0;
   TWord Address = 0;
   std::uint8_t OpCode = 0;
   std::uint16_t WordCount = 0;
   std::uint8_t LabelLength = 0;
   TFieldPos OpField;
   TFieldPos OperandField;
+  // First column after the operand field and its blanks. A 255-byte line whose fields reach its
+  // last byte has its comment column one past 255; that column is stored as 0, which names no
+  // byte, so the line's comment reads as empty.
   std::uint8_t CommentColumn = 0;
 };
 
-// The first error of an assembly; Code 0 means success.
+// The first error of an assembly; Code 0 means success. Line is the 0-based line index (the
+// number of lines for error 24, which belongs to no line).
 struct TAsmError {
   std::uint8_t Code = 0;
-  std::uint16_t Line = 0;
+  std::int32_t Line = 0;
   TFieldPos Pos;
 };
+
+// Stores the error only when none is stored yet: the first error of an assembly wins.
+inline void SetAsmError(TAsmError& error, int line, int code, TFieldPos pos) {
+  if (error.Code != 0) return;
+  error.Code = static_cast<std::uint8_t>(code);
+  error.Line = line;
+  error.Pos = pos;
+}

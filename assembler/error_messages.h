@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The message (UTF-8) of an assembler error code; empty for a code not in the table.
+std::string_view AsmErrorMessage(int code);
+// The help context of an assembler error code; 0 for none.
+std::uint16_t AsmErrorHelpContext(int code);
