@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "machine/machine_types.h"
+
+enum class TCliCommand { kAsm, kRun };
+
+// --request K@N: SetRequest (K, 1) once N instructions have executed.
+struct TRequestAt {
+  int Line = 0;
+  std::uint64_t AfterSteps = 0;
+  friend bool operator==(const TRequestAt&, const TRequestAt&) = default;
+};
+
+// --dump A:B: the words from First to Last inclusive, wrapping past 0xFFFF.
+struct TMemoryRange {
+  TWord First = 0;
+  TWord Last = 0;
+  friend bool operator==(const TMemoryRange&, const TMemoryRange&) = default;
+};
+
+inline constexpr const char* kStandardStream = "-";
+inline constexpr std::uint64_t kDefaultMaxSteps = 1'000'000'000;
+
+struct TCliOptions {
+  TCliCommand Command = TCliCommand::kAsm;
+  std::string File;  // kStandardStream reads standard input
+  bool Extended = false;
+  TWord Start = 0;  // 0 in standard mode and 0x1000 in extended mode unless --start is given
+  bool Json = false;
+  // Options of run only.
+  std::string InputFile = kStandardStream;
+  std::uint64_t MaxSteps = kDefaultMaxSteps;
+  std::vector<TRequestAt> Requests;   // command-line order
+  std::vector<TPortBits> PortInputs;  // one per INPUT, in order
+  std::optional<TMemoryRange> Dump;
+  friend bool operator==(const TCliOptions&, const TCliOptions&) = default;
+};
+
+// A command line that names no command, an unknown option, a missing or malformed value, or an
+// option of run given to asm. The text says which, without the program name.
+class ECommandLine : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// `args` are the arguments after the program name. Throws ECommandLine.
+TCliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// The synopsis of both commands, for messages about a bad command line.
+const char* UsageText();
