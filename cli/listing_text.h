@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assembler/listing_model.h"
+
+// The listing as asm prints it: one line per row, in the columns of the code viewer (line
+// number, address, object words, label, operation, operand, comment), aligned with blanks and
+// without trailing blanks. The address shows on the lines the code viewer gives one: code lines
+// (machine instructions, DC, DS), START and EQU.
+//
+// Texts stay cp932, in which a character's byte count is also its width on a terminal; the
+// printing converts them. The object-word and operand columns are aligned up to a width of 20
+// bytes; a longer text (a long character constant) pushes the rest of its own row to the right.
+std::vector<std::string> ListingLines(const std::vector<TListingRow>& rows);
