@@ -1,0 +1,80 @@
+#include "ui/placement_geometry.h"
+
+#include <QtTest>
+
+class PlacementGeometryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void correctsToTheScreen_data();
+  void correctsToTheScreen();
+  void mainWindowHeightIsFixed();
+  void memoryViewerIsNoWiderThanTheScreen();
+  void floorAppliesOnlyWhileMainIsMaximized();
+  void normalRectangleRoundTrips();
+};
+
+void PlacementGeometryTest::correctsToTheScreen_data() {
+  QTest::addColumn<QRect>("window");
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QPoint>("expected");
+  const QRect s800(0, 0, 800, 600);
+  QTest::newRow("saved on a wider screen") << QRect(900, 100, 400, 200) << s800 << QPoint(400, 100);
+  QTest::newRow("centre on the right edge stays")
+      << QRect(600, 100, 400, 200) << s800 << QPoint(600, 100);
+  QTest::newRow("centre past the right edge")
+      << QRect(601, 100, 400, 200) << s800 << QPoint(400, 100);
+  QTest::newRow("centre below the bottom") << QRect(10, 550, 400, 200) << s800 << QPoint(10, 400);
+  QTest::newRow("both edges") << QRect(2000, 2000, 100, 100) << s800 << QPoint(700, 500);
+  QTest::newRow("partly off the left stays")
+      << QRect(-300, 10, 400, 200) << s800 << QPoint(-300, 10);
+  QTest::newRow("entirely off the left") << QRect(-400, 10, 400, 200) << s800 << QPoint(0, 10);
+  QTest::newRow("entirely off the top") << QRect(10, -900, 400, 200) << s800 << QPoint(10, 0);
+  QTest::newRow("second screen origin")
+      << QRect(-2000, 50, 300, 300) << QRect(-1024, 0, 1824, 768) << QPoint(-1024, 50);
+}
+
+void PlacementGeometryTest::correctsToTheScreen() {
+  QFETCH(QRect, window);
+  QFETCH(QRect, screen);
+  QFETCH(QPoint, expected);
+  QCOMPARE(CorrectedToScreen(window, screen), expected);
+}
+
+void PlacementGeometryTest::mainWindowHeightIsFixed() {
+  const TWindowMetrics m{4, 4, 20, 20, 16, 16};
+  const TSizeLimits limits = MainWindowLimits(16, m, QSize(1024, 768));
+  // 16 + 8 for the speed bar, 20 menu, 20 caption, 8 frame.
+  QCOMPARE(limits.minTrack, QSize(19 * 23 + 60 + 8, 72));
+  QCOMPARE(limits.maxTrack, QSize(1024, 72));
+  QCOMPARE(limits.maxSize, QSize(1024, 72));
+  QCOMPARE(limits.maxPosition, QPoint(0, 0));
+}
+
+void PlacementGeometryTest::memoryViewerIsNoWiderThanTheScreen() {
+  const TWindowMetrics m{4, 4, 20, 20, 16, 16};
+  const TSizeLimits wide = MemoryViewerLimits(m, QSize(1024, 768), 72, 41, 19, 161);
+  QCOMPARE(wide.maxSize, QSize(16 + 8 + 17 * 40 + 163 + 19, 768 - 72));
+  QCOMPARE(wide.maxTrack, wide.maxSize);
+  QCOMPARE(wide.minTrack, QSize(16 + 8 + 80 + 3, 16 + 20 + 8 + 42 + 2));
+  const TSizeLimits narrow = MemoryViewerLimits(m, QSize(640, 480), 72, 41, 19, 161);
+  QCOMPARE(narrow.maxSize.width(), 640);
+  QCOMPARE(narrow.maxPosition, QPoint(0, 72));
+}
+
+void PlacementGeometryTest::floorAppliesOnlyWhileMainIsMaximized() {
+  QCOMPARE(FlooredTop(10, true, 72), 72);
+  QCOMPARE(FlooredTop(100, true, 72), 100);
+  QCOMPARE(FlooredTop(10, false, 72), 10);
+}
+
+void PlacementGeometryTest::normalRectangleRoundTrips() {
+  TPlacement p;
+  p.SetNormal(QRect(-20, 30, 400, 150));
+  QCOMPARE(p.left, -20);
+  QCOMPARE(p.right, 380);
+  QCOMPARE(p.bottom, 180);
+  QCOMPARE(p.Normal(), QRect(-20, 30, 400, 150));
+}
+
+QTEST_APPLESS_MAIN(PlacementGeometryTest)
+#include "placement_geometry_test.moc"

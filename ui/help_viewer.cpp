@@ -1,0 +1,176 @@
+#include "ui/help_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<THelpViewer> current;
+
+const char kTopicFolder[] = ":/help/";
+
+QString TopicResource(int context) {
+  return QStringLiteral(":/help/%1.html").arg(context);
+}
+
+QString KeywordResource(const QString& keyword) {
+  return QStringLiteral(":/help/keyword/%1.html").arg(keyword);
+}
+
+// The text of a topic's <title>, which names it in the window caption and in the index.
+QString TopicTitle(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  const auto match = title.match(QString::fromUtf8(file.readAll()));
+  return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+}  // namespace
+
+THelpViewer::THelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      browser_(new QTextBrowser(this)),
+      searchField_(new QLineEdit(this)),
+      index_(new QListWidget(this)) {
+  setObjectName(QStringLiteral("HelpViewer"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  resize(640, 480);
+  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setOpenLinks(true);
+  searchField_->setObjectName(QStringLiteral("HelpSearch"));
+  searchField_->setPlaceholderText(QStringLiteral("キーワード"));
+  searchField_->setClearButtonEnabled(true);
+  index_->setObjectName(QStringLiteral("HelpIndex"));
+
+  auto* side = new QWidget(this);
+  auto* sideLayout = new QVBoxLayout(side);
+  sideLayout->setContentsMargins(0, 0, 0, 0);
+  sideLayout->addWidget(new QLabel(QStringLiteral("トピックの検索(&S)"), side));
+  sideLayout->addWidget(searchField_);
+  sideLayout->addWidget(index_);
+  qobject_cast<QLabel*>(sideLayout->itemAt(0)->widget())->setBuddy(searchField_);
+
+  auto* splitter = new QSplitter(this);
+  splitter->addWidget(side);
+  splitter->addWidget(browser_);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({180, 460});
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+
+  connect(searchField_, &QLineEdit::textChanged, this, &THelpViewer::FillIndex);
+  connect(index_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { Open(item->data(Qt::UserRole).toString()); });
+  connect(searchField_, &QLineEdit::returnPressed, this, [this] {
+    if (index_->count() > 0) Open(index_->item(0)->data(Qt::UserRole).toString());
+  });
+  connect(browser_, &QTextBrowser::sourceChanged, this,
+          [this] { setWindowTitle(QStringLiteral("Tsumiki ヘルプ - ") + CurrentTitle()); });
+  FillIndex({});
+  current = this;
+}
+
+THelpViewer::~THelpViewer() = default;
+
+THelpViewer* THelpViewer::Current() {
+  return current;
+}
+
+void THelpViewer::Open(const QString& resource) {
+  browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
+  Present();
+}
+
+void THelpViewer::Present() {
+  show();
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+}
+
+void THelpViewer::ShowContents() {
+  Open(QStringLiteral(":/help/contents.html"));
+}
+
+bool THelpViewer::ShowTopic(int context) {
+  const QString resource = TopicResource(context);
+  if (context <= 0 || !QFile::exists(resource)) {
+    ShowContents();
+    return false;
+  }
+  Open(resource);
+  return true;
+}
+
+bool THelpViewer::ShowKeyword(const QString& keyword) {
+  const QString resource = KeywordResource(keyword);
+  if (keyword.isEmpty() || !QFile::exists(resource)) return false;
+  Open(resource);
+  return true;
+}
+
+void THelpViewer::ShowSearch() {
+  if (browser_->source().isEmpty())
+    ShowContents();
+  else
+    Present();
+  searchField_->setFocus();
+  searchField_->selectAll();
+}
+
+void THelpViewer::ShowHelpOnHelp() {
+  Open(QStringLiteral(":/help/helponhelp.html"));
+}
+
+QString THelpViewer::CurrentTitle() const {
+  return browser_->documentTitle();
+}
+
+void THelpViewer::FillIndex(const QString& filter) {
+  index_->clear();
+  QStringList resources;
+  for (const QString& name : QDir(kTopicFolder).entryList({QStringLiteral("*.html")}))
+    resources << kTopicFolder + name;
+  for (const QString& name :
+       QDir(QStringLiteral(":/help/keyword/")).entryList({QStringLiteral("*.html")}))
+    resources << QStringLiteral(":/help/keyword/") + name;
+  for (const QString& resource : resources) {
+    const QString title = TopicTitle(resource);
+    if (title.isEmpty() || !title.contains(filter, Qt::CaseInsensitive)) continue;
+    auto* item = new QListWidgetItem(title, index_);
+    item->setData(Qt::UserRole, resource);
+  }
+  index_->sortItems();
+}
+
+int HelpContextOf(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    const QVariant context = widget->property("helpContext");
+    if (context.isValid()) return context.toInt();
+  }
+  return 0;
+}
+
+void SetHelpContext(QWidget* widget, int context) {
+  widget->setProperty("helpContext", context);
+}
+
+void ShowHelpTopic(int context) {
+  if (THelpViewer* viewer = THelpViewer::Current()) viewer->ShowTopic(context);
+}
+
+void ShowHelpKeyword(const QString& keyword) {
+  if (THelpViewer* viewer = THelpViewer::Current()) viewer->ShowKeyword(keyword);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+// The program's help: HTML topics kept as resources, keyed by the context numbers that the
+// windows and the assembler errors carry, and by keyword ("GR", the mnemonics). The main window
+// owns the one viewer; every other window reaches it through the functions below.
+class THelpViewer : public QWidget {
+  Q_OBJECT
+ public:
+  explicit THelpViewer(QWidget* parent = nullptr);
+  ~THelpViewer() override;
+
+  // The viewer that the program's windows open help in; null while none exists.
+  static THelpViewer* Current();
+
+  void ShowContents();
+  // False when there is no topic for the number; the viewer then shows the contents.
+  bool ShowTopic(int context);
+  // False when there is no topic for the keyword; nothing is shown then.
+  bool ShowKeyword(const QString& keyword);
+  // The list of every topic with a field that narrows it as the user types.
+  void ShowSearch();
+  void ShowHelpOnHelp();
+
+  QString CurrentTitle() const;
+
+ private:
+  void Open(const QString& resource);
+  void Present();
+  void FillIndex(const QString& filter);
+
+  QTextBrowser* browser_;
+  QLineEdit* searchField_;
+  QListWidget* index_;
+};
+
+// The help context of a widget: the "helpContext" property of the widget or of the nearest
+// parent that has one; 0 for none.
+int HelpContextOf(const QWidget* widget);
+void SetHelpContext(QWidget* widget, int context);
+
+// Opens a topic in the current viewer; does nothing when there is none.
+void ShowHelpTopic(int context);
+void ShowHelpKeyword(const QString& keyword);
