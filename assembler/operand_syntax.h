@@ -20,6 +20,17 @@ inline constexpr int kRegisterNotNamed = 15;
 // A decimal numeral: an optional "-" and one or more digits, read as a signed 32-bit value.
 // Empty for a malformed numeral (a lone "-", any other character, a value outside 32 bits).
 std::optional<std::int32_t> ParseDecimal(std::string_view text);
+// A decimal numeral checked against the range of one use: malformed first, then the range.
+enum class TNumeralCheck : std::uint8_t { Valid, Malformed, OutOfRange };
+struct TCheckedNumeral {
+  TNumeralCheck Check;
+  std::int32_t Value;  // 0 unless Valid
+};
+TCheckedNumeral CheckDecimal(std::string_view text, std::int32_t low, std::int32_t high);
+
+// The range of a numeral that stands for a word (adr, DC, EQU): signed or unsigned 16 bits.
+inline constexpr std::int32_t kWordMin = -32768;
+inline constexpr std::int32_t kWordMax = 65535;
 // "#" and exactly four characters 0 to 9 or A to F.
 std::optional<TWord> ParseHexConstant(std::string_view text);
 // A character constant: a quote, the bytes of the constant, a different closing quote.

@@ -48,7 +48,22 @@ std::string FieldText(const TSourceLines& lines, int lineIndex, TFieldPos pos);
 TFieldPos OperandItem(std::string_view text, int n);
 // The text of that item.
 std::string_view OperandItemText(std::string_view text, int n);
-// The number of leading items with a length above 0: A,,B counts 1 and ,A counts 0.
+// Calls visit(item position) for each leading item with a length above 0, in order, and returns
+// their number: the items of A,,B are A alone, ,A has none.
+template <class TVisit>
+int ForEachLeadingItem(std::string_view text, TVisit visit) {
+  int count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find(',', start), text.size());
+    if (end == start) return count;
+    visit(TFieldPos(static_cast<int>(start) + 1, static_cast<int>(end - start)));
+    ++count;
+    if (end == text.size()) return count;
+    start = end + 1;
+  }
+}
+// The number of leading items with a length above 0.
 int OperandCount(std::string_view text);
 // The position in the line of an item of the operand field.
 TFieldPos ItemPosInLine(TFieldPos operandField, TFieldPos item);
