@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "assembler/asm_types.h"
+#include "assembler/source_text.h"
+#include "assembler/symbol_index.h"
+
+// Appends object words. A program longer than the memory wraps onto its own start: from word
+// 65,536 on, word k replaces the word at index k mod 65,536, which is where loading would have
+// put it last, so the vector never outgrows the memory.
+class TObjectCodeWriter {
+ public:
+  explicit TObjectCodeWriter(std::vector<TWord>& words) : words_(&words) {}
+  void Append(TWord word);
+  void AppendZeros(int count);
+  // Words appended so far, counting every wrapped word.
+  std::size_t Appended() const { return appended_; }
+
+ private:
+  std::vector<TWord>* words_;
+  std::size_t appended_ = 0;
+};
+
+// Everything one assembly works on: the source, the mode, the records, the object words, the
+// first error and the label index.
+struct TAssembly {
+  TAssembly(const TSourceLines& source, bool extended, std::vector<TAsmLineRecord>& records,
+            std::vector<TWord>& objectCode);
+
+  std::vector<std::string_view> Lines;  // the visible part of every line
+  bool Extended;
+  std::vector<TAsmLineRecord>& Records;
+  TObjectCodeWriter ObjectCode;
+  TAsmError Error;
+  TSymbolIndex Symbols;  // built after the scan
+
+  int LineCount() const { return static_cast<int>(Lines.size()); }
+  std::string_view Text(int line, TFieldPos pos) const { return FieldText(Lines[line], pos); }
+  std::string_view Label(int line) const {
+    return Lines[line].substr(0, Records[line].LabelLength);
+  }
+  std::string_view Operand(int line) const { return Text(line, Records[line].OperandField); }
+  // Reports through the first-error-wins rule.
+  void Fail(int line, int code, TFieldPos pos) { SetAsmError(Error, line, code, pos); }
+};

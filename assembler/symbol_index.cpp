@@ -1,0 +1,95 @@
+#include "assembler/symbol_index.h"
+
+#include "assembler/assembly.h"
+#include "assembler/operation_table.h"
+
+namespace {
+
+constexpr int kLocalNameLength = 6;
+
+// Calls visit(name) for each name a GLOBL or EXTRN line lists, up to its first empty item.
+template <class TVisit>
+void ForEachListedName(const TAssembly& assembly, int line, TVisit visit) {
+  const std::string_view operand = assembly.Operand(line);
+  ForEachLeadingItem(
+      operand, [&](TFieldPos item) { visit(operand.substr(item.Column() - 1, item.Length())); });
+}
+
+}  // namespace
+
+void TSymbolIndex::Build(const TAssembly& assembly) {
+  const int count = assembly.LineCount();
+  programOf_.assign(count, 0);
+  programFirst_.assign(1, 0);
+  int program = 0;
+  for (int line = 0; line < count; ++line) {
+    programOf_[line] = program;
+    const std::uint8_t op = assembly.Records[line].OpCode;
+    if (op == kOpEND && line + 1 < count) {
+      ++program;
+      programFirst_.push_back(line + 1);
+    }
+  }
+  for (int line = 0; line < count; ++line) {
+    const std::uint8_t op = assembly.Records[line].OpCode;
+    const std::string_view label = assembly.Label(line);
+    // emplace keeps the first line of each name.
+    if (!label.empty() && op != kOpSECT) labels_.emplace(TKey{programOf_[line], label}, line);
+    if (!label.empty() && op == kOpSTART) starts_.emplace(label, line);
+    if (op == kOpEXTRN) {
+      ForEachListedName(assembly, line, [&](std::string_view name) {
+        externs_.insert(TKey{programOf_[line], name});
+      });
+    }
+    if (op == kOpGLOBL) {
+      ForEachListedName(assembly, line, [&](std::string_view name) {
+        ++globals_.try_emplace(name, TGlobal{line, 0}).first->second.Count;
+      });
+    }
+  }
+}
+
+int TSymbolIndex::LabelLine(int program, std::string_view name) const {
+  const auto found = labels_.find(TKey{program, name});
+  return found == labels_.end() ? -1 : found->second;
+}
+
+int TSymbolIndex::StartLine(std::string_view name) const {
+  const auto found = starts_.find(name);
+  return found == starts_.end() ? -1 : found->second;
+}
+
+bool TSymbolIndex::ExternDeclares(int program, std::string_view name) const {
+  return externs_.contains(TKey{program, name});
+}
+
+int TSymbolIndex::GlobalLine(std::string_view name) const {
+  const auto found = globals_.find(name);
+  return found == globals_.end() ? -1 : found->second.FirstLine;
+}
+
+int TSymbolIndex::GlobalCount(std::string_view name) const {
+  const auto found = globals_.find(name);
+  return found == globals_.end() ? 0 : found->second.Count;
+}
+
+TLookup ResolveLabel(const TAssembly& assembly, std::string_view name, int line, bool localOnly) {
+  constexpr int kNotFound = 64;
+  constexpr int kNotGlobal = 65;
+  const TSymbolIndex& symbols = assembly.Symbols;
+  if (localOnly) name = name.substr(0, std::min(name.size(), std::size_t{kLocalNameLength}));
+  const int program = symbols.ProgramOf(line);
+  if (const int local = symbols.LabelLine(program, name); local >= 0) {
+    return {assembly.Records[local].Address, 0};
+  }
+  if (localOnly) return {0, kNotFound};
+  if (const int start = symbols.StartLine(name); start >= 0) {
+    return {assembly.Records[start].Address, 0};
+  }
+  if (!assembly.Extended || !symbols.ExternDeclares(program, name)) return {0, kNotFound};
+  const int global = symbols.GlobalLine(name);
+  if (global < 0) return {0, kNotGlobal};
+  // A GLOBL whose program does not define the name has been reported (100); the value is 0.
+  const int defining = symbols.LabelLine(symbols.ProgramOf(global), name);
+  return {defining >= 0 ? assembly.Records[defining].Address : TWord{0}, 0};
+}
