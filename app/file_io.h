@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+enum class TFileReadStatus { Ok, Missing, Directory, Unreadable };
+
+struct TFileBytes {
+  TFileReadStatus Status = TFileReadStatus::Ok;
+  std::string Bytes;
+};
+
+// The whole file as bytes, or why it could not be read.
+TFileBytes ReadFileBytes(const std::filesystem::path& file);
+
+// Replaces the file's content so that every reader sees either the old or the new content,
+// never a part: the bytes go to a temporary file in the same folder, which then takes the file's
+// place. A missing folder is created. A symbolic link keeps pointing at its target, which is
+// replaced. Returns false when the file could not be written; the old content is then untouched.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kSettingsFileName = "kobune.ini";
+
+// What decides where the settings file lives.
+struct TSettingsPlaces {
+  std::string Override;                    // the environment variable KOBUNE_INI; empty if unset
+  std::filesystem::path ExecutableFolder;  // empty when unknown
+  bool ExecutableFolderWritable = false;
+  std::string XdgConfigHome;  // $XDG_CONFIG_HOME
+  std::string Home;           // $HOME
+};
+
+// The override when given; otherwise kobune.ini beside the executable when that file exists or
+// the folder is writable; otherwise $XDG_CONFIG_HOME/kobune/kobune.ini (an absolute
+// XDG_CONFIG_HOME only), then ~/.config/kobune/kobune.ini.
+std::filesystem::path ChooseSettingsFile(const TSettingsPlaces& places);
+
+// The places of this process: its environment and the folder of /proc/self/exe.
+TSettingsPlaces CurrentSettingsPlaces();
+
+inline std::filesystem::path DefaultSettingsFile() {
+  return ChooseSettingsFile(CurrentSettingsPlaces());
+}

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "app/file_io.h"
+#include "app/settings.h"
+#include "app/settings_location.h"
+#include "tests/app/temp_folder.h"
+
+namespace {
+
+TEST(SettingsFileTest, EachWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
+  TTempFolder folder;
+  const auto file = folder / "kobune.ini";
+  TSettings settings(file);
+  EXPECT_EQ(settings.ReadString("TForm_MemReWrite", "Expression", "16"), "16");
+  ASSERT_TRUE(settings.WriteString("TForm_MemReWrite", "Expression", "2"));
+  ASSERT_TRUE(settings.WriteInteger("TForm_MemView", "TopRow", 5));
+  ::chmod(file.c_str(), 0640);
+  ASSERT_TRUE(settings.WriteInteger("TForm_MemView", "TopRow", 6));
+  EXPECT_EQ(TTempFolder::Read(file),
+            "[TForm_MemReWrite]\nExpression=2\n\n[TForm_MemView]\nTopRow=6\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(SettingsFileTest, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  TTempFolder folder;
+  const auto target = folder.Write("real.ini", "[A]\nX=1\n");
+  const auto link = folder / "kobune.ini";
+  std::filesystem::create_symlink(target, link);
+  ASSERT_TRUE(TSettings(link).WriteInteger("A", "X", 2));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TTempFolder::Read(target), "[A]\nX=2\n");
+}
+
+TEST(SettingsFileTest, AFileThatCannotBeWrittenReportsFailure) {
+  TTempFolder folder;
+  const auto notAFolder = folder.Write("plain", "x");
+  EXPECT_FALSE(WriteFileAtomically(notAFolder / "kobune.ini", "[A]\n"));
+  EXPECT_EQ(TTempFolder::Read(notAFolder), "x");
+}
+
+TEST(SettingsFileTest, AMissingFolderIsCreated) {
+  TTempFolder folder;
+  const auto file = folder / "config" / "kobune" / "kobune.ini";
+  ASSERT_TRUE(TSettings(file).WriteInteger("A", "X", 1));
+  EXPECT_EQ(TTempFolder::Read(file), "[A]\nX=1\n");
+}
+
+TEST(SettingsLocationTest, ChoosesTheOverrideThenBesideTheExecutableThenTheUsersConfig) {
+  TTempFolder folder;
+  const auto programs = folder / "bin";
+  std::filesystem::create_directory(programs);
+  TSettingsPlaces places;
+  places.ExecutableFolder = programs;
+  places.XdgConfigHome = (folder / "xdg").string();
+  places.Home = (folder / "home").string();
+
+  places.ExecutableFolderWritable = true;
+  EXPECT_EQ(ChooseSettingsFile(places), programs / "kobune.ini");
+  places.ExecutableFolderWritable = false;
+  EXPECT_EQ(ChooseSettingsFile(places), folder / "xdg" / "kobune" / "kobune.ini");
+  folder.Write("bin/kobune.ini", "");
+  EXPECT_EQ(ChooseSettingsFile(places), programs / "kobune.ini");
+  places.Override = (folder / "elsewhere.ini").string();
+  EXPECT_EQ(ChooseSettingsFile(places), folder / "elsewhere.ini");
+
+  places.Override.clear();
+  places.ExecutableFolder = folder / "no-such-folder";
+  places.XdgConfigHome = "relative/xdg";
+  EXPECT_EQ(ChooseSettingsFile(places), folder / "home" / ".config" / "kobune" / "kobune.ini");
+}
+
+}  // namespace
