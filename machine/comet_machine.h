@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,6 +43,9 @@ struct TRegSet {
   std::uint8_t Mask[kMaskLines] = {};
   std::uint8_t Request[kRequestLines] = {};
 };
+static_assert(offsetof(TRegSet, GR) == 0 && offsetof(TRegSet, PC) == kRegPC * sizeof(TWord) &&
+                  offsetof(TRegSet, FR) == kRegFR * sizeof(TWord),
+              "TCometMachine::RegisterWord indexes GR0..GR4, PC and FR as consecutive words");
 
 // The COMET computer: memory, register set, I/O port latch and the link to its host.
 class TCometMachine {
@@ -56,16 +61,41 @@ class TCometMachine {
   void WriteWord(TWord address, TWord value) { memory_.WriteWord(address, value); }
 
   // Registers (0..4 = GR0..GR4, 5 = PC, 6 = FR).
+  //
+  // An instruction's 4-bit GR and XR fields are register numbers: 0..4 the general registers,
+  // 5 PC and 6 FR. Fields 7..15 name nothing (only data executed as code holds them); the
+  // machine treats them as a register hard-wired to 0: GetRegister reads 0, SetRegister stores
+  // nothing and notifies nobody, so as an index they add 0 and as an operand they read 0 and
+  // drop the result (FR is still set from the instruction's result where the instruction sets
+  // flags). Nothing outside the register set changes.
   const TRegSet& Registers() const { return regs_; }
-  TWord GetRegister(int n) const;  // n = 0..6
+  // n = 0..6; any other n reads 0.
+  TWord GetRegister(int n) const {
+    return static_cast<unsigned>(n) < kRegisterCount ? RegisterWord(n) : TWord{0};
+  }
   TWord GetPC() const { return regs_.PC; }
   TWord GetFR() const { return regs_.FR; }
   // n = 0..5: NotifyStore(old, ReadWord(old)), store, NotifyRegister(n) — also when unchanged.
-  void SetRegister(int n, TWord value);
+  // n = 6 is SetFR (FR points at no word); any other n does nothing.
+  void SetRegister(int n, TWord value) {
+    if (static_cast<unsigned>(n) < kRegPC + 1u) {
+      const TWord old = RegisterWord(n);
+      host_->NotifyStore(old, memory_.ReadWord(old));
+      SetRegisterWord(n, value);
+      host_->NotifyRegister(n);
+    } else if (n == kRegFR) {
+      SetFR(value);
+    }
+  }
   void SetPC(TWord value) { SetRegister(kRegPC, value); }
   // Stores FR, then NotifyRegister(6).
-  void SetFR(TWord value);
+  void SetFR(TWord value) {
+    regs_.FR = value;
+    host_->NotifyRegister(kRegFR);
+  }
 
+  // Mask and request flags are stored as 0 or 1 (any non-zero flag counts as 1); a line outside
+  // 0..15 (masks) or 0..7 (requests) is ignored by the setters.
   int GetMask(int line) const { return regs_.Mask[line]; }
   // Stores, NotifyMask, then the pending-interrupt scan.
   void SetMask(int line, int flag);
@@ -88,6 +118,25 @@ class TCometMachine {
   void LoadSystemArea();
 
  private:
+  friend struct TInstructionSet;  // the instructions (machine/instruction_set.h)
+
+  // GR0..GR4, PC and FR are seven consecutive words of TRegSet, so register n (0..6) is the
+  // word at byte offset 2n: one load or store instead of a chain of comparisons.
+  TWord RegisterWord(int n) const {
+    TWord value;
+    std::memcpy(&value, reinterpret_cast<const unsigned char*>(&regs_) + n * sizeof(TWord),
+                sizeof value);
+    return value;
+  }
+  void SetRegisterWord(int n, TWord value) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&regs_) + n * sizeof(TWord), &value, sizeof value);
+  }
+
+  // Part 1.4: takes interrupt line k (IE must be 1): frame of GR0, FR, PC; vector; request off.
+  void AcceptInterrupt(int line);
+  // Part 1.4: if IE is 1, takes the first unmasked pending line of 0..7, if any.
+  void ScanPendingInterrupts();
+
   TMachineHost* host_;
   TWordMemoryStream memory_;
   TRegSet regs_;
