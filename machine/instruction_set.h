@@ -1,0 +1,75 @@
+#pragma once
+
+// Internal to comet_machine: the actions of the instruction cycle, one function per instruction,
+// grouped in files by concern (standard, console, extended). Each action ends by setting PC.
+
+#include "machine/comet_machine.h"
+
+// An instruction's two words (Part 1.2), with its fields decoded where an action uses them. Both
+// members are full-width, so the struct travels in one register: decoding every field up front
+// (or keeping a 16-bit member) made the compiler spill and reload it on every instruction.
+struct TOperands {
+  std::uint32_t word;  // first word: operation code, GR field, XR field
+  std::uint32_t adr;   // second word: address, count or port operand (0..0xFFFF)
+
+  unsigned gr() const { return (word >> 4) & 0xFu; }
+  unsigned xr() const { return word & 0xFu; }
+};
+
+struct TInstructionSet {
+  // Helpers shared by the actions.
+  static TWord Wrap(unsigned value) { return static_cast<TWord>(value); }
+  static TWord EffectiveAddress(const TCometMachine& m, const TOperands& o) {
+    const unsigned xr = o.xr();
+    return xr == 0 ? static_cast<TWord>(o.adr) : Wrap(o.adr + m.GetRegister(static_cast<int>(xr)));
+  }
+  // Flag rule: IE kept, sign and zero from r, every other bit 0.
+  static void SetFlagsFrom(TCometMachine& m, TWord r) {
+    m.SetFR(static_cast<TWord>((m.GetFR() & kFlagInterruptEnable) | ((r & 0x8000) ? kFlagSign : 0) |
+                               (r == 0 ? kFlagZero : 0)));
+  }
+  static void AdvancePC(TCometMachine& m, unsigned words = 2) { m.SetPC(Wrap(m.GetPC() + words)); }
+  // Pushes the three-word frame (GR0, FR, return PC) used by interrupts, SVC and the parity trap.
+  static void PushFrame(TCometMachine& m, TWord returnPC);
+
+  // standard_instructions.cpp
+  static void LD(TCometMachine& m, TOperands o);
+  static void ST(TCometMachine& m, TOperands o);
+  static void LEA(TCometMachine& m, TOperands o);
+  static void ADD(TCometMachine& m, TOperands o);
+  static void SUB(TCometMachine& m, TOperands o);
+  static void AND(TCometMachine& m, TOperands o);
+  static void OR(TCometMachine& m, TOperands o);
+  static void EOR(TCometMachine& m, TOperands o);
+  static void CPA(TCometMachine& m, TOperands o);
+  static void CPL(TCometMachine& m, TOperands o);
+  static void SLA(TCometMachine& m, TOperands o);
+  static void SRA(TCometMachine& m, TOperands o);
+  static void SLL(TCometMachine& m, TOperands o);
+  static void SRL(TCometMachine& m, TOperands o);
+  static void JPZ(TCometMachine& m, TOperands o);
+  static void JMI(TCometMachine& m, TOperands o);
+  static void JNZ(TCometMachine& m, TOperands o);
+  static void JZE(TCometMachine& m, TOperands o);
+  static void JMP(TCometMachine& m, TOperands o);
+  static void PUSH(TCometMachine& m, TOperands o);
+  static void POP(TCometMachine& m, TOperands o);
+  static void CALL(TCometMachine& m, TOperands o);
+  static void RET(TCometMachine& m, TOperands o);
+  static void EXIT(TCometMachine& m, TOperands o);
+
+  // console_instructions.cpp
+  static void IN(TCometMachine& m, TOperands o);
+  static void OUT(TCometMachine& m, TOperands o);
+
+  // extended_instructions.cpp
+  static void INPUT(TCometMachine& m, TOperands o);
+  static void OUTPUT(TCometMachine& m, TOperands o);
+  static void EI(TCometMachine& m, TOperands o);
+  static void DI(TCometMachine& m, TOperands o);
+  static void RETI(TCometMachine& m, TOperands o);
+  static void LDM(TCometMachine& m, TOperands o);
+  static void STM(TCometMachine& m, TOperands o);
+  static void SVC(TCometMachine& m, TOperands o);
+  static void NOP(TCometMachine& m, TOperands o);
+};
