@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts the application manager shows (UTF-8). A "\r" breaks the line in a message box.
+inline constexpr std::string_view kAppTitle = "Tsumiki for Windows";
+inline constexpr std::string_view kRunEndedText = "COMET計算機の実行を終了しました。";
+inline constexpr std::string_view kRuntimeExceptionPrefix = "COMET 計算機の実行時例外 : ";
+inline constexpr std::string_view kOutputFailedTitle = "COMET 計算機実行時エラー";
+inline constexpr std::string_view kOutputFailedText =
+    "文字列の出力に失敗しました。 OUT命令の使い方をチェックして下さい。 ";
+inline constexpr std::string_view kAssembleWhileRunningText =
+    "現在プログラムを実行しています。\rアセンブルを実行しますか？";
+inline constexpr std::string_view kSourceModifiedText =
+    "プログラムは変更されています。アセンブルしますか？";
+inline constexpr std::string_view kAssembledText = "アセンブルが終了しました。";
+
+// "アセンブル中に<n>行目でエラーがありました。 " and the error's message on a second line;
+// n counts lines from 1.
+std::string AssembleErrorText(int lineNumber, std::string_view message);
+
+// "ファイル <name> は開けません".
+std::string CannotOpenFileText(std::string_view fileName);
+
+// "実行中..... <seconds>秒経過".
+std::string ElapsedTimeText(long long seconds);
+
+// The main window's caption for a status text: the bare title for the empty text, otherwise the
+// text between full-width dashes.
+std::string MainCaptionFor(std::string_view statusText);

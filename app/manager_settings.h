@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "app/ini_file.h"
+#include "machine/machine_types.h"
+
+// A colour: 0x00BBGGRR (red in the low byte), or a negative number naming a system colour.
+using TColor = std::int32_t;
+inline constexpr TColor kSelectionBackgroundColor = -14;
+inline constexpr TColor kSelectionTextColor = -15;
+inline constexpr TColor kWhite = 0xFFFFFF;
+inline constexpr TColor kBlue = 0xFF0000;
+inline constexpr TColor kRed = 0x0000FF;
+inline constexpr TColor kBlack = 0;
+
+// Memory viewer colour pairs: 0 to 4 for the words GR0 to GR4 point at, 5 for PC, 6 for a label.
+inline constexpr int kColorPairCount = 7;
+using TColorTable = std::array<TColor, kColorPairCount>;
+
+// The application manager's own keys of the settings file.
+struct TManagerSettings {
+  bool ExtendedMode = false;
+  TWord StartAddress = 0;
+  TColorTable TextColor = {kSelectionTextColor,
+                           kSelectionTextColor,
+                           kSelectionTextColor,
+                           kSelectionTextColor,
+                           kWhite,
+                           kWhite,
+                           kWhite};
+  TColorTable BackColor = {kSelectionBackgroundColor,
+                           kSelectionBackgroundColor,
+                           kSelectionBackgroundColor,
+                           kSelectionBackgroundColor,
+                           kBlue,
+                           kRed,
+                           kBlack};
+};
+
+// Missing keys and values that are no integers give the defaults above; the start address
+// defaults to 0x1000 in extended mode and keeps only the low 16 bits of what is stored.
+TManagerSettings ReadManagerSettings(const TIniFile& ini);
+
+// Writes all sixteen keys: the mode, the start address (0 to 65535), then the text and the
+// background colour of each pair in turn.
+void WriteManagerSettings(TIniFile& ini, const TManagerSettings& settings);

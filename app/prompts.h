@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "machine/machine_types.h"
+
+enum class TConfirmAnswer { Yes, No, Cancel };
+enum class TMessageIcon { None, Error };
+
+// Every question and message to the user goes through here. The dialogs are modal: each call
+// returns once the user has answered. Texts are UTF-8 unless a comment says cp932.
+class TPrompts {
+ public:
+  virtual ~TPrompts() = default;
+
+  // Information with an OK button.
+  virtual void Information(const std::string& text) = 0;
+  // Warning with Yes and No; true for Yes.
+  virtual bool WarningYesNo(const std::string& text) = 0;
+  // Error with OK and Help; Help opens the help topic with this context number.
+  virtual void Error(const std::string& text, int helpContext) = 0;
+  // Confirmation with Yes, No and Cancel; closing the box counts as Cancel.
+  virtual TConfirmAnswer Confirm(const std::string& text) = 0;
+  // A plain message box with a title, an OK button and an optional icon.
+  virtual void MessageBox(const std::string& title, const std::string& text, TMessageIcon icon) = 0;
+  virtual void Beep() = 0;
+
+  // The COMET input dialog: the line the user typed (cp932, at most 255 bytes are used).
+  virtual std::string ReadInputLine() = 0;
+  // The I/O port panel for INPUT: starts from the given bits, returns what the user set.
+  virtual TPortBits PortInput(int portNumber, const TPortBits& bits) = 0;
+  // The I/O port panel for OUTPUT: shows the bits read-only.
+  virtual void PortOutput(int portNumber, const TPortBits& bits) = 0;
+};
