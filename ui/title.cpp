@@ -10,30 +10,29 @@
 #include <QVBoxLayout>
 
 TForm_Title::TForm_Title(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
       timer_(new QTimer(this)) {
   setObjectName(QStringLiteral("TForm_Title"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(297, 161);
-  setEnabled(false);
+  // It takes no input: clicks and keys go to the windows below. (A disabled widget would do the
+  // same but draw the icon and the texts greyed out.)
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(2);
-  // Disabled widgets draw their text grey; the panel keeps the normal colours.
-  QPalette palette = panel->palette();
-  for (auto role : {QPalette::WindowText, QPalette::Text})
-    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-  panel->setPalette(palette);
 
   auto* icon = new QLabel(panel);
-  icon->setPixmap(QIcon(QStringLiteral(":/kobune.svg")).pixmap(64, 64));
+  icon->setPixmap(QIcon(QStringLiteral(":/kobune.svg")).pixmap(48, 48));
   auto* product = new QLabel(QStringLiteral("Tsumiki for Windows"), panel);
   product->setObjectName(QStringLiteral("Label_Product"));
   QFont big = product->font();
-  big.setPointSizeF(big.pointSizeF() * 1.5);
+  big.setPointSizeF(big.pointSizeF() * 1.3);
   big.setBold(true);
   product->setFont(big);
   auto* release = new QLabel(QStringLiteral("Release 1.5 [97/03/03]"), panel);
@@ -45,8 +44,8 @@ TForm_Title::TForm_Title(QWidget* parent)
   texts->addWidget(release);
   texts->addStretch();
   auto* row = new QHBoxLayout(panel);
-  row->setContentsMargins(16, 8, 16, 8);
-  row->setSpacing(14);
+  row->setContentsMargins(12, 8, 12, 8);
+  row->setSpacing(10);
   row->addWidget(icon);
   row->addLayout(texts, 1);
   auto* outer = new QVBoxLayout(this);

@@ -4,7 +4,8 @@
 
 class QTimer;
 
-// The title window: a borderless panel on top of every window, centred on the screen, with the
+// The title window: a borderless panel on top of every window, centred on the screen, taking no
+// input, with the
 // program icon, the product name and the release. It shows itself and paints at once when it is
 // created, so that it is seen while start-up goes on, and closes and frees itself on the first
 // tick of its five-second timer.

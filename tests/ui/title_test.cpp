@@ -15,7 +15,8 @@ class TitleTest : public QObject {
 void TitleTest::showsItselfAtOnceWithTheRelease() {
   auto* title = new TForm_Title;
   QVERIFY(title->isVisible());
-  QVERIFY(!title->isEnabled());
+  QVERIFY(title->windowFlags() & Qt::WindowTransparentForInput);
+  QVERIFY(title->testAttribute(Qt::WA_TransparentForMouseEvents));
   QVERIFY(title->windowFlags() & Qt::FramelessWindowHint);
   QVERIFY(title->windowFlags() & Qt::WindowStaysOnTopHint);
   QCOMPARE(title->size(), QSize(297, 161));
@@ -23,6 +24,9 @@ void TitleTest::showsItselfAtOnceWithTheRelease() {
            QStringLiteral("Tsumiki for Windows"));
   QCOMPARE(title->findChild<QLabel*>("Label_Release")->text(),
            QStringLiteral("Release 1.5 [97/03/03]"));
+  // Every text is shown whole.
+  for (QLabel* label : title->findChildren<QLabel*>())
+    QVERIFY(label->width() >= label->sizeHint().width());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   QCOMPARE(title->geometry().center(), screen.center());
   delete title;

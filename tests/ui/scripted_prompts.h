@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QtTest>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/prompts.h"
+
+// Lets QCOMPARE show what was asked when a list differs.
+namespace QTest {
+template <>
+inline char* toString(const std::vector<std::string>& lines) {
+  QString text;
+  for (const auto& line : lines) text += "\n    [" + QString::fromStdString(line) + "]";
+  return qstrdup(text.toUtf8().constData());
+}
+}  // namespace QTest
+
+// Answers every prompt from a script and records what was asked, one line per prompt
+// ("information: text", "beep", ...). A question the script has no answer for gets No or
+// Cancel, which changes nothing.
+class TScriptedPrompts : public TPrompts {
+ public:
+  std::vector<std::string> asked;
+  std::deque<TConfirmAnswer> confirmAnswers;
+  std::deque<bool> warningAnswers;
+  std::deque<std::string> inputLines;
+
+  void Information(const std::string& text) override { asked.push_back("information: " + text); }
+  bool WarningYesNo(const std::string& text) override {
+    asked.push_back("warning: " + text);
+    return Next(warningAnswers, false);
+  }
+  void Error(const std::string& text, int helpContext) override {
+    asked.push_back("error " + std::to_string(helpContext) + ": " + text);
+  }
+  TConfirmAnswer Confirm(const std::string& text) override {
+    asked.push_back("confirm: " + text);
+    return Next(confirmAnswers, TConfirmAnswer::Cancel);
+  }
+  void MessageBox(const std::string& title, const std::string& text, TMessageIcon) override {
+    asked.push_back("message " + title + ": " + text);
+  }
+  void Beep() override { asked.push_back("beep"); }
+  std::string ReadInputLine() override { return Next(inputLines, std::string()); }
+  TPortBits PortInput(int, const TPortBits& bits) override { return bits; }
+  void PortOutput(int, const TPortBits&) override {}
+
+ private:
+  template <typename T>
+  static T Next(std::deque<T>& answers, T fallback) {
+    if (answers.empty()) return fallback;
+    T answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+// The commands of the code editor that the main window's File and Edit menus forward to. The
+// code editor window implements this beside its TCodeEditorView; the main window reaches it
+// through the manager's editor link.
+class TCodeEditorCommands {
+ public:
+  virtual ~TCodeEditorCommands() = default;
+
+  virtual void NewFile() = 0;
+  virtual void OpenFile() = 0;
+  virtual void CloseFile() = 0;
+  virtual void SaveFile() = 0;
+  virtual void SaveFileAs() = 0;
+  virtual void PrintFile() = 0;
+  virtual void PrinterSetup() = 0;
+  virtual void Undo() = 0;
+  virtual void Cut() = 0;
+  virtual void Copy() = 0;
+  virtual void Paste() = 0;
+  virtual void InsertFile() = 0;
+  virtual void Find() = 0;
+  virtual void Replace() = 0;
+  // Asked when the main window is about to close: may ask to save; false keeps the program open.
+  virtual bool CanClose() = 0;
+};

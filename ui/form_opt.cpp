@@ -1,0 +1,84 @@
+#include "ui/form_opt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/app_manager.h"
+#include "ui/help_viewer.h"
+#include "ui/placement.h"
+
+TForm_Option::TForm_Option(TAppManager& manager, QWidget* parent)
+    : QDialog(parent),
+      manager_(manager),
+      extendedMode_(new QCheckBox(QStringLiteral("COMET 計算機拡張機能を使用する(&X)"), this)),
+      startAddress_(new QComboBox(this)) {
+  setObjectName(QStringLiteral("TForm_Option"));
+  setWindowTitle(QStringLiteral("オプション"));
+  SetHelpContext(this, kHelpContext);
+  extendedMode_->setObjectName(QStringLiteral("CheckBox_ExtendedMode"));
+  startAddress_->setObjectName(QStringLiteral("ComboBox_StartAddress"));
+  startAddress_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // A pure choice list: the address is always one of the sixteen blocks.
+  for (int k = 0; k < 16; ++k)
+    startAddress_->addItem(QStringLiteral("#%1000").arg(k, 1, 16).toUpper());
+
+  auto* label = new QLabel(QStringLiteral("プログラムの先頭アドレス(&A)"), this);
+  label->setBuddy(startAddress_);
+  auto* unit = new QLabel(QStringLiteral("番地(16進)"), this);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BitBtn_OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BitBtn_Cancel"));
+  buttons->button(QDialogButtonBox::Help)->setObjectName(QStringLiteral("BitBtn_Help"));
+
+  auto* address = new QHBoxLayout;
+  address->addWidget(label);
+  address->addWidget(startAddress_);
+  address->addWidget(unit);
+  address->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(extendedMode_);
+  layout->addLayout(address);
+  layout->addStretch();
+  layout->addWidget(buttons);
+
+  extendedMode_->setChecked(manager_.ExtendedMode());
+  startAddress_->setCurrentIndex(manager_.StartAddress() >> 12);
+  connect(extendedMode_, &QCheckBox::clicked, this,
+          [this](bool checked) { startAddress_->setCurrentIndex(checked ? 1 : 0); });
+  connect(buttons, &QDialogButtonBox::accepted, this, &TForm_Option::Ok);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(buttons, &QDialogButtonBox::helpRequested, this, [] { ShowHelpTopic(kHelpContext); });
+
+  // The designed client size, or larger where the texts need more room in this font.
+  setFixedSize(sizeHint().expandedTo(QSize(320, 130)));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect area = rect();
+    area.moveCenter(screen->availableGeometry().center());
+    move(area.topLeft());
+  }
+  KeepBelowMaximizedMainWindow(this);
+}
+
+void TForm_Option::Ok() {
+  manager_.SetExtendedMode(extendedMode_->isChecked());
+  manager_.SetStartAddress(static_cast<TWord>(startAddress_->currentIndex() << 12));
+  accept();
+}
+
+void TForm_Option::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    ShowHelpTopic(kHelpContext);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

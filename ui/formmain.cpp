@@ -1,0 +1,341 @@
+#include "ui/formmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/app_manager.h"
+#include "app/ini_integer.h"
+#include "ui/app_title.h"
+#include "ui/code_editor_commands.h"
+#include "ui/form_opt.h"
+#include "ui/help_viewer.h"
+#include "ui/main_menu.h"
+#include "ui/placement.h"
+#include "ui/qt_window_factory.h"
+#include "ui/speedbar.h"
+#include "ui/speedbar_layout.h"
+#include "ui/title.h"
+
+namespace {
+
+using C = TMainCommand;
+
+// The commands that run control enables once something has been assembled.
+constexpr C kRunMenuItems[] = {C::RunFast,  C::RunRun,  C::RunTrace, C::RunToCursor,
+                               C::RunPause, C::RunStop, C::RunReset};
+constexpr C kRunButtons[] = {C::RunStop, C::RunPause, C::RunTrace, C::RunRun, C::RunFast};
+
+// A viewer window that exists: shown in its normal size and brought to the front.
+void Present(TWindowView* view, bool restore) {
+  auto* window = dynamic_cast<QWidget*>(view);
+  if (!window) return;
+  if (restore)
+    window->showNormal();
+  else
+    window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts& prompts,
+                       TMainWindowScreen screen)
+    : manager_(manager),
+      windows_(windows),
+      prompts_(prompts),
+      screen_(std::move(screen)),
+      menu_(new TMainMenu(menuBar(), [this](C c) { Execute(c); })),
+      speedBar_(new TSpeedBar(this, [this](C c) { Execute(c); })),
+      timer_(new QTimer(this)),
+      help_(new THelpViewer(this)) {
+  setObjectName(QStringLiteral("TForm_Main"));
+  setWindowTitle(ApplicationTitle());
+  setWindowIcon(QIcon(QStringLiteral(":/kobune.svg")));
+  setCentralWidget(speedBar_);
+  SetHelpContext(this, kHelpContext);
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  connect(timer_, &QTimer::timeout, this, [this] { manager_.ShowElapsedTime(); });
+
+  for (C c : kRunMenuItems) menu_->Action(c)->setEnabled(false);
+  for (C c : kRunButtons) speedBar_->Button(c)->setEnabled(false);
+  SetEditMenuEnabled(false);
+  connect(menu_->Menu(QStringLiteral("mi_Run")), &QMenu::aboutToShow, this,
+          [this] { menu_->Action(C::RunReset)->setEnabled(manager_.ExtendedMode()); });
+  connect(menu_->Menu(QStringLiteral("mi_View")), &QMenu::aboutToShow, this,
+          [this] { menu_->Action(C::ViewInterrupt)->setEnabled(manager_.ExtendedMode()); });
+  for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})
+    menu_->Action(c)->setCheckable(true);
+
+  // F1 opens the help topic of the window that has the focus, in every window.
+  auto* f1 = new QAction(this);
+  f1->setShortcut(Qt::Key_F1);
+  f1->setShortcutContext(Qt::ApplicationShortcut);
+  connect(f1, &QAction::triggered, this, &TForm_Main::ShowHelpForFocus);
+  addAction(f1);
+
+  // The hints of every window's buttons and menu items become the status text.
+  qApp->installEventFilter(this);
+
+  // A bar across the top of the screen, unless the settings file says otherwise.
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    const QRect area = primary->availableGeometry();
+    setGeometry(area.left(), area.top(), Screen().screenWidth - 2 * kSizingFrameWidth, height());
+  }
+  RestorePlacement(this, manager_.Settings(), kPlacementSection);
+  LayoutSpeedBar(GetSpeedBarSize());
+  SetInterruptButtonEnabled(manager_.ExtendedMode());
+
+  manager_.SetMainWindow(this);
+  SetPlacementMainWindow(this);
+}
+
+TForm_Main::~TForm_Main() {
+  qApp->removeEventFilter(this);
+  SavePlacement(this, manager_.Settings(), kPlacementSection);
+  manager_.SetMainWindow(nullptr);
+  SetPlacementMainWindow(nullptr);
+}
+
+TSpeedBarScreen TForm_Main::Screen() const {
+  int width = 0;
+  if (screen_.screenWidth)
+    width = screen_.screenWidth();
+  else if (QScreen* primary = QGuiApplication::primaryScreen())
+    width = primary->geometry().width();
+  // The menu bar's text height stands for the system's menu bar: a large menu font still refuses
+  // bars smaller than its text, but the padding and the taller fallback glyphs that Qt adds to
+  // a bar with Japanese captions (23 pixels in the usual 9-point font) do not refuse 16.
+  return {width, kSizingFrameWidth, QFontMetrics(menuBar()->font()).height()};
+}
+
+int TForm_Main::GetSpeedBarSize() {
+  std::optional<int> stored;
+  TSettings* settings = manager_.Settings();
+  if (settings) {
+    if (auto text = settings->Load().Value("SpeedButton", "Size")) stored = ParseIniInteger(*text);
+  }
+  const int size = ValidSpeedBarSize(stored, Screen());
+  if (settings) settings->WriteInteger("SpeedButton", "Size", size);
+  return size;
+}
+
+void TForm_Main::SetSpeedBarSize(int requested) {
+  const int size = ValidSpeedBarSize(requested, Screen());
+  if (TSettings* settings = manager_.Settings())
+    settings->WriteInteger("SpeedButton", "Size", size);
+  LayoutSpeedBar(size);
+}
+
+void TForm_Main::LayoutSpeedBar(int s) {
+  const TSpeedBarScreen screen = Screen();
+  speedBar_->Layout(s);
+  // The height is fixed by the bar; the width may range from what the buttons need to the
+  // screen's width.
+  const int barHeight = SpeedBarClientHeight(s);
+  speedBar_->setFixedHeight(barHeight);
+  const int height = menuBar()->sizeHint().height() + barHeight;
+  setMinimumSize((s + 3) * 23 + 60, height);
+  setMaximumSize(std::max(screen.screenWidth - 2 * kSizingFrameWidth, minimumWidth()), height);
+  const int least = SpeedBarMinimumClientWidth(s, kSizingFrameWidth);
+  resize(std::max(width(), least), height);
+  menu_->Action(C::ViewSpeedBarLarge)->setChecked(s == 32);
+  menu_->Action(C::ViewSpeedBarMedium)->setChecked(s == 24);
+  menu_->Action(C::ViewSpeedBarSmall)->setChecked(s == 16);
+}
+
+void TForm_Main::Execute(TMainCommand command) {
+  switch (command) {
+    case C::FileNew: NewOrOpen(&TCodeEditorCommands::NewFile); break;
+    case C::FileOpen: NewOrOpen(&TCodeEditorCommands::OpenFile); break;
+    case C::FileClose: EditorCommand(&TCodeEditorCommands::CloseFile); break;
+    case C::FileSave: EditorCommand(&TCodeEditorCommands::SaveFile); break;
+    case C::FileSaveAs: EditorCommand(&TCodeEditorCommands::SaveFileAs); break;
+    case C::FilePrint: EditorCommand(&TCodeEditorCommands::PrintFile); break;
+    case C::FilePrinterSetup: EditorCommand(&TCodeEditorCommands::PrinterSetup); break;
+    case C::FileExit: close(); break;
+    case C::EditUndo: EditorCommand(&TCodeEditorCommands::Undo); break;
+    case C::EditRepeat:
+      if (repeatCommand_) Execute(*repeatCommand_);
+      break;
+    case C::EditCut: EditorCommand(&TCodeEditorCommands::Cut); break;
+    case C::EditCopy: EditorCommand(&TCodeEditorCommands::Copy); break;
+    case C::EditPaste: EditorCommand(&TCodeEditorCommands::Paste); break;
+    case C::EditInsertFile: EditorCommand(&TCodeEditorCommands::InsertFile); break;
+    case C::EditFind: EditorCommand(&TCodeEditorCommands::Find); break;
+    case C::EditReplace: EditorCommand(&TCodeEditorCommands::Replace); break;
+    case C::ViewCodeEdit:
+      if (manager_.CodeEditor())
+        Present(manager_.CodeEditor(), true);
+      else
+        windows_.CreateCodeEditor();
+      break;
+    case C::ViewCodeView:
+      if (manager_.CodeViewer())
+        Present(manager_.CodeViewer(), true);
+      else
+        windows_.CreateCodeViewer();
+      break;
+    case C::ViewOutput:
+      if (manager_.OutputWindow())
+        Present(manager_.OutputWindow(), true);
+      else
+        windows_.CreateOutputWindow();
+      break;
+    case C::ViewRegister:
+      if (manager_.RegisterWindow())
+        Present(manager_.RegisterWindow(), false);
+      else
+        windows_.CreateRegisterWindow();
+      break;
+    case C::ViewMemView: NewMemoryViewer(); break;
+    case C::ViewOption: ShowOptions(); break;
+    case C::ViewSpeedBarLarge: SetSpeedBarSize(32); break;
+    case C::ViewSpeedBarMedium: SetSpeedBarSize(24); break;
+    case C::ViewSpeedBarSmall: SetSpeedBarSize(16); break;
+    case C::ViewInterrupt:
+      if (manager_.InterruptPanel())
+        Present(manager_.InterruptPanel(), false);
+      else
+        windows_.CreateInterruptPanel();
+      break;
+    case C::RunAssemble: manager_.RunCommand(TRunState::rsReady); break;
+    case C::RunFast: manager_.RunCommand(TRunState::rsFastRun); break;
+    case C::RunRun: manager_.RunCommand(TRunState::rsRun); break;
+    case C::RunTrace: manager_.RunCommand(TRunState::rsTrace); break;
+    case C::RunToCursor: manager_.RunCommand(TRunState::rsToCursor); break;
+    case C::RunPause: manager_.RunCommand(TRunState::rsPaused); break;
+    case C::RunStop: manager_.RunCommand(TRunState::rsEnded); break;
+    case C::RunReset: manager_.ResetCommand(); break;
+    case C::HelpContents: help_->ShowContents(); break;
+    case C::HelpSearch: help_->ShowSearch(); break;
+    case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;
+    case C::HelpAbout: new TForm_Title; break;
+    case C::AssembleButton:
+      manager_.Assemble();
+      manager_.RefreshRegisters();
+      break;
+  }
+}
+
+TCodeEditorCommands* TForm_Main::Editor() const {
+  return dynamic_cast<TCodeEditorCommands*>(manager_.CodeEditor());
+}
+
+void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
+  if (TCodeEditorCommands* editor = Editor()) (editor->*command)();
+}
+
+void TForm_Main::NewOrOpen(void (TCodeEditorCommands::*command)()) {
+  if (!manager_.CodeEditor()) windows_.CreateCodeEditor();
+  EditorCommand(command);
+}
+
+void TForm_Main::NewMemoryViewer() {
+  if (manager_.GetRunState() == TRunState::rsFastRun) {
+    prompts_.Beep();
+    manager_.SetStatusText("高速実行中はメモリビュアーは起動できません");
+    return;
+  }
+  windows_.CreateMemoryViewer();
+}
+
+void TForm_Main::ShowOptions() {
+  TForm_Option dialog(manager_, this);
+  dialog.exec();
+}
+
+void TForm_Main::ShowHelpForFocus() {
+  QWidget* from = QApplication::focusWidget();
+  if (!from) from = QApplication::activeWindow();
+  const int context = HelpContextOf(from);
+  if (context)
+    help_->ShowTopic(context);
+  else
+    help_->ShowContents();
+}
+
+void TForm_Main::SetCommandEnabled(TMainCommand command, bool enabled) {
+  if (QAction* action = menu_->Action(command)) action->setEnabled(enabled);
+  if (QToolButton* button = speedBar_->Button(command)) button->setEnabled(enabled);
+}
+
+void TForm_Main::SetEditMenuEnabled(bool enabled) {
+  menu_->Menu(QStringLiteral("mi_Edit"))->menuAction()->setEnabled(enabled);
+  // The Edit menu's shortcuts belong to the code editor, like the menu itself.
+  for (QAction* action : menu_->Menu(QStringLiteral("mi_Edit"))->actions())
+    if (!action->isSeparator()) action->setEnabled(enabled);
+}
+
+void TForm_Main::SetUndoEnabled(bool enabled) {
+  SetCommandEnabled(C::EditUndo, enabled);
+}
+
+void TForm_Main::SetRepeatCommand(TMainCommand command, const QString& caption,
+                                  const QString& hint) {
+  repeatCommand_ = command;
+  QAction* repeat = menu_->Action(C::EditRepeat);
+  repeat->setText(caption);
+  repeat->setStatusTip(hint);
+}
+
+std::string TForm_Main::Caption() const {
+  return windowTitle().toStdString();
+}
+
+void TForm_Main::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+bool TForm_Main::StopCommandEnabled() const {
+  return speedBar_->Button(C::RunStop)->isEnabled();
+}
+
+void TForm_Main::EnableRunCommands() {
+  for (C c : kRunMenuItems) menu_->Action(c)->setEnabled(true);
+  for (C c : kRunButtons) speedBar_->Button(c)->setEnabled(true);
+}
+
+void TForm_Main::SetViewerCommandsEnabled(bool enabled) {
+  SetCommandEnabled(C::ViewMemView, enabled);
+  SetCommandEnabled(C::ViewRegister, enabled);
+}
+
+void TForm_Main::SetInterruptButtonEnabled(bool enabled) {
+  speedBar_->Button(C::ViewInterrupt)->setEnabled(enabled);
+}
+
+void TForm_Main::StartElapsedTimer(int periodMilliseconds) {
+  timer_->start(periodMilliseconds);
+}
+
+void TForm_Main::StopElapsedTimer() {
+  timer_->stop();
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+  if (TCodeEditorCommands* editor = Editor(); editor && !editor->CanClose()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  // A run in progress ends after its instruction; the event loop ends when it is back.
+  manager_.SetShuttingDown(true);
+  QCoreApplication::quit();
+}
+
+bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::StatusTip) {
+    manager_.SetStatusText(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

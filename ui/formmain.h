@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "app/views.h"
+#include "ui/main_command.h"
+
+class QTimer;
+class TAppManager;
+class TCodeEditorCommands;
+class THelpViewer;
+class TMainMenu;
+class TPrompts;
+class TQtWindowFactory;
+class TSpeedBar;
+struct TSpeedBarScreen;
+
+// What the main window measures on the screen; tests put in the screen they need.
+struct TMainWindowScreen {
+  std::function<int()> screenWidth;  // null: the primary screen's width
+};
+
+// The main window: a bar across the top of the screen with the menu and the speed bar. Its
+// commands go to the manager, to the code editor, or open the other windows. Closing it ends
+// the program.
+class TForm_Main : public QMainWindow, public TMainWindowView {
+  Q_OBJECT
+ public:
+  TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts& prompts,
+             TMainWindowScreen screen = {});
+  ~TForm_Main() override;
+
+  static constexpr int kHelpContext = 1000;
+  static constexpr int kSizingFrameWidth = 4;
+  static constexpr const char* kPlacementSection = "TForm_Main";
+
+  void Execute(TMainCommand command);
+
+  // The speed bar size: the stored one if the screen can take it, else the automatic one; the
+  // result is stored either way.
+  int GetSpeedBarSize();
+  void SetSpeedBarSize(int requested);
+  void LayoutSpeedBar(int s);
+
+  // For the code editor: its Edit menu, its Undo command, and the Repeat item that repeats the
+  // clipboard command used last.
+  void SetEditMenuEnabled(bool enabled);
+  void SetUndoEnabled(bool enabled);
+  void SetRepeatCommand(TMainCommand command, const QString& caption, const QString& hint);
+
+  TMainMenu* Menu() const { return menu_; }
+  TSpeedBar* SpeedBar() const { return speedBar_; }
+  THelpViewer* Help() const { return help_; }
+  QTimer* ElapsedTimer() const { return timer_; }
+
+  // TMainWindowView
+  bool IsMinimized() const override { return isMinimized(); }
+  std::string Caption() const override;
+  void SetCaption(const std::string& caption) override;
+  bool StopCommandEnabled() const override;
+  void EnableRunCommands() override;
+  void SetViewerCommandsEnabled(bool enabled) override;
+  void SetInterruptButtonEnabled(bool enabled) override;
+  void StartElapsedTimer(int periodMilliseconds) override;
+  void StopElapsedTimer() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TSpeedBarScreen Screen() const;
+  void SetCommandEnabled(TMainCommand command, bool enabled);
+  TCodeEditorCommands* Editor() const;
+  void EditorCommand(void (TCodeEditorCommands::*command)());
+  void NewOrOpen(void (TCodeEditorCommands::*command)());
+  void ShowHelpForFocus();
+  void ShowOptions();
+  void NewMemoryViewer();
+
+  TAppManager& manager_;
+  TQtWindowFactory& windows_;
+  TPrompts& prompts_;
+  TMainWindowScreen screen_;
+  TMainMenu* menu_;
+  TSpeedBar* speedBar_;
+  QTimer* timer_;
+  THelpViewer* help_;
+  std::optional<TMainCommand> repeatCommand_;
+};

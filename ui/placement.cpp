@@ -1,0 +1,122 @@
+#include "ui/placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include "app/settings.h"
+
+namespace {
+
+QPointer<QWidget> mainWindow;
+
+// Calls f(key, value) for the ten keys in the order they are read and written.
+template <typename F>
+void ForEachKey(TPlacement& p, F f) {
+  auto u16 = [&](const char* key, std::uint16_t& field) {
+    int value = field;
+    f(key, value);
+    field = static_cast<std::uint16_t>(value);
+  };
+  auto s16 = [&](const char* key, std::int16_t& field) {
+    int value = field;
+    f(key, value);
+    field = static_cast<std::int16_t>(value);
+  };
+  u16("PlaceFlags", p.flags);
+  u16("PlaceShowCmd", p.showCmd);
+  s16("PlaceMinPos.X", p.minX);
+  s16("PlaceMinPos.Y", p.minY);
+  s16("PlaceMaxPos.X", p.maxX);
+  s16("PlaceMaxPos.Y", p.maxY);
+  s16("PlaceNormalPos.Left", p.left);
+  s16("PlaceNormalPos.Top", p.top);
+  s16("PlaceNormalPos.Right", p.right);
+  s16("PlaceNormalPos.Bottom", p.bottom);
+}
+
+// The screen area a window of this geometry is brought back onto.
+QRect ScreenOf(const QRect& geometry, const QWidget* window) {
+  QScreen* screen = QGuiApplication::screenAt(geometry.center());
+  if (!screen) screen = window->screen();
+  return screen ? screen->virtualGeometry() : QRect();
+}
+
+// Moves a window whose top edge goes above the maximized main window's bottom edge back down.
+class TMainWindowFloor : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move && mainWindow && mainWindow != watched) {
+      auto* window = static_cast<QWidget*>(watched);
+      const int bottom = mainWindow->frameGeometry().bottom() + 1;
+      const QPoint at = window->pos();
+      const int top = FlooredTop(at.y(), mainWindow->isMaximized(), bottom);
+      if (top != at.y()) window->move(at.x(), top);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+TPlacement CurrentPlacement(const QWidget* window) {
+  TPlacement p;
+  const Qt::WindowStates state = window->windowState();
+  if (state & Qt::WindowMinimized) {
+    p.showCmd = TPlacement::kShowMinimized;
+    if (state & Qt::WindowMaximized) p.flags = TPlacement::kRestoreToMaximized;
+  } else if (state & Qt::WindowMaximized) {
+    p.showCmd = TPlacement::kShowMaximized;
+    p.maxX = static_cast<std::int16_t>(window->geometry().x());
+    p.maxY = static_cast<std::int16_t>(window->geometry().y());
+  }
+  p.SetNormal(state & (Qt::WindowMinimized | Qt::WindowMaximized) ? window->normalGeometry()
+                                                                  : window->geometry());
+  return p;
+}
+
+void ApplyPlacement(QWidget* window, const TPlacement& p) {
+  QRect normal = p.Normal();
+  if (normal.width() > 0 && normal.height() > 0) {
+    normal.moveTopLeft(CorrectedToScreen(normal, ScreenOf(normal, window)));
+    window->setGeometry(normal);
+  }
+  Qt::WindowStates state = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (p.Maximized()) state |= Qt::WindowMaximized;
+  if (p.Minimized()) {
+    state |= Qt::WindowMinimized;
+    if (p.flags & TPlacement::kRestoreToMaximized) state |= Qt::WindowMaximized;
+  }
+  window->setWindowState(state);
+}
+
+void RestorePlacement(QWidget* window, TSettings* settings, const QString& section) {
+  if (!settings) return;
+  const TIniFile ini = settings->Load();
+  const std::string name = section.toStdString();
+  TPlacement p = CurrentPlacement(window);
+  ForEachKey(p, [&](const char* key, int& value) { value = ini.ReadInteger(name, key, value); });
+  ApplyPlacement(window, p);
+}
+
+void SavePlacement(const QWidget* window, TSettings* settings, const QString& section) {
+  if (!settings) return;
+  TIniFile ini = settings->Load();
+  const std::string name = section.toStdString();
+  TPlacement p = CurrentPlacement(window);
+  ForEachKey(p, [&](const char* key, int& value) { ini.WriteInteger(name, key, value); });
+  settings->Save(ini);
+}
+
+void KeepBelowMaximizedMainWindow(QWidget* window) {
+  window->installEventFilter(new TMainWindowFloor(window));
+}
+
+void SetPlacementMainWindow(QWidget* window) {
+  mainWindow = window;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "ui/placement_geometry.h"
+
+class QWidget;
+class TSettings;
+
+// Window placement kept in the settings file, in a section named after the window class, with
+// the ten keys "PlaceFlags" to "PlaceNormalPos.Bottom". Positions are those of the window's
+// client area on the screen (what QWidget::geometry() gives), so that a placement comes back
+// exactly however wide the window manager's frame is.
+
+// The window's current placement.
+TPlacement CurrentPlacement(const QWidget* window);
+// Gives the window the placement: its normal geometry and its show state, then brings it back
+// onto the screen when it would lie out of reach.
+void ApplyPlacement(QWidget* window, const TPlacement& placement);
+
+// Called while the window is being created, after its own default placement and before it is
+// shown. Every key that is missing keeps the window's current value. Nothing happens without a
+// settings file.
+void RestorePlacement(QWidget* window, TSettings* settings, const QString& section);
+// Called while the window is being destroyed.
+void SavePlacement(const QWidget* window, TSettings* settings, const QString& section);
+
+// Keeps the window's top edge from going above the main window's bottom edge while the main
+// window is maximized (the dialogs and tool windows of the program call this once).
+void KeepBelowMaximizedMainWindow(QWidget* window);
+// The main window that KeepBelowMaximizedMainWindow measures against; null while none exists.
+void SetPlacementMainWindow(QWidget* mainWindow);

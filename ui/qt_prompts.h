@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "app/prompts.h"
+
+// The prompts as real modal dialogs: message boxes titled with the application title, the COMET
+// input dialog, and the I/O port panel once its window unit provides it.
+class TQtPrompts : public TPrompts {
+ public:
+  // The window the dialogs belong to (the main window); may be null.
+  void SetParent(QWidget* parent) { parent_ = parent; }
+
+  // The I/O port panel: shows the bits and, for INPUT, returns what the user set.
+  using TPortPanel = std::function<TPortBits(int portNumber, const TPortBits& bits, bool input)>;
+  void SetPortPanel(TPortPanel panel) { portPanel_ = std::move(panel); }
+
+  void Information(const std::string& text) override;
+  bool WarningYesNo(const std::string& text) override;
+  void Error(const std::string& text, int helpContext) override;
+  TConfirmAnswer Confirm(const std::string& text) override;
+  void MessageBox(const std::string& title, const std::string& text, TMessageIcon icon) override;
+  void Beep() override;
+  std::string ReadInputLine() override;
+  TPortBits PortInput(int portNumber, const TPortBits& bits) override;
+  void PortOutput(int portNumber, const TPortBits& bits) override;
+
+ private:
+  QWidget* Parent() const;
+
+  QPointer<QWidget> parent_;
+  TPortPanel portPanel_;
+};
+
+// A message text for a dialog: the carriage returns that separate its lines become line breaks.
+QString MessageText(const std::string& text);
