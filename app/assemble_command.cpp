@@ -1,0 +1,84 @@
+// The Assemble command: the source of the editor (or of the file) in, a loaded program and its
+// listing out, or the first error selected in the editor.
+
+#include "app/app_manager.h"
+#include "app/app_texts.h"
+#include "app/error_selection.h"
+#include "app/source_file.h"
+#include "assembler/casl_assembler.h"
+#include "assembler/error_messages.h"
+#include "assembler/listing_build.h"
+#include "assembler/source_text.h"
+
+bool TAppManager::Assemble() {
+  if (IsRunInProgress(runState_) &&
+      !(prompts_ && prompts_->WarningYesNo(std::string(kAssembleWhileRunningText)))) {
+    return false;
+  }
+  sourceLines_.clear();
+  listingRecords_.clear();
+  lastAsmError_ = {};
+  std::optional<TSourceLines> source = TakeSource();
+  if (!source) return false;
+  sourceLines_ = std::move(*source);
+  ApplyEndOfSource(sourceLines_);
+
+  // The entry address changes only with a successful assembly: after a failure the previous
+  // program stays loaded, and its resets must still go to its own entry.
+  TWord entry = startAddress_;
+  TCaslAssembler assembler;
+  lastAsmError_ = assembler.AssembleSource(sourceLines_, extendedMode_, entry);
+  listingRecords_ = assembler.Records();
+  if (lastAsmError_.Code != 0) {
+    ShowAssembleError(lastAsmError_);
+    return false;
+  }
+
+  entryAddress_ = entry;
+  listing_.Records = listingRecords_;
+  listing_.SourceLines = sourceLines_;
+  BuildListing(listing_, machine_, assembler.ObjectCode(), startAddress_, extendedMode_, fileName_,
+               *this);
+  SetEditState(TEditState::esEditing);
+  SetRunState(TRunState::rsReady);
+  ResetProgram();
+  if (prompts_) prompts_->Information(std::string(kAssembledText));
+  return true;
+}
+
+std::optional<TSourceLines> TAppManager::TakeSource() {
+  if (codeEditor_) return codeEditor_->Lines();
+  if (!fileName_.empty()) {
+    TSourceFile file = ReadSourceFile(fileName_);
+    switch (file.Status) {
+      case TFileReadStatus::Ok: return std::move(file.Lines);
+      case TFileReadStatus::Unreadable:
+        if (prompts_) {
+          prompts_->MessageBox(std::string(kAppTitle), CannotOpenFileText(fileName_),
+                               TMessageIcon::Error);
+        }
+        return std::nullopt;
+      case TFileReadStatus::Missing:
+      case TFileReadStatus::Directory: break;
+    }
+  }
+  if (windowFactory_) SetCodeEditor(windowFactory_->CreateCodeEditor());
+  return TSourceLines{};
+}
+
+void TAppManager::ShowAssembleError(const TAsmError& error) {
+  if (!codeEditor_ && windowFactory_) {
+    SetCodeEditor(windowFactory_->CreateCodeEditor());
+    if (codeEditor_) codeEditor_->OpenFile(fileName_);
+  }
+  const TTextSelection selection =
+      ErrorSelection(codeEditor_ ? codeEditor_->Lines() : sourceLines_, error);
+  errorPosition_ = selection.Start;
+  if (codeEditor_) codeEditor_->SetSelection(selection.Start, selection.Length);
+  const std::string message(AsmErrorMessage(error.Code));
+  if (prompts_) {
+    prompts_->Error(AssembleErrorText(error.Line + 1, message), AsmErrorHelpContext(error.Code));
+  }
+  if (codeEditor_) codeEditor_->SetFocus();
+  SetStatusText(message);
+}

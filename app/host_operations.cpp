@@ -1,0 +1,90 @@
+// The manager as the machine's host: it forwards every change to the open windows and reaches
+// the user through the prompts.
+
+#include <cstdio>
+
+#include "app/app_manager.h"
+#include "app/app_texts.h"
+
+namespace {
+
+constexpr std::size_t kMaxConsoleLineBytes = 255;
+
+// A register as the register window shows it: four hexadecimal digits, or FR as its bits 2, 1
+// and 0.
+std::string RegisterText(int number, TWord value) {
+  if (number == kRegFR) {
+    return {value & 4 ? '1' : '0', value & 2 ? '1' : '0', value & 1 ? '1' : '0'};
+  }
+  char text[5];
+  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
+  return text;
+}
+
+}  // namespace
+
+void TAppManager::NotifyStore(TWord address, TWord value) {
+  for (TMemoryViewerView* viewer : memoryViewers_) {
+    if (viewer) viewer->Store(address, value);
+  }
+}
+
+void TAppManager::NotifyRegister(int number) {
+  const TWord value = machine_.GetRegister(number);
+  if (number < kRegFR) {
+    for (TMemoryViewerView* viewer : memoryViewers_) {
+      if (viewer) viewer->RegisterChanged(value);
+    }
+  }
+  if (registerWindow_) registerWindow_->SetRegisterText(number, RegisterText(number, value));
+}
+
+void TAppManager::NotifyMask(int line, int flag) {
+  if (interruptPanel_) interruptPanel_->MaskChanged(line, flag);
+}
+
+void TAppManager::NotifyRequest(int line, int flag) {
+  if (interruptPanel_) interruptPanel_->RequestChanged(line, flag);
+}
+
+void TAppManager::RefreshRegisters() {
+  for (int number = 0; number < kRegisterCount; ++number) NotifyRegister(number);
+}
+
+std::string TAppManager::ReadConsoleLine() {
+  if (!prompts_) return {};
+  std::string line = prompts_->ReadInputLine();
+  if (line.size() > kMaxConsoleLineBytes) line.resize(kMaxConsoleLineBytes);
+  return line;
+}
+
+void TAppManager::WriteConsoleLine(const std::string& text) {
+  if (!outputWindow_ && windowFactory_) SetOutputWindow(windowFactory_->CreateOutputWindow());
+  if (!outputWindow_ || outputWindow_->AppendLine(text)) return;
+  if (prompts_) {
+    prompts_->MessageBox(std::string(kOutputFailedTitle), std::string(kOutputFailedText),
+                         TMessageIcon::Error);
+  }
+  EndRun();
+}
+
+TPortBits TAppManager::InputPort(int portNumber, const TPortBits& bits) {
+  return prompts_ ? prompts_->PortInput(portNumber, bits) : bits;
+}
+
+void TAppManager::OutputPort(int portNumber, const TPortBits& bits) {
+  if (prompts_) prompts_->PortOutput(portNumber, bits);
+}
+
+void TAppManager::EndRun() {
+  RunCommand(TRunState::rsEnded);
+}
+
+TListingSink* TAppManager::ListingSink() {
+  if (!codeViewer_ && windowFactory_) SetCodeViewer(windowFactory_->CreateCodeViewer());
+  return codeViewer_;
+}
+
+void TAppManager::ClearConsoleOutput() {
+  if (outputWindow_) outputWindow_->Clear();
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/manager_fixture.h"
+
+namespace {
+
+class HostOperationsTest : public ManagerTest {
+ protected:
+  TCometMachine& machine = manager.Machine();
+  TRecordingRegisterWindow registers{manager};
+  TRecordingMemoryViewer first, second, third;
+};
+
+TEST_F(HostOperationsTest, RegistersReachTheRegisterWindowAsItShowsThem) {
+  manager.SetRegisterWindow(&registers);
+  machine.SetRegister(1, 0x00FF);
+  machine.SetPC(0xABCD);
+  machine.SetFR(5);
+  EXPECT_EQ(registers.Texts[1], "00FF");
+  EXPECT_EQ(registers.Texts[kRegPC], "ABCD");
+  EXPECT_EQ(registers.Texts[kRegFR], "101");
+  registers.Texts.clear();
+  manager.RefreshRegisters();
+  EXPECT_EQ(registers.Texts, (std::map<int, std::string>{{0, "0000"},
+                                                         {1, "00FF"},
+                                                         {2, "0000"},
+                                                         {3, "0000"},
+                                                         {4, "0000"},
+                                                         {5, "ABCD"},
+                                                         {6, "101"}}));
+}
+
+TEST_F(HostOperationsTest, MemoryViewersFollowStoresAndTheSixAddressRegistersInIndexOrder) {
+  manager.AddMemoryViewer(&first);
+  const int middle = manager.AddMemoryViewer(&second);
+  manager.AddMemoryViewer(&third);
+  manager.RemoveMemoryViewer(middle);
+  EXPECT_EQ(manager.AddMemoryViewer(&second), 3);  // indexes are never reused
+
+  machine.WriteWord(0x1234, 7);
+  machine.SetFR(4);
+  machine.SetRegister(4, 0x100);
+  const std::vector<std::pair<TWord, TWord>> stores = {{0x1234, 7}, {0, 0}};
+  for (const auto* viewer : {&first, &third, &second}) {
+    EXPECT_EQ(viewer->Stores, stores);
+    EXPECT_EQ(viewer->RegisterValues, std::vector<TWord>{0x100});  // FR goes to no viewer
+  }
+  EXPECT_EQ(manager.MemoryViewers().size(), 4u);
+  EXPECT_EQ(manager.MemoryViewers()[1], nullptr);
+}
+
+TEST_F(HostOperationsTest, TheFirstLineOfOutputOpensTheOutputWindow) {
+  manager.WriteConsoleLine("ABC");
+  manager.WriteConsoleLine("");
+  ASSERT_EQ(factory.OutputWindows.size(), 1u);
+  EXPECT_EQ(manager.OutputWindow(), factory.OutputWindows[0].get());
+  EXPECT_EQ(factory.OutputWindows[0]->Lines, (std::vector<std::string>{"ABC", ""}));
+  // Closed by the user: the next line opens a fresh window.
+  manager.SetOutputWindow(nullptr);
+  manager.WriteConsoleLine("D");
+  ASSERT_EQ(factory.OutputWindows.size(), 2u);
+  EXPECT_EQ(factory.OutputWindows[1]->Lines, std::vector<std::string>{"D"});
+}
+
+TEST_F(HostOperationsTest, ConsoleInputIsTheTypedLineCutTo255Bytes) {
+  prompts.InputLines = {"ABC", std::string(300, 'x')};
+  EXPECT_EQ(manager.ReadConsoleLine(), "ABC");
+  EXPECT_EQ(manager.ReadConsoleLine(), std::string(255, 'x'));
+  manager.SetPrompts(nullptr);
+  EXPECT_EQ(manager.ReadConsoleLine(), "");
+}
+
+TEST_F(HostOperationsTest, ThePortGoesThroughThePortPanel) {
+  TPortBits set{};
+  set[15] = 1;
+  prompts.PortAnswers = {set};
+  EXPECT_EQ(manager.InputPort(200, TPortBits{}), set);
+  manager.OutputPort(7, set);
+  EXPECT_EQ(prompts.Log, (std::vector<std::string>{"port input 200", "port output 7"}));
+  manager.SetPrompts(nullptr);
+  EXPECT_EQ(manager.InputPort(200, set), set);
+}
+
+TEST_F(HostOperationsTest, ModeMasksAndRequestsReachTheInterruptPanelAndTheMainWindow) {
+  TRecordingInterruptPanel panel;
+  manager.SetInterruptPanel(&panel);
+  manager.SetMainWindow(&mainWindow);
+  manager.SetExtendedMode(true);
+  EXPECT_EQ(panel.LampsEnabled, true);
+  EXPECT_EQ(mainWindow.InterruptButtonEnabled, true);
+  manager.SetExtendedMode(false);
+  EXPECT_EQ(panel.LampsEnabled, false);
+  EXPECT_EQ(mainWindow.InterruptButtonEnabled, false);
+  machine.SetMask(3, 0);
+  machine.SetRequest(2, 1);
+  EXPECT_EQ(panel.Log, (std::vector<std::string>{"mask 3=0", "request 2=1"}));
+}
+
+TEST_F(HostOperationsTest, TheEditStateShowsInTheEditor) {
+  manager.SetCodeEditor(&editor);
+  manager.SetEditState(TEditState::esModified);
+  EXPECT_EQ(editor.EditModeText, "ﾌｧｲﾙ変更");
+  manager.SetEditState(TEditState::esInitial);
+  EXPECT_EQ(editor.EditModeText, "初期状態");
+  EXPECT_EQ(manager.GetEditState(), TEditState::esInitial);
+}
+
+}  // namespace
