@@ -132,9 +132,9 @@ class TCometMachine {
     std::memcpy(reinterpret_cast<unsigned char*>(&regs_) + n * sizeof(TWord), &value, sizeof value);
   }
 
-  // Part 1.4: takes interrupt line k (IE must be 1): frame of GR0, FR, PC; vector; request off.
+  // Takes interrupt line k (IE must be 1): frame of GR0, FR, PC; vector; request off.
   void AcceptInterrupt(int line);
-  // Part 1.4: if IE is 1, takes the first unmasked pending line of 0..7, if any.
+  // If IE is 1, takes the first unmasked pending line of 0..7, if any.
   void ScanPendingInterrupts();
 
   TMachineHost* host_;

@@ -1,4 +1,4 @@
-// IN and OUT (Part 1.3). Four words: operation word, buffer address, operation word again (not
+// IN and OUT. Four words: operation word, buffer address, operation word again (not
 // read), address of the length word. One character byte per word, in the low 8 bits.
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// The extended machine (Part 1.4): interrupt acceptance and the instructions INPUT, OUTPUT, EI,
+// The extended machine: interrupt acceptance and the instructions INPUT, OUTPUT, EI,
 // DI, RETI, LDM, STM, SVC and NOP.
 //
 // An interrupt is accepted only at these moments: SetRequest(k, 1) for that line, every SetMask

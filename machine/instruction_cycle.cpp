@@ -1,4 +1,4 @@
-// The instruction cycle (Part 1.2): fetch, decode, dispatch. Nothing is written before the
+// The instruction cycle: fetch, decode, dispatch. Nothing is written before the
 // dispatch, so an undefined code leaves the machine exactly as it was.
 
 #include <cstdio>

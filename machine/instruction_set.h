@@ -5,7 +5,7 @@
 
 #include "machine/comet_machine.h"
 
-// An instruction's two words (Part 1.2), with its fields decoded where an action uses them. Both
+// An instruction's two words, with its fields decoded where an action uses them. Both
 // members are full-width, so the struct travels in one register: decoding every field up front
 // (or keeping a 16-bit member) made the compiler spill and reload it on every instruction.
 struct TOperands {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The operation codes that the instruction cycle accepts (Part 1.2); every other code, 0x00 and
+// The operation codes that the instruction cycle accepts; every other code, 0x00 and
 // the assembler's pseudo-instruction codes 0xF0..0xF7 included, is undefined.
 enum TOperationCode : std::uint8_t {
   ocLD = 0x10,

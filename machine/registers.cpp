@@ -1,4 +1,4 @@
-// Memory and register set (Part 1.1): construction and the notifying mask and request setters.
+// Memory and register set: construction and the notifying mask and request setters.
 // The hot accessors (ReadWord, WriteWord, GetRegister, SetRegister, SetPC, SetFR) are inline in
 // comet_machine.h.
 

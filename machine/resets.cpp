@@ -1,4 +1,4 @@
-// The standard reset (Part 1.1) and the extended reset (Part 1.4). Both clear FR before they
+// The standard reset and the extended reset. Both clear FR before they
 // touch the masks, so the scans run by SetMask can start no interrupt.
 
 #include "machine/comet_machine.h"

@@ -1,4 +1,4 @@
-// The standard COMET instructions (Part 1.2).
+// The standard COMET instructions.
 //
 // Order inside an instruction: EA from the registers as they were, memory read, register write,
 // FR, PC; PUSH and CALL move SP before forming EA. Each action works on a local copy of its

@@ -1,4 +1,4 @@
-// LoadSystemArea (Part 1.4): the image of machine/system_area.h into words 0 to 129.
+// LoadSystemArea: the image of machine/system_area.h into words 0 to 129.
 
 #include "machine/system_area.h"
 

@@ -5,7 +5,7 @@
 
 #include "machine/machine_types.h"
 
-// The system area (Part 1.4): vectors, three small handlers and their messages, which
+// The system area: vectors, three small handlers and their messages, which
 // LoadSystemArea writes into words 0 to 129. Texts hold one cp932 byte per word.
 
 inline constexpr std::size_t kSystemAreaWords = 130;

@@ -1,4 +1,4 @@
-// Part 1.3 (the instruction side): IN and OUT.
+// IN and OUT.
 
 #include <gtest/gtest.h>
 

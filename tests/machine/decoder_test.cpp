@@ -1,4 +1,4 @@
-// Part 1.2: the decoder accepts exactly the codes of the table; an undefined code raises
+// The decoder accepts exactly the codes of the table; an undefined code raises
 // EBadOperationCode with the exact message and leaves the machine unchanged.
 
 #include <gtest/gtest.h>

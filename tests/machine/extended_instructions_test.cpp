@@ -1,4 +1,4 @@
-// Part 1.4: LDM, STM, NOP, INPUT (with the parity trap) and OUTPUT.
+// LDM, STM, NOP, INPUT (with the parity trap) and OUTPUT.
 
 #include <gtest/gtest.h>
 

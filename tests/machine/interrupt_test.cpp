@@ -1,4 +1,4 @@
-// Part 1.4: interrupt acceptance and the instructions around it (EI, DI, RETI, SVC), and the
+// Interrupt acceptance and the instructions around it (EI, DI, RETI, SVC), and the
 // system area's handlers end to end.
 
 #include <gtest/gtest.h>

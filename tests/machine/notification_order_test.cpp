@@ -1,4 +1,4 @@
-// Part 1.1: the order of the notifications that every write sends.
+// The order of the notifications that every write sends.
 
 #include <gtest/gtest.h>
 

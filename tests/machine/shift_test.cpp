@@ -1,4 +1,4 @@
-// Part 1.2: SLA, SRA, SLL, SRL with every kind of count (the count is the full 16-bit EA).
+// SLA, SRA, SLL, SRL with every kind of count (the count is the full 16-bit EA).
 
 #include <gtest/gtest.h>
 

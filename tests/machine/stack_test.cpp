@@ -1,4 +1,4 @@
-// Part 1.2: PUSH, POP, CALL, RET, with their orderings around GR4 and the wrap of the stack.
+// PUSH, POP, CALL, RET, with their orderings around GR4 and the wrap of the stack.
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Part 1.2: loads, stores, arithmetic, logic, comparisons, jumps, EXIT; the flag rule;
+// Loads, stores, arithmetic, logic, comparisons, jumps, EXIT; the flag rule;
 // effective addresses; wraparound at 0xFFFF. Each row: state before, words at PC (0x1000 unless
 // PC is listed), state after; everything unlisted must be unchanged.
 

@@ -1,4 +1,4 @@
-// Part 1.1: the memory, the register set and the port latch as created, and their accessors.
+// The memory, the register set and the port latch as created, and their accessors.
 
 #include <gtest/gtest.h>
 

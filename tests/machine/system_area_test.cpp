@@ -1,4 +1,4 @@
-// Part 1.4: the system area image and LoadSystemArea.
+// The system area image and LoadSystemArea.
 
 #include "machine/system_area.h"
 
