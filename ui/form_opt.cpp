@@ -29,7 +29,7 @@ TForm_Option::TForm_Option(TAppManager& manager, QWidget* parent)
   startAddress_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   // A pure choice list: the address is always one of the sixteen blocks.
   for (int k = 0; k < 16; ++k)
-    startAddress_->addItem(QStringLiteral("#%1000").arg(k, 1, 16).toUpper());
+    startAddress_->addItem(QLatin1Char('#') + QString::number(k, 16).toUpper() + "000");
 
   auto* label = new QLabel(QStringLiteral("プログラムの先頭アドレス(&A)"), this);
   label->setBuddy(startAddress_);

@@ -33,10 +33,15 @@ constexpr C kRunMenuItems[] = {C::RunFast,  C::RunRun,  C::RunTrace, C::RunToCur
                                C::RunPause, C::RunStop, C::RunReset};
 constexpr C kRunButtons[] = {C::RunStop, C::RunPause, C::RunTrace, C::RunRun, C::RunFast};
 
-// A viewer window that exists: shown in its normal size and brought to the front.
-void Present(TWindowView* view, bool restore) {
+// A window that exists is shown (in its normal size when restore is set) and brought to the
+// front; otherwise it is created, and a new window shows itself.
+template <typename TCreate>
+void ShowOrCreate(TWindowView* view, bool restore, TCreate create) {
   auto* window = dynamic_cast<QWidget*>(view);
-  if (!window) return;
+  if (!window) {
+    create();
+    return;
+  }
   if (restore)
     window->showNormal();
   else
@@ -173,28 +178,16 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::EditFind: EditorCommand(&TCodeEditorCommands::Find); break;
     case C::EditReplace: EditorCommand(&TCodeEditorCommands::Replace); break;
     case C::ViewCodeEdit:
-      if (manager_.CodeEditor())
-        Present(manager_.CodeEditor(), true);
-      else
-        windows_.CreateCodeEditor();
+      ShowOrCreate(manager_.CodeEditor(), true, [this] { windows_.CreateCodeEditor(); });
       break;
     case C::ViewCodeView:
-      if (manager_.CodeViewer())
-        Present(manager_.CodeViewer(), true);
-      else
-        windows_.CreateCodeViewer();
+      ShowOrCreate(manager_.CodeViewer(), true, [this] { windows_.CreateCodeViewer(); });
       break;
     case C::ViewOutput:
-      if (manager_.OutputWindow())
-        Present(manager_.OutputWindow(), true);
-      else
-        windows_.CreateOutputWindow();
+      ShowOrCreate(manager_.OutputWindow(), true, [this] { windows_.CreateOutputWindow(); });
       break;
     case C::ViewRegister:
-      if (manager_.RegisterWindow())
-        Present(manager_.RegisterWindow(), false);
-      else
-        windows_.CreateRegisterWindow();
+      ShowOrCreate(manager_.RegisterWindow(), false, [this] { windows_.CreateRegisterWindow(); });
       break;
     case C::ViewMemView: NewMemoryViewer(); break;
     case C::ViewOption: ShowOptions(); break;
@@ -202,10 +195,7 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewSpeedBarMedium: SetSpeedBarSize(24); break;
     case C::ViewSpeedBarSmall: SetSpeedBarSize(16); break;
     case C::ViewInterrupt:
-      if (manager_.InterruptPanel())
-        Present(manager_.InterruptPanel(), false);
-      else
-        windows_.CreateInterruptPanel();
+      ShowOrCreate(manager_.InterruptPanel(), false, [this] { windows_.CreateInterruptPanel(); });
       break;
     case C::RunAssemble: manager_.RunCommand(TRunState::rsReady); break;
     case C::RunFast: manager_.RunCommand(TRunState::rsFastRun); break;

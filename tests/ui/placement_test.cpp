@@ -1,0 +1,169 @@
+#include "ui/placement.h"
+
+#include <QScreen>
+#include <QtTest>
+
+#include "app/settings.h"
+
+// Placement of a plain window through a settings file of its own.
+class PlacementTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void normalWindowRoundTrips();
+  void maximizedWindowComesBackMaximized();
+  void tenKeysInTheirOrder();
+  void missingKeysKeepTheCurrentPlacement();
+  void unreachableWindowIsBroughtBack_data();
+  void unreachableWindowIsBroughtBack();
+  void otherSectionsAreKept();
+  void floorHoldsOnlyWhileMainIsMaximized();
+
+ private:
+  QByteArray Ini() const;
+  void WriteIni(const QByteArray& text) const;
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<TSettings> settings_;
+};
+
+void PlacementTest::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  settings_ = std::make_unique<TSettings>(dir_->filePath("kobune.ini").toStdString());
+}
+
+QByteArray PlacementTest::Ini() const {
+  QFile file(dir_->filePath("kobune.ini"));
+  file.open(QIODevice::ReadOnly);
+  return file.readAll();
+}
+
+void PlacementTest::WriteIni(const QByteArray& text) const {
+  QFile file(dir_->filePath("kobune.ini"));
+  file.open(QIODevice::WriteOnly);
+  file.write(text);
+}
+
+void PlacementTest::normalWindowRoundTrips() {
+  {
+    QWidget window;
+    window.setGeometry(120, 80, 450, 150);
+    window.show();
+    SavePlacement(&window, settings_.get(), "TForm_CodeEdit");
+  }
+  QWidget again;
+  again.setGeometry(0, 0, 100, 100);
+  RestorePlacement(&again, settings_.get(), "TForm_CodeEdit");
+  QCOMPARE(again.geometry(), QRect(120, 80, 450, 150));
+  QCOMPARE(again.windowState(), Qt::WindowNoState);
+}
+
+void PlacementTest::maximizedWindowComesBackMaximized() {
+  {
+    QWidget window;
+    window.setGeometry(100, 90, 300, 200);
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    SavePlacement(&window, settings_.get(), "TForm_VMOut");
+  }
+  QVERIFY(Ini().contains("PlaceShowCmd=3"));
+  QVERIFY(Ini().contains("PlaceNormalPos.Right=400"));  // the size it is restored to
+  QWidget again;
+  RestorePlacement(&again, settings_.get(), "TForm_VMOut");
+  QVERIFY(again.windowState() & Qt::WindowMaximized);
+  again.showNormal();
+  QTRY_COMPARE(again.geometry(), QRect(100, 90, 300, 200));
+}
+
+void PlacementTest::tenKeysInTheirOrder() {
+  QWidget window;
+  window.setGeometry(10, 20, 300, 200);
+  SavePlacement(&window, settings_.get(), "TForm_VMRegister");
+  QCOMPARE(Ini(), QByteArray("[TForm_VMRegister]\n"
+                             "PlaceFlags=0\n"
+                             "PlaceShowCmd=1\n"
+                             "PlaceMinPos.X=-1\n"
+                             "PlaceMinPos.Y=-1\n"
+                             "PlaceMaxPos.X=-1\n"
+                             "PlaceMaxPos.Y=-1\n"
+                             "PlaceNormalPos.Left=10\n"
+                             "PlaceNormalPos.Top=20\n"
+                             "PlaceNormalPos.Right=310\n"
+                             "PlaceNormalPos.Bottom=220\n"));
+}
+
+void PlacementTest::missingKeysKeepTheCurrentPlacement() {
+  WriteIni("[TForm_CodeView]\nPlaceNormalPos.Left=50\n");
+  QWidget window;
+  window.setGeometry(10, 20, 300, 200);
+  RestorePlacement(&window, settings_.get(), "TForm_CodeView");
+  QCOMPARE(window.geometry(), QRect(50, 20, 260, 200));  // the right edge stayed where it was
+  QWidget other;
+  other.setGeometry(10, 20, 300, 200);
+  RestorePlacement(&other, settings_.get(), "TForm_MemView");  // no section at all
+  QCOMPARE(other.geometry(), QRect(10, 20, 300, 200));
+  RestorePlacement(&other, nullptr, "TForm_MemView");  // no settings file at all
+  QCOMPARE(other.geometry(), QRect(10, 20, 300, 200));
+}
+
+void PlacementTest::unreachableWindowIsBroughtBack_data() {
+  QTest::addColumn<QByteArray>("ini");
+  QTest::addColumn<QPoint>("expected");
+  const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+  const int right = screen.x() + screen.width();
+  auto section = [](int l, int t, int r, int b) {
+    return QStringLiteral(
+               "[TForm_CodeEdit]\nPlaceNormalPos.Left=%1\nPlaceNormalPos.Top=%2\n"
+               "PlaceNormalPos.Right=%3\nPlaceNormalPos.Bottom=%4\n")
+        .arg(l)
+        .arg(t)
+        .arg(r)
+        .arg(b)
+        .toUtf8();
+  };
+  QTest::newRow("saved on a wider screen")
+      << section(right - 100, 50, right + 300, 200) << QPoint(right - 400, 50);
+  QTest::newRow("off the left edge") << section(-900, 50, -500, 200) << QPoint(screen.x(), 50);
+  QTest::newRow("off the top edge") << section(40, -900, 440, -750) << QPoint(40, screen.y());
+}
+
+void PlacementTest::unreachableWindowIsBroughtBack() {
+  QFETCH(QByteArray, ini);
+  QFETCH(QPoint, expected);
+  WriteIni(ini);
+  QWidget window;
+  RestorePlacement(&window, settings_.get(), "TForm_CodeEdit");
+  QCOMPARE(window.geometry().topLeft(), expected);
+}
+
+void PlacementTest::otherSectionsAreKept() {
+  WriteIni("[Option]\nExtendedMode=1\n");
+  QWidget window;
+  SavePlacement(&window, settings_.get(), "TForm_Main");
+  QVERIFY(Ini().startsWith("[Option]\nExtendedMode=1\n"));
+  QVERIFY(Ini().contains("[TForm_Main]"));
+}
+
+void PlacementTest::floorHoldsOnlyWhileMainIsMaximized() {
+  QWidget main;
+  main.setGeometry(0, 0, 600, 60);
+  main.show();
+  SetPlacementMainWindow(&main);
+  QWidget tool;
+  KeepBelowMaximizedMainWindow(&tool);
+  tool.setGeometry(100, 200, 200, 100);
+  tool.show();
+  tool.move(100, 10);
+  QCOMPARE(tool.pos(), QPoint(100, 10));  // the main window is in its normal state
+  main.showMaximized();
+  QTRY_VERIFY(main.isMaximized());
+  const int bottom = main.frameGeometry().bottom() + 1;
+  tool.move(150, 5);
+  QTRY_COMPARE(tool.pos(), QPoint(150, bottom));
+  tool.move(150, bottom + 40);
+  QCOMPARE(tool.pos(), QPoint(150, bottom + 40));
+  SetPlacementMainWindow(nullptr);
+}
+
+QTEST_MAIN(PlacementTest)
+#include "placement_test.moc"
