@@ -80,6 +80,12 @@ TJsonWriter& TJsonWriter::Number(std::int64_t value) {
   return *this;
 }
 
+TJsonWriter& TJsonWriter::UnsignedNumber(std::uint64_t value) {
+  BeforeValue();
+  text_ += std::to_string(value);
+  return *this;
+}
+
 TJsonWriter& TJsonWriter::Bool(bool value) {
   BeforeValue();
   text_ += value ? "true" : "false";

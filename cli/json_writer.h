@@ -18,6 +18,7 @@ class TJsonWriter {
 
   TJsonWriter& String(std::string_view text);
   TJsonWriter& Number(std::int64_t value);
+  TJsonWriter& UnsignedNumber(std::uint64_t value);
   TJsonWriter& Bool(bool value);
   TJsonWriter& Null();
 

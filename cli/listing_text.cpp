@@ -54,9 +54,11 @@ std::vector<std::string> ListingLines(const std::vector<TListingRow>& rows) {
     line += number + kGap;
     AppendPadded(line, AddressText(row), 4);
     AppendPadded(line, row.ObjectWords, codeWidth);
-    AppendPadded(line, row.Label, labelWidth);
-    AppendPadded(line, row.Operation, operationWidth);
-    AppendPadded(line, row.Operand, operandWidth);
+    if (!row.Label.empty() || !row.Operation.empty() || !row.Operand.empty()) {
+      AppendPadded(line, row.Label, labelWidth);
+      AppendPadded(line, row.Operation, operationWidth);
+      AppendPadded(line, row.Operand, operandWidth);
+    }
     line += row.Comment;
     line.erase(line.find_last_not_of(' ') + 1);
     lines.push_back(std::move(line));

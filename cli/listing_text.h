@@ -13,4 +13,5 @@
 // Texts stay cp932, in which a character's byte count is also its width on a terminal; the
 // printing converts them. The object-word and operand columns are aligned up to a width of 20
 // bytes; a longer text (a long character constant) pushes the rest of its own row to the right.
+// A comment line shows its comment where the label column begins, as the source line does.
 std::vector<std::string> ListingLines(const std::vector<TListingRow>& rows);

@@ -7,14 +7,16 @@ namespace {
 TEST(JsonWriter, NestsObjectsAndArraysWithSeparators) {
   TJsonWriter json;
   json.BeginObject().Key("ok").Bool(true).Key("error").Null();
-  json.Key("words").BeginArray().Number(4112).Number(-1).EndArray();
+  json.Key("words").BeginArray().Number(4112).Number(-1).UnsignedNumber(UINT64_MAX).EndArray();
   json.Key("empty").BeginArray().EndArray();
   json.Key("lines").BeginArray();
   json.BeginObject().Key("line").Number(0).EndObject();
   json.BeginObject().Key("line").Number(1).Key("label").String("A").EndObject();
   json.EndArray().EndObject();
-  EXPECT_EQ(json.Text(), R"({"ok": true, "error": null, "words": [4112, -1], "empty": [], )"
-                         R"("lines": [{"line": 0}, {"line": 1, "label": "A"}]})");
+  EXPECT_EQ(
+      json.Text(),
+      R"({"ok": true, "error": null, "words": [4112, -1, 18446744073709551615], "empty": [], )"
+      R"("lines": [{"line": 0}, {"line": 1, "label": "A"}]})");
 }
 
 TEST(JsonWriter, EscapesQuotesBackslashesAndControlCharacters) {

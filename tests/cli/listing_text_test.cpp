@@ -30,7 +30,7 @@ TEST(ListingText, AlignsTheCodeViewerColumns) {
       "4  0004  0005         DATA  DC     5",
       "5  0005  0000 \x81\x7e 3\x8c\xea  BUF   DS     3",
       "6                           END",
-      "7                                            ; the end",
+      "7                     ; the end",  // where the label column begins
       "8  00FF               SIZE  EQU    255",
   };
   EXPECT_EQ(ListingLines(rows), expected);

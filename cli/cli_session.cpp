@@ -1,0 +1,12 @@
+#include "cli/cli_session.h"
+
+TCliSession::TCliSession(const TCliOptions& options, TSourceLines lines, TPrompts& prompts,
+                         TConsoleOutput& output, TListingViewer* listing)
+    : editor_(std::move(lines)), windows_(&output, listing), manager_(std::nullopt) {
+  manager_.SetExtendedMode(options.Extended);
+  manager_.SetStartAddress(options.Start);
+  manager_.SetFileName(options.File);
+  manager_.SetPrompts(&prompts);
+  manager_.SetWindowFactory(&windows_);
+  manager_.SetCodeEditor(&editor_);
+}

@@ -1,0 +1,74 @@
+// kobune-cli: the headless front end. It assembles and runs CASL programs with the machine,
+// the assembler and the application manager of the IDE, for terminals, scripts and autograders.
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/source_file.h"
+#include "cli/asm_command.h"
+#include "cli/cli_options.h"
+#include "cli/console_input.h"
+#include "cli/exit_status.h"
+#include "cli/run_command.h"
+#include "cli/source_bytes.h"
+
+namespace {
+
+int Status(TExitStatus status) {
+  return static_cast<int>(status);
+}
+
+void Complain(const std::string& text) {
+  std::fprintf(stderr, "kobune-cli: %s\n", text.c_str());
+}
+
+int Main(const std::vector<std::string>& args) {
+  TCliOptions options;
+  try {
+    options = ParseCommandLine(args);
+  } catch (const ECommandLine& error) {
+    Complain(error.what());
+    std::fputs(UsageText(), stderr);
+    return Status(TExitStatus::kBadCommandLine);
+  }
+
+  const TSourceRead source = ReadSourceBytes(options.File);
+  if (!source.Ok) {
+    Complain(options.File + ": " + source.Problem);
+    return Status(TExitStatus::kCannotRead);
+  }
+  TSourceLines lines = SplitSourceText(source.Text);
+  if (options.Command == TCliCommand::kAsm) {
+    return Status(AsmCommand(options, std::move(lines), stdout, stderr));
+  }
+
+  TConsoleInput input(options.InputFile);
+  if (!input.Problem().empty()) {
+    Complain("--input " + options.InputFile + ": " + input.Problem());
+    return Status(TExitStatus::kCannotRead);
+  }
+  const TExitStatus status =
+      RunCommand(options, std::move(lines), &input.Lines(), input.Terminal(), stdout, stderr);
+  if (input.ReadError() != 0) {
+    Complain("--input " + options.InputFile + ": " + std::strerror(input.ReadError()) +
+             "; IN read empty lines from there on");
+  }
+  return Status(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Main(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    Complain("not enough memory");
+  } catch (const std::exception& error) {
+    Complain(std::string("internal error: ") + error.what());
+  }
+  return Status(TExitStatus::kInternalError);
+}

@@ -1,0 +1,123 @@
+#include "cli/run_command.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "app/app_texts.h"
+#include "app/cp932_codec.h"
+#include "cli/asm_error_text.h"
+#include "cli/cli_prompts.h"
+#include "cli/cli_session.h"
+#include "cli/json_writer.h"
+#include "cli/run_watch.h"
+
+namespace {
+
+struct TRunOutcome {
+  const char* Stop = "";
+  TExitStatus Status = TExitStatus::kOk;
+  std::uint64_t Steps = 0;
+  std::string Message;  // UTF-8
+};
+
+TRunOutcome InternalError(std::uint64_t steps, std::string what) {
+  return {"internal-error", TExitStatus::kInternalError, steps, "kobune-cli: " + what};
+}
+
+TRunOutcome OutcomeOf(const std::optional<TRunResult>& stopped, bool outputRefused) {
+  if (!stopped) return InternalError(0, "the program was assembled but did not run");
+  const TRunResult& result = *stopped;
+  switch (result.Reason) {
+    case TStopReason::Exit: return {"exit", TExitStatus::kOk, result.Steps, ""};
+    case TStopReason::Exception:
+      return {"bad-opcode", TExitStatus::kBadOperationCode, result.Steps, result.Message};
+    case TStopReason::StepLimit: return {"step-limit", TExitStatus::kStepLimit, result.Steps, ""};
+    case TStopReason::Stop:
+      if (outputRefused) {
+        return {"output-full", TExitStatus::kOutputFull, result.Steps,
+                std::string(kOutputFailedText)};
+      }
+      break;
+    // Nothing of the CLI pauses, traces, sets breakpoints or shuts down.
+    case TStopReason::Breakpoint:
+    case TStopReason::Cursor:
+    case TStopReason::Trace:
+    case TStopReason::Pause:
+    case TStopReason::Reset:
+    case TStopReason::Initial:
+    case TStopReason::Shutdown: break;
+  }
+  return InternalError(result.Steps, "the run stopped for an unexpected reason: " +
+                                         std::string(StopReasonName(result.Reason)));
+}
+
+std::string RunJson(const TAppManager& manager, const TRunOutcome& outcome,
+                    const TMachineState& state, const std::vector<std::string>& output) {
+  TJsonWriter json;
+  json.BeginObject();
+  json.Key("ok").Bool(outcome.Status == TExitStatus::kOk);
+  json.Key("stop").String(outcome.Stop);
+  json.Key("steps").UnsignedNumber(outcome.Steps);
+  json.Key("entry").Number(manager.EntryAddress());
+  WriteAsmError(json, manager.LastAsmError());
+  json.Key("message").String(outcome.Message);
+  WriteMachineState(json, state);
+  json.Key("output").BeginArray();
+  for (const std::string& line : output) json.String(Cp932ToUtf8(line));
+  json.EndArray();
+  WriteMemoryDump(json, state);
+  json.EndObject();
+  return json.Text();
+}
+
+// The message of a run that did not end with EXIT, for a person. Message boxes break lines at a
+// carriage return, which would overwrite the line on a terminal.
+void ReportStop(const TRunOutcome& outcome, std::FILE* err) {
+  if (outcome.Status == TExitStatus::kOk) return;
+  if (outcome.Status == TExitStatus::kStepLimit) {
+    std::fprintf(err, "kobune-cli: stopped at the step limit after %llu instructions\n",
+                 static_cast<unsigned long long>(outcome.Steps));
+    return;
+  }
+  std::string text = outcome.Message;
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  std::fprintf(err, "%s\n", text.c_str());
+}
+
+}  // namespace
+
+TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLines* input,
+                       bool terminal, std::FILE* out, std::FILE* err) {
+  TConsoleOutput output(options.Json ? nullptr : out);
+  TCliPrompts prompts(input, terminal, err,
+                      std::deque<TPortBits>(options.PortInputs.begin(), options.PortInputs.end()));
+  TCliSession session(options, std::move(lines), prompts, output, nullptr);
+  TAppManager& manager = session.Manager();
+  TRunWatch watch(manager.Machine(), options.Requests, options.Dump);
+  manager.SetRunObserver(&watch);
+  manager.SetStepLimit(options.MaxSteps);
+  manager.RunCommand(TRunState::rsFastRun);
+
+  const TAsmError& error = manager.LastAsmError();
+  if (error.Code != 0) {
+    // Nothing was loaded or run: the state is that of the untouched machine.
+    if (options.Json) {
+      const TRunOutcome outcome{"assembly-error", TExitStatus::kAssemblyError, 0, ""};
+      const TMachineState state = CaptureMachineState(manager.Machine(), options.Dump);
+      std::fprintf(out, "%s\n", RunJson(manager, outcome, state, {}).c_str());
+    } else {
+      std::fprintf(err, "%s\n", AsmErrorLine(options.File, error).c_str());
+    }
+    return TExitStatus::kAssemblyError;
+  }
+
+  const TRunOutcome outcome = OutcomeOf(watch.Result(), output.Refused());
+  std::fflush(out);
+  if (options.Json) {
+    std::fprintf(out, "%s\n",
+                 RunJson(manager, outcome, watch.StateAtStop(), output.Lines()).c_str());
+  } else {
+    ReportStop(outcome, err);
+  }
+  return outcome.Status;
+}
