@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "test_folder.h"
 
 namespace {
 
@@ -68,23 +68,7 @@ TEST(SourceBytes, StopsWantingBytesOnceTheyCanChangeNothing) {
   EXPECT_EQ(source.Text(), "ABC");
 }
 
-class SourceFileRead : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(testing::TempDir()) / "source_bytes_test";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string File(const std::string& name, const std::string& bytes) {
-    const std::filesystem::path path = folder_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
-  }
-
-  std::filesystem::path folder_;
-};
+using SourceFileRead = FolderTest;
 
 TEST_F(SourceFileRead, GivesTheTextOrSaysWhatIsWrong) {
   const TSourceRead text = ReadSourceBytes(File("a.cas",
@@ -94,8 +78,8 @@ TEST_F(SourceFileRead, GivesTheTextOrSaysWhatIsWrong) {
   EXPECT_EQ(text.Text, "A\r\nB");
 
   const std::vector<std::pair<std::string, std::string>> problems = {
-      {(folder_ / "none.cas").string(), "no such file"},
-      {folder_.string(), "is a directory"},
+      {Folder() + "/none.cas", "no such file"},
+      {Folder(), "is a directory"},
       {File("b.cas", "A\0B"s), "is a binary file"},
   };
   for (const auto& [name, problem] : problems) {

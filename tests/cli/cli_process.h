@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One run of the built kobune-cli.
+struct TCliRun {
+  int Status = -1;  // the exit status; -1 when the program did not exit normally
+  std::string Out;
+  std::string Err;
+};
+
+// Runs kobune-cli with the arguments, `input` as its standard input (a pipe), and waits for it.
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");
+
+// The same with standard input on a pseudo terminal, on which `typed` is typed.
+TCliRun RunCliAtTerminal(const std::vector<std::string>& args, const std::string& typed);

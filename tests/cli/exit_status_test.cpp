@@ -1,0 +1,158 @@
+// Every exit status of kobune-cli with what a person sees on the terminal.
+
+#include <string>
+#include <vector>
+
+#include "cli_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr const char* kHello =
+    "HELLO START\n OUT MSG,LEN\n EXIT\nMSG DC 'Hi there'\nLEN DC 8\n END\n";
+// LD GR1,X names no label: error 64 at the operand item X (line 2, column 9).
+constexpr const char* kUnknownLabel = "P START\n LD GR1,X\n EXIT\n END\n";
+// JMP to a data word 0000, an undefined operation code at address 0002.
+constexpr const char* kJumpToData = "P START\n JMP D\nD DC 0\n END\n";
+constexpr const char* kEndless = "P START\nL JMP L\n END\n";
+
+struct TStatusCase {
+  std::string Name;
+  std::vector<std::string> Args;  // "SRC" stands for the source file, "DIR" for a folder
+  std::string Source;
+  int Status;
+  std::string Out;      // the whole standard output
+  std::string ErrPart;  // a part of standard error ("" = it must be empty)
+};
+
+class ExitStatus : public CliTest, public testing::WithParamInterface<TStatusCase> {};
+
+TEST_P(ExitStatus, ReportsTheOutcome) {
+  const TStatusCase& c = GetParam();
+  const std::string source = File("prog.cas", c.Source);
+  std::vector<std::string> args;
+  for (const std::string& arg : c.Args) {
+    args.push_back(arg == "SRC" ? source : arg == "DIR" ? Folder() : arg);
+  }
+  const TCliRun run = RunCli(args);
+  EXPECT_EQ(run.Status, c.Status) << run.Err;
+  EXPECT_EQ(run.Out, c.Out);
+  if (c.ErrPart.empty()) {
+    EXPECT_EQ(run.Err, "");
+  } else {
+    EXPECT_NE(run.Err.find(c.ErrPart), std::string::npos) << run.Err;
+  }
+}
+
+std::string StatusCaseName(const testing::TestParamInfo<TStatusCase>& info) {
+  return info.param.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExitStatus,
+    testing::Values(
+        TStatusCase{"RunEndsWithExit", {"run", "SRC"}, kHello, 0, "Hi there\n", ""},
+        TStatusCase{"AsmSucceeds",
+                    {"asm", "SRC"},
+                    kHello,
+                    0,
+                    "1  0000                        HELLO  START\n"
+                    "2  0000  9100 0006 9100 000E          OUT    MSG,LEN\n"
+                    "3  0004  9200 0000                    EXIT\n"
+                    "4  0006  0048 0069 0020 0074 0068 0065 0072 0065   MSG    DC     'Hi there'\n"
+                    "5  000E  0008                  LEN    DC     8\n"
+                    "6                                     END\n",
+                    ""},
+        TStatusCase{"AsmError",
+                    {"asm", "SRC"},
+                    kUnknownLabel,
+                    1,
+                    "",
+                    "prog.cas:2:9: error 64: ラベルが見つかりません\n"},
+        TStatusCase{"RunAssemblyError",
+                    {"run", "SRC"},
+                    kUnknownLabel,
+                    1,
+                    "",
+                    "prog.cas:2:9: error 64: ラベルが見つかりません\n"},
+        // The message's two lines, which a message box breaks at a carriage return.
+        TStatusCase{
+            "BadOperationCode",
+            {"run", "SRC"},
+            kJumpToData,
+            2,
+            "",
+            "#0002番地にてエラーが発生しました。\n命令 \"00\"は無効なオペレーションコードです\n"},
+        TStatusCase{"StepLimit",
+                    {"run", "--max-steps", "10", "SRC"},
+                    kEndless,
+                    3,
+                    "",
+                    "stopped at the step limit after 10 instructions\n"},
+        TStatusCase{"UnknownOption",
+                    {"run", "SRC", "--fast"},
+                    kHello,
+                    64,
+                    "",
+                    "kobune-cli: unknown option '--fast'\nusage: kobune-cli asm"},
+        TStatusCase{"MalformedNumber",
+                    {"run", "--max-steps", "1e9", "SRC"},
+                    kHello,
+                    64,
+                    "",
+                    "'1e9' is not a decimal count"},
+        TStatusCase{"OutOfRangeNumber",
+                    {"asm", "--start", "#10000", "SRC"},
+                    kHello,
+                    64,
+                    "",
+                    "'#10000' is out of range (0 to 65535)"},
+        TStatusCase{"RunOptionGivenToAsm",
+                    {"asm", "SRC", "--input", "SRC"},
+                    kHello,
+                    64,
+                    "",
+                    "'--input' belongs to the command run"},
+        TStatusCase{"MissingFile",
+                    {"asm", "none.cas"},
+                    kHello,
+                    66,
+                    "",
+                    "kobune-cli: none.cas: no such file\n"},
+        TStatusCase{"Directory", {"run", "DIR"}, kHello, 66, "", ": is a directory\n"},
+        TStatusCase{"BinaryFile",
+                    {"asm", "SRC"},
+                    "\x7f"
+                    "ELF\x02\x01\x01\0\0\0\x02\0\x3e"s,
+                    66,
+                    "",
+                    "prog.cas: is a binary file"},
+        // Opening works, reading fails: the first read of this file is an I/O error.
+        TStatusCase{"UnreadableFile",
+                    {"asm", "/proc/self/mem"},
+                    kHello,
+                    66,
+                    "",
+                    "kobune-cli: /proc/self/mem: Input/output error\n"},
+        TStatusCase{"MissingInput",
+                    {"run", "SRC", "--input", "none.txt"},
+                    kHello,
+                    66,
+                    "",
+                    "kobune-cli: --input none.txt: no such file\n"},
+        TStatusCase{"InputIsADirectory",
+                    {"run", "--input", "DIR", "SRC"},
+                    kHello,
+                    66,
+                    "",
+                    ": is a directory\n"},
+        TStatusCase{"UnreadableInput",
+                    {"run", "--input", "/proc/self/mem", "SRC"},
+                    kHello,
+                    66,
+                    "",
+                    "--input /proc/self/mem: Input/output error\n"}),
+    StatusCaseName);
+
+}  // namespace
