@@ -35,7 +35,7 @@ void CheckLabel(TAssembly& assembly, int line) {
   const TFieldPos pos(1, r.LabelLength);
   if (IsMachineInstruction(r.OpCode) || r.OpCode == kOpDC || r.OpCode == kOpDS ||
       r.OpCode == kOpEQU) {
-    const int first = symbols.LabelLine(symbols.ProgramOf(line), label);
+    const int first = symbols.FirstLabelLine(line);
     if (first >= 0 && first < line) assembly.Fail(line, 96, pos);
     if (symbols.StartLine(label) >= 0) assembly.Fail(line, 103, pos);
   } else if (r.OpCode == kOpSTART) {

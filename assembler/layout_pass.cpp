@@ -18,11 +18,16 @@ class TLayoutPass : public TLayoutVisitor {
   // Whether the last sweep ended inside a program (a START without its END).
   bool EndedInsideProgram() const { return insideProgram_; }
 
-  void BeginSweep() override { insideProgram_ = false; }
+  void BeginSweep() override {
+    insideProgram_ = false;
+    ++sweep_;
+  }
 
   void Visit(int line) override {
     const TAsmLineRecord& r = a_.Records[line];
-    CheckOperandCount(line);
+    // Every later sweep would repeat the same count check on the same lines, and only the
+    // first error counts: the first sweep decides it.
+    if (sweep_ == 1) CheckOperandCount(line);
     if (r.OpCode == kOpSTART) {
       // A second START before the END of the same program.
       if (insideProgram_) a_.Fail(line, 37, r.OpField);
@@ -123,6 +128,7 @@ class TLayoutPass : public TLayoutVisitor {
 
   TAssembly& a_;
   TWord counter_;
+  int sweep_ = 0;
   bool insideProgram_ = false;  // S
   bool lastSweep_ = false;
 };

@@ -30,15 +30,17 @@ void TSymbolIndex::Build(const TAssembly& assembly) {
       programFirst_.push_back(line + 1);
     }
   }
+  std::vector<TNameTable::TEntry> labels;
+  std::vector<TNameTable::TEntry> starts;
+  std::vector<TNameTable::TEntry> externs;
   for (int line = 0; line < count; ++line) {
     const std::uint8_t op = assembly.Records[line].OpCode;
     const std::string_view label = assembly.Label(line);
-    // emplace keeps the first line of each name.
-    if (!label.empty() && op != kOpSECT) labels_.emplace(TKey{programOf_[line], label}, line);
-    if (!label.empty() && op == kOpSTART) starts_.emplace(label, line);
+    if (!label.empty() && op != kOpSECT) labels.push_back({programOf_[line], label, line});
+    if (!label.empty() && op == kOpSTART) starts.push_back({0, label, line});
     if (op == kOpEXTRN) {
       ForEachListedName(assembly, line, [&](std::string_view name) {
-        externs_.insert(TKey{programOf_[line], name});
+        externs.push_back({programOf_[line], name, line});
       });
     }
     if (op == kOpGLOBL) {
@@ -47,20 +49,24 @@ void TSymbolIndex::Build(const TAssembly& assembly) {
       });
     }
   }
+  const int programs = static_cast<int>(programFirst_.size());
+  const std::vector<int> firstLines = labels_.Build(programs, labels);
+  firstLabelLine_.assign(count, -1);
+  for (std::size_t k = 0; k < labels.size(); ++k) firstLabelLine_[labels[k].Line] = firstLines[k];
+  starts_.Build(1, starts);
+  externs_.Build(programs, externs);
 }
 
 int TSymbolIndex::LabelLine(int program, std::string_view name) const {
-  const auto found = labels_.find(TKey{program, name});
-  return found == labels_.end() ? -1 : found->second;
+  return labels_.Find(program, name);
 }
 
 int TSymbolIndex::StartLine(std::string_view name) const {
-  const auto found = starts_.find(name);
-  return found == starts_.end() ? -1 : found->second;
+  return starts_.Find(0, name);
 }
 
 bool TSymbolIndex::ExternDeclares(int program, std::string_view name) const {
-  return externs_.contains(TKey{program, name});
+  return externs_.Find(program, name) >= 0;
 }
 
 int TSymbolIndex::GlobalLine(std::string_view name) const {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <functional>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "assembler/name_table.h"
 #include "machine/machine_types.h"
 
 struct TAssembly;
@@ -25,6 +23,8 @@ class TSymbolIndex {
   int ProgramFirstLine(int program) const { return programFirst_[program]; }
   // The first non-SECT line of the program carrying the label; -1 when none.
   int LabelLine(int program, std::string_view name) const;
+  // LabelLine of the line's own label in its program; -1 for a SECT line or one without label.
+  int FirstLabelLine(int line) const { return firstLabelLine_[line]; }
   // The first START line carrying the label; -1 when none.
   int StartLine(std::string_view name) const;
   // Whether an EXTRN line of the program lists the name.
@@ -35,17 +35,6 @@ class TSymbolIndex {
   int GlobalCount(std::string_view name) const;
 
  private:
-  struct TKey {
-    int Program;
-    std::string_view Name;
-    friend bool operator==(const TKey&, const TKey&) = default;
-  };
-  struct TKeyHash {
-    std::size_t operator()(const TKey& key) const {
-      return std::hash<std::string_view>()(key.Name) ^
-             (static_cast<std::size_t>(key.Program) * 0x9E3779B97F4A7C15ull);
-    }
-  };
   struct TGlobal {
     int FirstLine;
     int Count;
@@ -53,9 +42,10 @@ class TSymbolIndex {
 
   std::vector<int> programOf_;
   std::vector<int> programFirst_;
-  std::unordered_map<TKey, int, TKeyHash> labels_;
-  std::unordered_map<std::string_view, int> starts_;
-  std::unordered_set<TKey, TKeyHash> externs_;
+  std::vector<int> firstLabelLine_;
+  TNameTable labels_;   // segment: program
+  TNameTable starts_;   // one segment
+  TNameTable externs_;  // segment: program
   std::unordered_map<std::string_view, TGlobal> globals_;
 };
 

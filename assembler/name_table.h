@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Names with the first line that carries each, in segments (one per program, say). Each segment
+// is an open-addressing table of its own in one flat vector of small slots, so the lookups made
+// inside one program stay in a few cache lines however large the source grows.
+class TNameTable {
+ public:
+  struct TEntry {
+    int Segment;
+    std::string_view Name;
+    int Line;
+  };
+
+  // Entries in line order; a repeated name in a segment keeps its first line. Returns, for each
+  // entry, that first line.
+  std::vector<int> Build(int segmentCount, const std::vector<TEntry>& entries);
+  // The first line carrying the name in the segment; -1 when none.
+  int Find(int segment, std::string_view name) const;
+
+ private:
+  // A name of up to 8 bytes is held by its bytes packed into the slot, so that a lookup never
+  // touches the source text; a longer one by its index in longNames_.
+  struct TSlot {
+    std::uint64_t Packed = 0;
+    std::int32_t Line = -1;  // -1: empty
+    std::uint32_t Length = 0;
+  };
+  struct TSegment {
+    std::uint32_t Begin = 0;
+    std::uint32_t Size = 0;  // slots; 0 for a segment without names
+  };
+
+  TSlot Probe(std::string_view name) const;
+  bool Holds(const TSlot& slot, const TSlot& probe, std::string_view name) const;
+
+  std::vector<TSlot> slots_;
+  std::vector<TSegment> segments_;
+  std::vector<std::string_view> longNames_;
+};
