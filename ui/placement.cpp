@@ -1,9 +1,11 @@
 #include "ui/placement.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include "app/settings.h"
@@ -111,6 +113,22 @@ void SavePlacement(const QWidget* window, TSettings* settings, const QString& se
   TPlacement p = CurrentPlacement(window);
   ForEachKey(p, [&](const char* key, int& value) { ini.WriteInteger(name, key, value); });
   settings->Save(ini);
+}
+
+TWindowMetrics SystemWindowMetrics(const QWidget* window) {
+  TWindowMetrics m;
+  const QStyle* style = window->style();
+  m.captionHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  m.menuHeight = QFontMetrics(window->font()).height();
+  m.vScrollWidth = m.hScrollHeight =
+      style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  return m;
+}
+
+void ApplySizeLimits(QWidget* window, const TSizeLimits& limits) {
+  const QSize frame = window->frameGeometry().size() - window->geometry().size();
+  window->setMinimumSize((limits.minTrack - frame).expandedTo(QSize(0, 0)));
+  window->setMaximumSize((limits.maxTrack - frame).expandedTo(window->minimumSize()));
 }
 
 void KeepBelowMaximizedMainWindow(QWidget* window) {

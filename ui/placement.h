@@ -25,6 +25,14 @@ void RestorePlacement(QWidget* window, TSettings* settings, const QString& secti
 // Called while the window is being destroyed.
 void SavePlacement(const QWidget* window, TSettings* settings, const QString& section);
 
+// The system sizes the size limits are built from, measured in the window's style and font.
+TWindowMetrics SystemWindowMetrics(const QWidget* window);
+// Gives the window the smallest and largest size the user can drag it to. The limits are whole
+// window sizes, frame included; the window system applies them to the client area, so the
+// frame (as far as it is known yet) is taken off. The maximized size and position are the
+// window manager's to choose on X11 and Wayland and are not applied.
+void ApplySizeLimits(QWidget* window, const TSizeLimits& limits);
+
 // Keeps the window's top edge from going above the main window's bottom edge while the main
 // window is maximized (the dialogs and tool windows of the program call this once).
 void KeepBelowMaximizedMainWindow(QWidget* window);

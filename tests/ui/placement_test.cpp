@@ -18,6 +18,7 @@ class PlacementTest : public QObject {
   void unreachableWindowIsBroughtBack();
   void otherSectionsAreKept();
   void floorHoldsOnlyWhileMainIsMaximized();
+  void sizeLimitsHoldForTheUser();
 
  private:
   QByteArray Ini() const;
@@ -163,6 +164,19 @@ void PlacementTest::floorHoldsOnlyWhileMainIsMaximized() {
   tool.move(150, bottom + 40);
   QCOMPARE(tool.pos(), QPoint(150, bottom + 40));
   SetPlacementMainWindow(nullptr);
+}
+
+void PlacementTest::sizeLimitsHoldForTheUser() {
+  QWidget window;
+  const TWindowMetrics m = SystemWindowMetrics(&window);
+  QVERIFY(m.captionHeight > 0 && m.vScrollWidth > 0);
+  ApplySizeLimits(&window, MemoryViewerLimits(m, QSize(1024, 768), 72, 41, 19, 161));
+  const int widest = m.vScrollWidth + 2 * m.frameWidth + 17 * 40 + 163 + 19;
+  window.resize(2000, 2000);
+  QCOMPARE(window.size(), QSize(widest, 768 - 72));
+  window.resize(1, 1);
+  QCOMPARE(window.minimumSize(), window.size());
+  QVERIFY(window.width() > 80 && window.height() > 40);
 }
 
 QTEST_MAIN(PlacementTest)
