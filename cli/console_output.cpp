@@ -9,7 +9,8 @@ bool TConsoleOutput::AppendLine(const std::string& text) {
   }
   if (echo_) {
     const std::string line = Cp932ToUtf8(text) + '\n';
-    if (std::fwrite(line.data(), 1, line.size(), echo_) != line.size()) {
+    // Flushed at once, so that a stream that cannot take the line is found at this line.
+    if (std::fwrite(line.data(), 1, line.size(), echo_) != line.size() || std::fflush(echo_) != 0) {
       refused_ = true;
       return false;
     }

@@ -10,4 +10,5 @@ enum class TExitStatus : int {
   kBadCommandLine = 64,   //
   kCannotRead = 66,       // FILE or --input
   kInternalError = 70,    // anything unforeseen, memory exhausted included
+  kCannotWrite = 74,      // standard output refused the listing or the JSON result
 };

@@ -1,6 +1,7 @@
 // kobune-cli: the headless front end. It assembles and runs CASL programs with the machine,
 // the assembler and the application manager of the IDE, for terminals, scripts and autograders.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -60,11 +61,18 @@ int Main(const std::vector<std::string>& args) {
   return Status(status);
 }
 
+// A result that did not reach standard output must not end as a success.
+int CheckedOutput(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  Complain(std::string("cannot write to standard output: ") + std::strerror(errno));
+  return status == Status(TExitStatus::kOk) ? Status(TExitStatus::kCannotWrite) : status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    return Main(std::vector<std::string>(argv + 1, argv + argc));
+    return CheckedOutput(Main(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const std::bad_alloc&) {
     Complain("not enough memory");
   } catch (const std::exception& error) {

@@ -13,6 +13,7 @@ TReadableFile OpenReadable(const std::string& name) {
   TReadableFile file;
   if (name == kStandardStream) {
     file.Descriptor = STDIN_FILENO;
+    file.Standard = true;
     return file;
   }
   file.Descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -32,7 +33,7 @@ TReadableFile OpenReadable(const std::string& name) {
 }
 
 void Close(TReadableFile& file) {
-  if (file.Descriptor > STDIN_FILENO) ::close(file.Descriptor);
+  if (file.Descriptor >= 0 && !file.Standard) ::close(file.Descriptor);
   file.Descriptor = -1;
 }
 

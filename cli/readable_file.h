@@ -6,8 +6,9 @@
 struct TReadableFile {
   enum class TStatus { kOk, kMissing, kDirectory, kUnreadable };
   TStatus Status = TStatus::kOk;
-  int Descriptor = -1;  // open when Status is kOk; standard input is not closed by Close
-  std::string Problem;  // for a person: "no such file", "is a directory", "Permission denied"
+  int Descriptor = -1;    // open when Status is kOk
+  bool Standard = false;  // standard input, which Close leaves open
+  std::string Problem;    // for a person: "no such file", "is a directory", "Permission denied"
 };
 
 TReadableFile OpenReadable(const std::string& name);

@@ -99,6 +99,25 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
   return run;
 }
 
+TCliRun RunCliWritingTo(const std::vector<std::string>& args, const std::string& outputFile) {
+  const int output = ::open(outputFile.c_str(), O_WRONLY | O_CLOEXEC);
+  if (output < 0) throw std::runtime_error("open " + outputFile);
+  const TPipe err = MakePipe();
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("fork");
+  if (child == 0) {
+    ::dup2(output, STDOUT_FILENO);
+    ::dup2(err.Write, STDERR_FILENO);
+    Exec(args);
+  }
+  ::close(output);
+  ::close(err.Write);
+  TCliRun run;
+  Exchange(-1, "", -1, err.Read, run);
+  run.Status = Wait(child);
+  return run;
+}
+
 TCliRun RunCliAtTerminal(const std::vector<std::string>& args, const std::string& typed) {
   int master = -1, slave = -1;
   if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("pty");

@@ -13,5 +13,8 @@ struct TCliRun {
 // Runs kobune-cli with the arguments, `input` as its standard input (a pipe), and waits for it.
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");
 
+// The same with standard output written to the file (Out stays empty).
+TCliRun RunCliWritingTo(const std::vector<std::string>& args, const std::string& outputFile);
+
 // The same with standard input on a pseudo terminal, on which `typed` is typed.
 TCliRun RunCliAtTerminal(const std::vector<std::string>& args, const std::string& typed);

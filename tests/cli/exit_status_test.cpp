@@ -156,3 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
     StatusCaseName);
 
 }  // namespace
+
+namespace {
+
+// Standard output on a device that takes nothing: no result may end as a success.
+TEST_F(CliTest, OutputThatCannotBeWrittenIsNoSuccess) {
+  const std::string source = File("hello.cas", kHello);
+  // Run: the output window refuses the line, and the run ends as the design has it.
+  const TCliRun run = RunCliWritingTo({"run", source}, "/dev/full");
+  EXPECT_EQ(run.Status, 4);
+  EXPECT_NE(run.Err.find("文字列の出力に失敗しました。"), std::string::npos) << run.Err;
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"asm", source},
+                                               std::vector<std::string>{"run", "--json", source}}) {
+    const TCliRun result = RunCliWritingTo(args, "/dev/full");
+    EXPECT_EQ(result.Status, 74) << args[0];
+    EXPECT_NE(result.Err.find("cannot write to standard output: No space left on device"),
+              std::string::npos)
+        << result.Err;
+  }
+}
+
+}  // namespace
