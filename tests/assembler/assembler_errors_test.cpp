@@ -22,6 +22,11 @@ struct TErrorCase {
   friend void PrintTo(const TErrorCase& c, std::ostream* os) { *os << c.Name; }
 };
 
+// Test names carry the case's name.
+std::string CaseName(const testing::TestParamInfo<TErrorCase>& info) {
+  return info.param.Name;
+}
+
 class AssemblerErrors : public testing::TestWithParam<TErrorCase> {};
 
 TEST_P(AssemblerErrors, ReportsTheFirstErrorOfTheAssembly) {
@@ -46,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                                kStandard, 18, 2, 2, 1},
                     TErrorCase{"LabelWithoutOperation", "P START\nHERE ;\n RET\n END", kStandard,
                                19, 1, 6, 0},
-                    TErrorCase{"ExtendedOperation", "P START\n EI\n END", kStandard, 22, 1, 2, 2}));
+                    TErrorCase{"ExtendedOperation", "P START\n EI\n END", kStandard, 22, 1, 2, 2}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, AssemblerErrors,
@@ -79,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A last program without END whose DATA section stays behind a CODE section that is
         // still open: the walk ends and reports the missing END.
         TErrorCase{"OpenSectionAtTheEndOfThePhase",
-                   "P START\nX SECT CODE\n RET\nY SECT DATA\n DC 1", kExtended, 38, 4, 1, 255}));
+                   "P START\nX SECT CODE\n RET\nY SECT DATA\n DC 1", kExtended, 38, 4, 1, 255}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     EntryPoints, AssemblerErrors,
@@ -90,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kStandard, 64, 0, 9, 1},
         TErrorCase{"OutsideStartAndEnd", "P START\n RET\n END\n RET\n RET", kStandard, 81, 3, 2, 3},
         // Pass 2 comes first: its error on a later line wins over pass 3's.
-        TErrorCase{"PassOrder", " RET\nP START\n LD GR1\n END", kStandard, 42, 2, 5, 3}));
+        TErrorCase{"PassOrder", " RET\nP START\n LD GR1\n END", kStandard, 42, 2, 5, 3}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Declarations, AssemblerErrors,
@@ -118,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"ItemsBeforeLabel", "P START\nL GLOBL X\n RET\n END", kExtended, 100, 1, 9, 1},
         // Pass 4 comes before pass 5: its error on a later line wins.
         TErrorCase{"PassOrder", "P START\n LD GR1,NONE\nA DC 1\nA DC 2\n END", kStandard, 96, 3, 1,
-                   1}));
+                   1}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     CodeGeneration, AssemblerErrors,
@@ -152,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"DcUnknownLabel", "P START\n DC X\n END", kStandard, 64, 1, 5, 1},
         // Code is generated in placement order: the CODE line after the DATA line comes first.
         TErrorCase{"PlacementOrder", "P START\n SECT DATA\n DC X\n SECT CODE\n JMP Y\n END",
-                   kExtended, 64, 4, 6, 1}));
+                   kExtended, 64, 4, 6, 1}),
+    CaseName);
 
 }  // namespace

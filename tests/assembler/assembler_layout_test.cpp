@@ -21,6 +21,11 @@ struct TLayoutCase {
   friend void PrintTo(const TLayoutCase& c, std::ostream* os) { *os << c.Name; }
 };
 
+// Test names carry the case's name.
+std::string CaseName(const testing::TestParamInfo<TLayoutCase>& info) {
+  return info.param.Name;
+}
+
 class AssemblerLayout : public testing::TestWithParam<TLayoutCase> {};
 
 TEST_P(AssemblerLayout, GeneratesTheWordsAtTheirAddresses) {
@@ -143,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0xFFFC,
                     0xFFFC,
                     {0x1010, 0, 0x1020, 1, 0x1030, 2, 0x1040, 3, 0x8100, 0},
-                    {{1, 0xFFFC}, {2, 0xFFFE}, {3, 0x0000}, {5, 0x0004}}}));
+                    {{1, 0xFFFC}, {2, 0xFFFE}, {3, 0x0000}, {5, 0x0004}}}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, AssemblerLayout,
@@ -191,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     0,
                     {0xE000, 0, 0xB000, 0, 0xB100, 0},
-                    {{2, 0}, {4, 2}, {6, 4}, {7, 4}}}));
+                    {{2, 0}, {4, 2}, {6, 4}, {7, 4}}}),
+    CaseName);
 
 }  // namespace
