@@ -42,6 +42,21 @@ TEST_F(CliTest, AsmJsonOfAnErrorGivesItsPositionAndNoWords) {
   EXPECT_TRUE(json["words"].Items.empty());
 }
 
+// The code section is placed before the data section that comes first in the source: the words
+// are those loaded from the start address on, the same that memory holds after loading.
+TEST_F(CliTest, AsmJsonWordsFollowThePlacementNotTheLineOrder) {
+  const std::string source =
+      File("sect.cas", "P START\n SECT DATA\nD DC 7\n SECT CODE\n LD GR1,D\n EXIT\n END\n");
+  const TJsonValue assembled = JsonOf(RunCli({"asm", "--json", "--extended", source}));
+  const std::vector<std::int64_t> words = {0x1010, 0x1004, 0x9200, 0, 7};
+  EXPECT_EQ(assembled["words"].Numbers(), words);
+  EXPECT_EQ(assembled["lines"][2]["address"].Number, 0x1004);
+  EXPECT_EQ(assembled["lines"][2]["label"].String, "D");
+  const TJsonValue loaded = JsonOf(
+      RunCli({"run", "--json", "--extended", "--max-steps", "0", "--dump", "4096:4100", source}));
+  EXPECT_EQ(loaded["memory"]["words"].Numbers(), words);
+}
+
 TEST_F(CliTest, RunJsonReportsTheStateAtExitBeforeTheEndOfRunReset) {
   const TCliRun run = RunCli({"run", "--json", File("five.cas", kLoadFive)});
   EXPECT_EQ(run.Status, 0);
