@@ -174,10 +174,12 @@ class TAppManager : public TMachineHost, public TListingHost {
     link = window;
   }
 
+  [[gnu::noinline]] void ForwardStore(TWord address, TWord value);
+  [[gnu::noinline]] void ForwardRegister(int number);
   void RunLoop();
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
-  std::optional<TStopReason> StopAfterInstruction(int cursorLine) const;
-  std::optional<TStopReason> StopByState() const;
+  bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;
+  bool StoppedByState(TStopReason& reason) const;
   void HideViewersForFastRun();
   void RestoreViewersAfterFastRun();
   void StartElapsedTime();

@@ -23,13 +23,25 @@ std::string RegisterText(int number, TWord value) {
 
 }  // namespace
 
+// The two notifications come with nearly every instruction. While no window follows the
+// machine (a fast run, a front end without windows) they return at once; the forwarding lives
+// in functions of its own so that the quick return stays quick.
+
 void TAppManager::NotifyStore(TWord address, TWord value) {
+  if (!memoryViewers_.empty()) ForwardStore(address, value);
+}
+
+void TAppManager::NotifyRegister(int number) {
+  if (!memoryViewers_.empty() || registerWindow_) ForwardRegister(number);
+}
+
+void TAppManager::ForwardStore(TWord address, TWord value) {
   for (TMemoryViewerView* viewer : memoryViewers_) {
     if (viewer) viewer->Store(address, value);
   }
 }
 
-void TAppManager::NotifyRegister(int number) {
+void TAppManager::ForwardRegister(int number) {
   const TWord value = machine_.GetRegister(number);
   if (number < kRegFR) {
     for (TMemoryViewerView* viewer : memoryViewers_) {

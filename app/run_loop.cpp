@@ -37,7 +37,7 @@ void TAppManager::RunLoop() {
   if (runObserver_) runObserver_->RunStopped(result);
 
   // A command that made the program ready or initial again ends the run as well (see
-  // StopByState); it keeps the state it asked for.
+  // StoppedByState); it keeps the state it asked for.
   if (runState_ == rsInitial) return;
   if ((machine_.GetFR() & kFlagEnd) != 0 || runState_ == rsEnded) {
     SetRunState(rsEnded);
@@ -47,53 +47,85 @@ void TAppManager::RunLoop() {
   if (runState_ == rsEnded || runState_ == rsReady) ResetProgram();
 }
 
-TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) {
-  if (stepLimit_ == 0) return TStopReason::StepLimit;
-  if (runObserver_) {
-    runObserver_->BetweenInstructions(0);
-    if (const auto stop = StopByState()) return *stop;
+[[gnu::always_inline]] inline bool TAppManager::StoppedByState(TStopReason& reason) const {
+  // The states in which a loop goes on come first: a jump table here would cost an indirect
+  // branch after every instruction.
+  const TRunState state = runState_;
+  if (state == TRunState::rsFastRun || state == TRunState::rsRun || state == TRunState::rsToCursor)
+      [[likely]] {
+    if (!shuttingDown_) return false;
+    reason = TStopReason::Shutdown;
+    return true;
   }
-  TEventSlice slice(eventSlice_, clock_);
-  for (;;) {
-    machine_.ExecuteInstruction();
-    ++steps;
-    if (eventPump_ && slice.Due()) {
-      eventPump_->ProcessEvents();
-      slice.Pumped();
-    }
-    if (const auto stop = StopAfterInstruction(cursorLine)) return *stop;
-    if (steps == stepLimit_) return TStopReason::StepLimit;
-    if (runObserver_) {
-      runObserver_->BetweenInstructions(steps);
-      if (const auto stop = StopAfterInstruction(cursorLine)) return *stop;
-    }
+  switch (state) {
+    case TRunState::rsTrace: reason = TStopReason::Trace; break;
+    case TRunState::rsPaused: reason = TStopReason::Pause; break;
+    case TRunState::rsEnded: reason = TStopReason::Stop; break;
+    // Assemble or Reset during a run, or the initial state: the run the loop was making is
+    // over. Going on would leave a program running that Pause and Stop no longer reach.
+    case TRunState::rsReady: reason = TStopReason::Reset; break;
+    case TRunState::rsInitial: reason = TStopReason::Initial; break;
+    case TRunState::rsFastRun:
+    case TRunState::rsRun:
+    case TRunState::rsToCursor: break;  // handled above
   }
+  return true;
 }
 
-std::optional<TStopReason> TAppManager::StopAfterInstruction(int cursorLine) const {
+// The checks return their answer through a flag and a reference: they run after every
+// instruction, and a returned std::optional costs more there than the checks themselves.
+[[gnu::always_inline]] inline bool TAppManager::StoppedAfterInstruction(int cursorLine,
+                                                                        TStopReason& reason) const {
   // The line of PC is needed only for the cursor and the breakpoints.
   if (runState_ == TRunState::rsToCursor || codeViewer_) {
     const int line = LineOfAddress(machine_.GetPC());
-    if (runState_ == TRunState::rsToCursor && line == cursorLine) return TStopReason::Cursor;
-    if (IsBreakpoint(line)) return TStopReason::Breakpoint;
+    if (runState_ == TRunState::rsToCursor && line == cursorLine) {
+      reason = TStopReason::Cursor;
+      return true;
+    }
+    if (IsBreakpoint(line)) {
+      reason = TStopReason::Breakpoint;
+      return true;
+    }
   }
-  if ((machine_.GetFR() & kFlagEnd) != 0) return TStopReason::Exit;
-  return StopByState();
+  if ((machine_.GetFR() & kFlagEnd) != 0) {
+    reason = TStopReason::Exit;
+    return true;
+  }
+  return StoppedByState(reason);
 }
 
-std::optional<TStopReason> TAppManager::StopByState() const {
-  switch (runState_) {
-    case TRunState::rsTrace: return TStopReason::Trace;
-    case TRunState::rsPaused: return TStopReason::Pause;
-    case TRunState::rsEnded: return TStopReason::Stop;
-    // Assemble or Reset during a run, or the initial state: the run the loop was making is
-    // over. Going on would leave a program running that Pause and Stop no longer reach.
-    case TRunState::rsReady: return TStopReason::Reset;
-    case TRunState::rsInitial: return TStopReason::Initial;
-    case TRunState::rsFastRun:
-    case TRunState::rsRun:
-    case TRunState::rsToCursor: break;
+TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) {
+  TStopReason reason = TStopReason::StepLimit;
+  if (stepLimit_ == 0) return reason;
+  if (runObserver_) {
+    runObserver_->BetweenInstructions(0);
+    if (StoppedByState(reason)) return reason;
   }
-  if (shuttingDown_) return TStopReason::Shutdown;
-  return std::nullopt;
+  TEventSlice slice(eventSlice_, clock_);
+  std::uint64_t done = 0;
+  try {
+    for (;;) {
+      machine_.ExecuteInstruction();
+      ++done;
+      if (eventPump_ && slice.Due()) {
+        eventPump_->ProcessEvents();
+        slice.Pumped();
+      }
+      if (StoppedAfterInstruction(cursorLine, reason)) break;
+      if (done == stepLimit_) {
+        reason = TStopReason::StepLimit;
+        break;
+      }
+      if (runObserver_) {
+        runObserver_->BetweenInstructions(done);
+        if (StoppedAfterInstruction(cursorLine, reason)) break;
+      }
+    }
+  } catch (...) {
+    steps = done;
+    throw;
+  }
+  steps = done;
+  return reason;
 }
