@@ -14,6 +14,7 @@
 #include "app/app_manager.h"
 #include "app/ini_integer.h"
 #include "ui/app_title.h"
+#include "ui/asm_error_topics.h"
 #include "ui/code_editor_commands.h"
 #include "ui/form_opt.h"
 #include "ui/help_viewer.h"
@@ -67,6 +68,7 @@ TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts
   setWindowIcon(QIcon(QStringLiteral(":/kobune.svg")));
   setCentralWidget(speedBar_);
   SetHelpContext(this, kHelpContext);
+  help_->SetTopicSource(AsmErrorTopic);
   timer_->setObjectName(QStringLiteral("Timer1"));
   connect(timer_, &QTimer::timeout, this, [this] { manager_.ShowElapsedTime(); });
 

@@ -106,11 +106,18 @@ void THelpViewer::ShowContents() {
 
 bool THelpViewer::ShowTopic(int context) {
   const QString resource = TopicResource(context);
-  if (context <= 0 || !QFile::exists(resource)) {
+  if (context > 0 && QFile::exists(resource)) {
+    Open(resource);
+    return true;
+  }
+  const QString made = topicSource_ ? topicSource_(context) : QString();
+  if (made.isEmpty()) {
     ShowContents();
     return false;
   }
-  Open(resource);
+  browser_->setHtml(made);
+  setWindowTitle(QStringLiteral("Tsumiki ヘルプ - ") + CurrentTitle());
+  Present();
   return true;
 }
 

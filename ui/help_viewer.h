@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QListWidget;
@@ -21,6 +22,10 @@ class THelpViewer : public QWidget {
   void ShowContents();
   // False when there is no topic for the number; the viewer then shows the contents.
   bool ShowTopic(int context);
+  // Topics made at run time for the numbers that have no page of their own (the assembler
+  // errors): the HTML of the topic, or empty for none.
+  using TTopicSource = std::function<QString(int context)>;
+  void SetTopicSource(TTopicSource source) { topicSource_ = std::move(source); }
   // False when there is no topic for the keyword; nothing is shown then.
   bool ShowKeyword(const QString& keyword);
   // The list of every topic with a field that narrows it as the user types.
@@ -37,6 +42,7 @@ class THelpViewer : public QWidget {
   QTextBrowser* browser_;
   QLineEdit* searchField_;
   QListWidget* index_;
+  TTopicSource topicSource_;
 };
 
 // The help context of a widget: the "helpContext" property of the widget or of the nearest

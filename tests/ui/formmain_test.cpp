@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -362,6 +363,14 @@ void FormMainTest::helpOpensTheTopicOfTheFocus() {
   QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
   QTest::keyClick(f_->window.get(), Qt::Key_F1);
   QCOMPARE(f_->window->Help()->CurrentTitle(), QStringLiteral("メインウィンドウ"));
+  // An assembler error's Help button: codes 96 and 99 share a text but not a topic.
+  QVERIFY(f_->window->Help()->ShowTopic(23108));
+  QCOMPARE(f_->window->Help()->CurrentTitle(),
+           QStringLiteral("アセンブルエラー: このラベルは定義されています"));
+  QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 99"));
+  QVERIFY(f_->window->Help()->ShowTopic(23105));
+  QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 96"));
+  QVERIFY(!f_->window->Help()->ShowTopic(23999));
 }
 
 void FormMainTest::placementComesBack() {

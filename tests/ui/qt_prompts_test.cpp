@@ -1,0 +1,93 @@
+#include "ui/qt_prompts.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "ui/help_viewer.h"
+
+// The prompts as the user meets them: real message boxes, answered by clicks and keys.
+class QtPromptsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void errorHelpOpensTheTopicAndKeepsTheBox();
+  void confirmAnswers_data();
+  void confirmAnswers();
+  void warningIsAskedWithYesAndNo();
+  void linesAreSplitAtCarriageReturns();
+
+ private:
+  // Runs `answer` on the message box once it is open.
+  static void WhenBoxOpens(std::function<void(QMessageBox*)> answer) {
+    QTimer::singleShot(0, [answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      answer(box);
+    });
+  }
+};
+
+void QtPromptsTest::errorHelpOpensTheTopicAndKeepsTheBox() {
+  THelpViewer help;
+  TQtPrompts prompts;
+  bool stillOpen = false;
+  QString text;
+  WhenBoxOpens([&](QMessageBox* box) {
+    text = box->text();
+    QTest::mouseClick(box->button(QMessageBox::Help), Qt::LeftButton);
+    stillOpen = box->isVisible();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  prompts.Error("アセンブル中に3行目でエラーがありました。 \rラベルが見つかりません", 23101);
+  QVERIFY(stillOpen);
+  QCOMPARE(text,
+           QStringLiteral("アセンブル中に3行目でエラーがありました。 \nラベルが見つかりません"));
+  QCOMPARE(help.CurrentTitle(), QStringLiteral("目次"));  // no topic of its own yet: the contents
+  QVERIFY(help.isVisible());
+}
+
+void QtPromptsTest::confirmAnswers_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("answer");
+  QTest::newRow("yes") << int(Qt::Key_Y) << int(TConfirmAnswer::Yes);
+  QTest::newRow("no") << int(Qt::Key_N) << int(TConfirmAnswer::No);
+  QTest::newRow("escape") << int(Qt::Key_Escape) << int(TConfirmAnswer::Cancel);
+  QTest::newRow("enter takes the default") << int(Qt::Key_Return) << int(TConfirmAnswer::Yes);
+}
+
+void QtPromptsTest::confirmAnswers() {
+  QFETCH(int, key);
+  QFETCH(int, answer);
+  TQtPrompts prompts;
+  WhenBoxOpens([key](QMessageBox* box) {
+    if (key == Qt::Key_Y || key == Qt::Key_N) {
+      QTest::mouseClick(box->button(key == Qt::Key_Y ? QMessageBox::Yes : QMessageBox::No),
+                        Qt::LeftButton);
+    } else {
+      QTest::keyClick(box, Qt::Key(key));
+    }
+  });
+  QCOMPARE(int(prompts.Confirm("プログラムは変更されています。アセンブルしますか？")), answer);
+}
+
+void QtPromptsTest::warningIsAskedWithYesAndNo() {
+  TQtPrompts prompts;
+  QString title;
+  WhenBoxOpens([&](QMessageBox* box) {
+    title = box->windowTitle();
+    QVERIFY(box->button(QMessageBox::Yes) && box->button(QMessageBox::No));
+    QVERIFY(!box->button(QMessageBox::Cancel));
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  QVERIFY(!prompts.WarningYesNo("現在プログラムを実行しています。\rアセンブルを実行しますか？"));
+  QCOMPARE(title, QStringLiteral("Tsumiki for Windows"));
+}
+
+void QtPromptsTest::linesAreSplitAtCarriageReturns() {
+  QCOMPARE(MessageText("a\rb\r\nc\nd"), QStringLiteral("a\nb\nc\nd"));
+}
+
+QTEST_MAIN(QtPromptsTest)
+#include "qt_prompts_test.moc"
