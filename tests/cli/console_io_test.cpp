@@ -86,13 +86,14 @@ TEST_F(CliTest, OutputReachesTheTerminalAsUtf8) {
 TEST_F(CliTest, APersonAtATerminalIsPromptedAndTypesUtf8) {
   const std::string source = "P START\n IN B,L\n OUT B,L\n EXIT\nB DS 80\nL DS 1\n END\n";
   const std::string file = File("p.cas", source);
-  const TCliRun human = RunCliAtTerminal({"run", file}, "太郎\n");
+  // Control-D after the line ends the input, should the program ever ask for more.
+  const TCliRun human = RunCliAtTerminal({"run", file}, "太郎\n\x04");
   EXPECT_EQ(human.Status, 0);
   EXPECT_EQ(human.Out, "太郎\n太郎\n");  // the echo of IN, then OUT
   EXPECT_EQ(human.Err, "文字列を入力して下さい: ");
 
   // The machine holds the cp932 bytes of the typed characters, one per word.
-  const TCliRun json = RunCliAtTerminal({"run", "--json", "--dump", "10:14", file}, "太郎\n");
+  const TCliRun json = RunCliAtTerminal({"run", "--json", "--dump", "10:14", file}, "太郎\n\x04");
   EXPECT_EQ(JsonOf(json)["memory"]["words"].Numbers(),
             (std::vector<std::int64_t>{0x91, 0xBE, 0x98, 0x59, 0}));
 }
