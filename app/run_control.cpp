@@ -46,7 +46,8 @@ void TAppManager::HideViewersForFastRun() {
     savedMemoryViewers_[i] = memoryViewers_[i];
     memoryViewers_[i] = nullptr;
   }
-  registerWindowWasOpen_ = registerWindow_ != nullptr;
+  // Fast run asked for again during a fast run must not forget the window it closed.
+  if (runState_ != TRunState::rsFastRun) registerWindowWasOpen_ = registerWindow_ != nullptr;
   if (registerWindow_) {
     registerWindow_->Close();
     SetRegisterWindow(nullptr);

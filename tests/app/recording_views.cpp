@@ -8,7 +8,6 @@
 
 void TScriptedPrompts::Information(const std::string& text) {
   Log.push_back("information: " + text);
-  if (DuringInformation) DuringInformation();
 }
 
 bool TScriptedPrompts::WarningYesNo(const std::string& text) {

@@ -25,8 +25,6 @@ class TScriptedPrompts : public TPrompts {
   std::deque<TConfirmAnswer> ConfirmAnswers;
   std::deque<std::string> InputLines;
   std::deque<TPortBits> PortAnswers;
-  // Runs inside Information, as a command the user gives while the box is open would.
-  std::function<void()> DuringInformation;
 
   void Information(const std::string& text) override;
   bool WarningYesNo(const std::string& text) override;

@@ -126,6 +126,7 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
     first.Stores.clear();
     first.RegisterValues.clear();
   });
+  pump.At(2, [&] { manager.RunCommand(rsFastRun); });  // F9 again: nothing more to hide
   pump.At(4, [&] {
     EXPECT_TRUE(first.Stores.empty());
     EXPECT_TRUE(first.RegisterValues.empty());
