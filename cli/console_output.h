@@ -12,8 +12,8 @@
 //
 // Like the output window it can run out of room: one run's output holds at most kCapacity bytes,
 // counting one more for each line. A line that does not fit, or that the stream refuses, is
-// refused, and the manager then ends the run as the design says. Without that bound a program
-// that writes in an endless loop would fill the memory before the step limit stopped it.
+// refused, and the manager then ends the run as for a full output window. Without that bound a
+// program that writes in an endless loop would fill the memory before the step limit stopped it.
 class TConsoleOutput : public TOutputView {
  public:
   static constexpr std::size_t kCapacity = 16 * 1024 * 1024;

@@ -107,7 +107,7 @@ TEST_F(CliTest, AnEndlessWriterStopsWhenItsOutputIsFull) {
   EXPECT_EQ(json["stop"].String, "output-full");
   EXPECT_FALSE(json["ok"].Bool);
   EXPECT_EQ(json["output"].Items.size(), 65536u);
-  // The refused OUT still completes, as the design has it.
+  // The refused OUT still completes: it has advanced PC before it wrote.
   EXPECT_EQ(json["steps"].Number, 2 * 65536 + 1);
   EXPECT_EQ(json["registers"]["PC"].Number, 4);
   EXPECT_EQ(json["message"].String,

@@ -162,7 +162,7 @@ namespace {
 // Standard output on a device that takes nothing: no result may end as a success.
 TEST_F(CliTest, OutputThatCannotBeWrittenIsNoSuccess) {
   const std::string source = File("hello.cas", kHello);
-  // Run: the output window refuses the line, and the run ends as the design has it.
+  // Run: the output window refuses the line, which ends the run.
   const TCliRun run = RunCliWritingTo({"run", source}, "/dev/full");
   EXPECT_EQ(run.Status, 4);
   EXPECT_NE(run.Err.find("文字列の出力に失敗しました。"), std::string::npos) << run.Err;
