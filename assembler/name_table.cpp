@@ -38,22 +38,14 @@ bool TNameTable::Holds(const TSlot& slot, const TSlot& probe, std::string_view n
   return longNames_[slot.Packed] == name;
 }
 
-std::vector<int> TNameTable::Build(int segmentCount, const std::vector<TEntry>& entries) {
-  std::vector<std::uint32_t> counts(segmentCount, 0);
-  for (const TEntry& entry : entries) ++counts[entry.Segment];
-  segments_.assign(segmentCount, TSegment{});
-  std::uint32_t total = 0;
-  for (int s = 0; s < segmentCount; ++s) {
-    // At most half full, so that probes stay short.
-    segments_[s] = TSegment{total, counts[s] * 2};
-    total += counts[s] * 2;
-  }
-  slots_.assign(total, TSlot{});
-  longNames_.clear();
-  std::vector<int> firstLines;
-  firstLines.reserve(entries.size());
+void TNameTable::AddSegment(const std::vector<TEntry>& entries, std::vector<int>* firstLines) {
+  // At most half full, so that probes stay short.
+  const TSegment segment{static_cast<std::uint32_t>(slots_.size()),
+                         static_cast<std::uint32_t>(entries.size() * 2)};
+  segments_.push_back(segment);
+  slots_.resize(slots_.size() + segment.Size);
+  if (firstLines != nullptr) firstLines->clear();
   for (const TEntry& entry : entries) {
-    const TSegment segment = segments_[entry.Segment];
     const TSlot probe = Probe(entry.Name);
     std::uint32_t k = HomeSlot(probe.Packed, entry.Name.size(), segment.Size);
     while (true) {
@@ -65,17 +57,13 @@ std::vector<int> TNameTable::Build(int segmentCount, const std::vector<TEntry>& 
           slot.Packed = longNames_.size();
           longNames_.push_back(entry.Name);
         }
-        firstLines.push_back(entry.Line);
         break;
       }
-      if (Holds(slot, probe, entry.Name)) {  // keeps the first line
-        firstLines.push_back(slot.Line);
-        break;
-      }
+      if (Holds(slot, probe, entry.Name)) break;  // keeps the first line
       k = k + 1 == segment.Size ? 0 : k + 1;
     }
+    if (firstLines != nullptr) firstLines->push_back(slots_[segment.Begin + k].Line);
   }
-  return firstLines;
 }
 
 int TNameTable::Find(int segment, std::string_view name) const {

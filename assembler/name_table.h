@@ -10,14 +10,14 @@
 class TNameTable {
  public:
   struct TEntry {
-    int Segment;
     std::string_view Name;
     int Line;
   };
 
-  // Entries in line order; a repeated name in a segment keeps its first line. Returns, for each
-  // entry, that first line.
-  std::vector<int> Build(int segmentCount, const std::vector<TEntry>& entries);
+  // Adds the next segment; segments are numbered from 0 in the order they are added. Entries in
+  // line order; a repeated name keeps its first line. When firstLines is given, it receives for
+  // each entry that first line.
+  void AddSegment(const std::vector<TEntry>& entries, std::vector<int>* firstLines = nullptr);
   // The first line carrying the name in the segment; -1 when none.
   int Find(int segment, std::string_view name) const;
 

@@ -21,26 +21,29 @@ void TSymbolIndex::Build(const TAssembly& assembly) {
   const int count = assembly.LineCount();
   programOf_.assign(count, 0);
   programFirst_.assign(1, 0);
+  firstLabelLine_.assign(count, -1);
+  // Each program's segments are built when its END is reached, while its lines are fresh.
+  std::vector<TNameTable::TEntry> labels;
+  std::vector<TNameTable::TEntry> externs;
+  std::vector<TNameTable::TEntry> starts;
+  std::vector<int> firstLines;
+  const auto endProgram = [&] {
+    labels_.AddSegment(labels, &firstLines);
+    for (std::size_t k = 0; k < labels.size(); ++k) firstLabelLine_[labels[k].Line] = firstLines[k];
+    externs_.AddSegment(externs);
+    labels.clear();
+    externs.clear();
+  };
   int program = 0;
   for (int line = 0; line < count; ++line) {
     programOf_[line] = program;
     const std::uint8_t op = assembly.Records[line].OpCode;
-    if (op == kOpEND && line + 1 < count) {
-      ++program;
-      programFirst_.push_back(line + 1);
-    }
-  }
-  std::vector<TNameTable::TEntry> labels;
-  std::vector<TNameTable::TEntry> starts;
-  std::vector<TNameTable::TEntry> externs;
-  for (int line = 0; line < count; ++line) {
-    const std::uint8_t op = assembly.Records[line].OpCode;
     const std::string_view label = assembly.Label(line);
-    if (!label.empty() && op != kOpSECT) labels.push_back({programOf_[line], label, line});
-    if (!label.empty() && op == kOpSTART) starts.push_back({0, label, line});
+    if (!label.empty() && op != kOpSECT) labels.push_back({label, line});
+    if (!label.empty() && op == kOpSTART) starts.push_back({label, line});
     if (op == kOpEXTRN) {
       ForEachListedName(assembly, line, [&](std::string_view name) {
-        externs.push_back({programOf_[line], name, line});
+        externs.push_back({name, line});
       });
     }
     if (op == kOpGLOBL) {
@@ -48,13 +51,14 @@ void TSymbolIndex::Build(const TAssembly& assembly) {
         ++globals_.try_emplace(name, TGlobal{line, 0}).first->second.Count;
       });
     }
+    if (op == kOpEND && line + 1 < count) {
+      endProgram();
+      ++program;
+      programFirst_.push_back(line + 1);
+    }
   }
-  const int programs = static_cast<int>(programFirst_.size());
-  const std::vector<int> firstLines = labels_.Build(programs, labels);
-  firstLabelLine_.assign(count, -1);
-  for (std::size_t k = 0; k < labels.size(); ++k) firstLabelLine_[labels[k].Line] = firstLines[k];
-  starts_.Build(1, starts);
-  externs_.Build(programs, externs);
+  endProgram();
+  starts_.AddSegment(starts);
 }
 
 int TSymbolIndex::LabelLine(int program, std::string_view name) const {
