@@ -135,6 +135,9 @@ class TAppManager : public TMachineHost, public TListingHost {
   // --- Run control ---
   void SetRunState(TRunState state);
   // Every run command goes through here (Assemble from the menu is rsReady, Stop rsEnded).
+  // During a run a command only sets the state, and the loop reacts after its instruction:
+  // trace, pause and stop end it as usual, and a command that leaves no run in progress
+  // (Assemble, Reset, the initial state) ends it too, keeping the state that command set.
   void RunCommand(TRunState command);
   // The standard reset to the entry address; leaves the state ready.
   void ResetProgram() override;
