@@ -19,8 +19,6 @@ class TEventSlice {
   // The pump has run: the next slice starts now.
   void Pumped();
 
-  int Interval() const { return interval_; }
-
   // The largest number of instructions between two readings of the clock.
   static constexpr int kMaxInterval = 1024;
 

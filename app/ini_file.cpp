@@ -65,13 +65,17 @@ const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
   return const_cast<TIniFile*>(this)->FindSection(name);
 }
 
+TIniFile::TLine* TIniFile::FindEntry(TSection& section, std::string_view key) {
+  const auto found = std::ranges::find_if(
+      section.Lines, [&](const TLine& l) { return l.IsEntry && SameName(l.Key, key); });
+  return found == section.Lines.end() ? nullptr : &*found;
+}
+
 std::optional<std::string> TIniFile::Value(std::string_view section, std::string_view key) const {
-  const TSection* found = FindSection(section);
-  if (!found) return std::nullopt;
-  for (const TLine& line : found->Lines) {
-    if (line.IsEntry && SameName(line.Key, key)) return line.Value;
-  }
-  return std::nullopt;
+  auto* found = const_cast<TSection*>(FindSection(section));
+  const TLine* entry = found ? FindEntry(*found, key) : nullptr;
+  if (!entry) return std::nullopt;
+  return entry->Value;
 }
 
 void TIniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -79,21 +83,20 @@ void TIniFile::SetValue(std::string_view section, std::string_view key, std::str
   if (!target) {
     // A blank line between the previous section and the new one.
     TSection& last = sections_.back();
-    if (last.HasHeader || !last.Lines.empty()) {
-      if (last.Lines.empty() || !IsBlank(last.Lines.back())) last.Lines.push_back({});
+    const bool emptyDocument = !last.HasHeader && last.Lines.empty();
+    if (!emptyDocument && (last.Lines.empty() || !IsBlank(last.Lines.back()))) {
+      last.Lines.push_back({});
     }
     target = &sections_.emplace_back(TSection{true, std::string(section), {}});
   }
-  auto& lines = target->Lines;
-  const auto existing = std::ranges::find_if(
-      lines, [&](const TLine& l) { return l.IsEntry && SameName(l.Key, key); });
-  if (existing != lines.end()) {
-    existing->Value = std::string(value);
-    existing->Text = existing->Key + "=" + existing->Value;
+  if (TLine* entry = FindEntry(*target, key)) {
+    entry->Value = std::string(value);
+    entry->Text = entry->Key + "=" + entry->Value;
     return;
   }
   // After the section's last line that is not blank, so that blank lines keep separating it from
   // the next section.
+  auto& lines = target->Lines;
   const auto lastFilled = std::ranges::find_if_not(lines.rbegin(), lines.rend(), IsBlank).base();
   const std::string text = std::string(key) + "=" + std::string(value);
   lines.insert(lastFilled, TLine{text, true, std::string(key), std::string(value)});

@@ -46,6 +46,7 @@ class TIniFile {
   };
 
   static bool IsBlank(const TLine& line);
+  static TLine* FindEntry(TSection& section, std::string_view key);
   TSection* FindSection(std::string_view name);
   const TSection* FindSection(std::string_view name) const;
 
