@@ -36,7 +36,7 @@ class ManagerTest : public testing::Test {
   void LoadProgram(const TSourceLines& lines);
   // Links the code viewer, the main window and the editor.
   void OpenWindows();
-  // The information messages shown so far, and the number of end-of-run messages among them.
+  // How many times the end-of-run message has been shown.
   int EndMessages() const;
   TWord GR(int n) const { return manager.Machine().GetRegister(n); }
   TWord PC() const { return manager.Machine().GetPC(); }
