@@ -92,10 +92,11 @@ TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts
   // The hints of every window's buttons and menu items become the status text.
   qApp->installEventFilter(this);
 
-  // A bar across the top of the screen, unless the settings file says otherwise.
+  // A bar across the top of the screen, unless the settings file says otherwise. The frame goes
+  // to the corner (move() places the frame), so that the caption stays on the screen.
   if (QScreen* primary = QGuiApplication::primaryScreen()) {
-    const QRect area = primary->availableGeometry();
-    setGeometry(area.left(), area.top(), Screen().screenWidth - 2 * kSizingFrameWidth, height());
+    resize(Screen().screenWidth - 2 * kSizingFrameWidth, height());
+    move(primary->availableGeometry().topLeft());
   }
   RestorePlacement(this, manager_.Settings(), kPlacementSection);
   LayoutSpeedBar(GetSpeedBarSize());

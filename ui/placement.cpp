@@ -86,7 +86,10 @@ void ApplyPlacement(QWidget* window, const TPlacement& p) {
   QRect normal = p.Normal();
   if (normal.width() > 0 && normal.height() > 0) {
     normal.moveTopLeft(CorrectedToScreen(normal, ScreenOf(normal, window)));
-    window->setGeometry(normal);
+    // Only a change is applied: setting the same geometry again would turn a position the
+    // window's creation code gave its frame (move) into a position of its client area, and
+    // push the caption above the screen.
+    if (normal != window->geometry()) window->setGeometry(normal);
   }
   Qt::WindowStates state = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
   if (p.Maximized()) state |= Qt::WindowMaximized;

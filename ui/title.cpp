@@ -11,7 +11,10 @@
 
 TForm_Title::TForm_Title(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
+                          Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+                          // Some X window managers frame even a splash window; this one takes no
+                          // input, so it needs none of them.
+                          Qt::X11BypassWindowManagerHint),
       timer_(new QTimer(this)) {
   setObjectName(QStringLiteral("TForm_Title"));
   setAttribute(Qt::WA_DeleteOnClose);
