@@ -157,6 +157,15 @@ void FormMainTest::hoveringShowsTheStatusText() {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(run, &leave);
   QCOMPARE(f_->window->windowTitle(), QStringLiteral("Tsumiki for Windows"));
+  // A highlighted menu item shows its hint the same way; an item without one clears the text.
+  OpenMenu("mi_File");
+  QMenu* file = f_->window->Menu()->Menu("mi_File");
+  file->setActiveAction(f_->window->Menu()->Action(C::FileSaveAs));
+  QCOMPARE(f_->window->windowTitle(),
+           QStringLiteral("－ 編集中のソースコードに名前をつけて保存します －"));
+  OpenMenu("mi_Run");
+  f_->window->Menu()->Menu("mi_Run")->setActiveAction(f_->window->Menu()->Action(C::RunAssemble));
+  QCOMPARE(f_->window->windowTitle(), QStringLiteral("Tsumiki for Windows"));
 }
 
 void FormMainTest::commandsStartAsDesigned() {
