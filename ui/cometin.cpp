@@ -1,0 +1,57 @@
+#include "ui/cometin.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/app_manager.h"
+#include "app/cp932_codec.h"
+#include "ui/help_viewer.h"
+#include "ui/placement.h"
+
+TForm_VMIn::TForm_VMIn(QWidget* parent, TAppManager* manager)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      manager_(manager),
+      edit_Input_(new QLineEdit(this)) {
+  setObjectName(QStringLiteral("TForm_VMIn"));
+  setWindowTitle(QStringLiteral("Comet計算機の入力"));
+  SetHelpContext(this, kHelpContext);
+  auto* label = new QLabel(QStringLiteral("文字列を入力して下さい"), this);
+  edit_Input_->setObjectName(QStringLiteral("Edit_Input"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  // Enter in the box reaches the default button; the key itself is not typed.
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(edit_Input_, &QLineEdit::returnPressed, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
+  layout->addWidget(edit_Input_);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  resize(qMax(sizeHint().width(), 320), sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect r = rect();
+    r.moveCenter(screen->geometry().center());
+    move(r.topLeft());
+  }
+  KeepBelowMaximizedMainWindow(this);
+  edit_Input_->setFocus();
+  if (manager_) manager_->SetInputDialog(this);
+}
+
+TForm_VMIn::~TForm_VMIn() {
+  if (manager_ && manager_->InputDialog() == this) manager_->SetInputDialog(nullptr);
+}
+
+std::string TForm_VMIn::Line() const {
+  return Utf8ToCp932(edit_Input_->text().toStdString()).substr(0, kMaxLineBytes);
+}
+
+std::string TForm_VMIn::ReadLine(QWidget* parent, TAppManager* manager) {
+  TForm_VMIn dialog(parent, manager);
+  dialog.exec();
+  return dialog.Line();
+}

@@ -1,0 +1,136 @@
+#include "ui/cometout.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/app_manager.h"
+#include "app/app_texts.h"
+#include "app/cp932_codec.h"
+#include "ui/cometout_save_dialog.h"
+#include "ui/help_viewer.h"
+#include "ui/placement.h"
+#include "ui/run_window_placement.h"
+
+namespace {
+
+const QString kSaveFilters = QStringLiteral("出力ﾃｷｽﾄ (*.OUT);;ﾃｷｽﾄﾌｧｲﾙ (*.TXT);;すべてのﾌｧｲﾙ (*)");
+
+// A serif face for Japanese text, as the console's "ＭＳ 明朝" was.
+QFont ConsoleFont() {
+  QFont font;
+  font.setFamilies(
+      {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAMincho"), QStringLiteral("serif")});
+  font.setStyleHint(QFont::Serif);
+  font.setPixelSize(13);
+  return font;
+}
+
+// The source file's name with the extension ".OUT".
+QString OutputFileName(const std::string& sourceFile) {
+  if (sourceFile.empty()) return QString();
+  const QFileInfo info(QString::fromStdString(sourceFile));
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".OUT"));
+}
+
+}  // namespace
+
+TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts, TSaveFileDialog& saveDialog)
+    : manager_(manager),
+      prompts_(prompts),
+      saveDialog_(saveDialog),
+      memo_Output_(new QPlainTextEdit(this)),
+      menu_(new QMenu(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("TForm_VMOut"));
+  setWindowTitle(QStringLiteral("Comet計算機の出力"));
+  SetHelpContext(this, kHelpContext);
+  manager_.SetOutputWindow(this);
+
+  memo_Output_->setObjectName(QStringLiteral("Memo_Output"));
+  memo_Output_->setReadOnly(true);
+  memo_Output_->setFont(ConsoleFont());
+  QPalette palette = memo_Output_->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  memo_Output_->setPalette(palette);
+  memo_Output_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_Output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_Output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_Output_->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(memo_Output_);
+
+  saveAction_ = menu_->addAction(QStringLiteral("ファイルに保存"), this, &TForm_VMOut::SaveToFile);
+  copyAction_ = menu_->addAction(QStringLiteral("クリップボードにコピー"), memo_Output_,
+                                 &QPlainTextEdit::copy);
+  connect(memo_Output_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    ContextMenu()->popup(memo_Output_->viewport()->mapToGlobal(at));
+  });
+
+  // Below the main window, two frames in from the left; then the saved place.
+  PlaceBelowMainWindow(this, manager_, 2, QSize(480, 240), QString::fromLatin1(kPlacementSection));
+  show();
+}
+
+TForm_VMOut::~TForm_VMOut() {
+  SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
+  if (manager_.OutputWindow() == this) manager_.SetOutputWindow(nullptr);
+}
+
+bool TForm_VMOut::AppendLine(const std::string& text) {
+  const std::size_t bytes = text.size() + 2;  // a line and its line break
+  if (LineCount() >= kMaxLines || byteCount_ + bytes > kMaxBytes) return false;
+  QTextCursor cursor(memo_Output_->document());
+  cursor.movePosition(QTextCursor::End);
+  // The first line goes into the empty document's one block; every later one into a new block,
+  // so that empty lines count as lines.
+  if (!lines_.empty()) cursor.insertBlock();
+  cursor.insertText(QString::fromStdString(Cp932ToUtf8(text)));
+  lines_.push_back(text);
+  byteCount_ += bytes;
+  QScrollBar* bar = memo_Output_->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  return true;
+}
+
+void TForm_VMOut::Clear() {
+  memo_Output_->clear();
+  lines_.clear();
+  byteCount_ = 0;
+}
+
+QStringList TForm_VMOut::Lines() const {
+  QStringList lines;
+  for (const std::string& line : lines_) lines.append(QString::fromStdString(Cp932ToUtf8(line)));
+  return lines;
+}
+
+QMenu* TForm_VMOut::ContextMenu() {
+  saveAction_->setEnabled(!lines_.empty());
+  copyAction_->setEnabled(!lines_.empty());
+  return menu_;
+}
+
+void TForm_VMOut::SaveToFile() {
+  const std::optional<QString> file = saveDialog_.AskSaveFileName(
+      this, OutputFileName(manager_.FileName()), kSaveFilters, QStringLiteral("OUT"));
+  if (!file) return;
+  QByteArray bytes;
+  for (const std::string& line : lines_) {
+    bytes += QByteArray::fromStdString(line);
+    bytes += "\r\n";
+  }
+  QSaveFile out(*file);
+  if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return;
+  prompts_.MessageBox(std::string(kAppTitle),
+                      "ファイル " + file->toStdString() + " を作成できません", TMessageIcon::Error);
+}

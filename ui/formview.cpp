@@ -1,0 +1,274 @@
+#include "ui/formview.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/app_manager.h"
+#include "ui/formmain.h"
+#include "ui/formview_delegate.h"
+#include "ui/formview_model.h"
+#include "ui/formview_scroll.h"
+#include "ui/help_viewer.h"
+#include "ui/placement.h"
+#include "ui/run_window_placement.h"
+
+namespace {
+
+// The pop-up menu's items; a null text is a separator. The run keys belong to the main
+// window's menu, which takes them in every window, so the items only name them.
+struct TPopupItem {
+  const char* text;
+  const char* key;
+  std::optional<TMainCommand> command;
+};
+const TPopupItem kPopupItems[] = {
+    {"高速実行", "F9", TMainCommand::RunFast},
+    {"実行", "F8", TMainCommand::RunRun},
+    {"トレース実行", "F7", TMainCommand::RunTrace},
+    {"カーソル位置まで実行", "F6", TMainCommand::RunToCursor},
+    {nullptr, nullptr, std::nullopt},
+    {"プログラムの一時停止", "F5", TMainCommand::RunPause},
+    {"プログラムの終了", "F4", TMainCommand::RunStop},
+    {nullptr, nullptr, std::nullopt},
+    {"ブレークポイントの設定", "F3", std::nullopt},
+};
+
+TRunState RunStateOf(TMainCommand command) {
+  switch (command) {
+    case TMainCommand::RunFast: return TRunState::rsFastRun;
+    case TMainCommand::RunRun: return TRunState::rsRun;
+    case TMainCommand::RunTrace: return TRunState::rsTrace;
+    case TMainCommand::RunToCursor: return TRunState::rsToCursor;
+    case TMainCommand::RunPause: return TRunState::rsPaused;
+    default: return TRunState::rsEnded;
+  }
+}
+
+QLabel* NewPanel(QWidget* parent) {
+  auto* panel = new QLabel(parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(1);
+  return panel;
+}
+
+}  // namespace
+
+TForm_CodeView::TForm_CodeView(TAppManager& manager)
+    : manager_(manager),
+      model_(new TCodeViewModel(
+          [this] { return manager_.LineOfAddress(manager_.Machine().GetPC()); }, this)),
+      stringGrid_CodeView_(new QTableView(this)),
+      panel_RunMode_(NewPanel(this)),
+      panel_StatusBar_(NewPanel(this)),
+      popupMenu1_(new QMenu(this)) {
+  setObjectName(QStringLiteral("TForm_CodeView"));
+  setWindowTitle(QStringLiteral("コードビュアー"));
+  SetHelpContext(this, kHelpContext);
+  manager_.SetCodeViewer(this);
+
+  // Below the main window; then the saved place.
+  PlaceBelowMainWindow(this, manager_, 1, QSize(720, 360), QString::fromLatin1(kPlacementSection));
+
+  QTableView* grid = stringGrid_CodeView_;
+  grid->setObjectName(QStringLiteral("StringGrid_CodeView"));
+  grid->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  grid->setModel(model_);
+  grid->setItemDelegate(new TCodeViewDelegate(grid));
+  grid->setFrameShape(QFrame::NoFrame);
+  grid->setShowGrid(true);
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setWordWrap(false);
+  grid->setContextMenuPolicy(Qt::NoContextMenu);
+  grid->verticalHeader()->hide();
+  const int rowHeight = QFontMetrics(grid->font()).height() + 4;
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  QHeaderView* header = grid->horizontalHeader();
+  header->setFont(grid->font());
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setMinimumSectionSize(1);
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setFixedHeight(rowHeight);
+  // A square picture cell, columns 1 to 6 as wide as their header and one "X"; the comment
+  // column takes the rest of the width whenever the window or the listing changes.
+  header->resizeSection(0, rowHeight);
+  const QFontMetrics metrics(grid->font());
+  for (int c = 1; c <= 6; ++c)
+    header->resizeSection(c, metrics.horizontalAdvance(TCodeViewModel::HeaderText(c) + "X"));
+  header->setStretchLastSection(true);
+  connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) {
+            if (current.isValid()) cursorLine_ = current.row() + 1;
+          });
+
+  const int textHeight = QFontMetrics(font()).height();
+  auto* panel_Bottom = new QWidget(this);
+  auto* bottom = new QHBoxLayout(panel_Bottom);
+  bottom->setContentsMargins(0, 0, 0, 0);
+  bottom->setSpacing(0);
+  bottom->addWidget(panel_RunMode_);
+  bottom->addWidget(panel_StatusBar_, 1);
+  panel_Bottom->setFixedHeight(textHeight + 4 + 4 * panel_RunMode_->frameWidth());
+  panel_RunMode_->setFixedWidth(5 * textHeight + 4 * panel_RunMode_->frameWidth());
+  panel_RunMode_->setAlignment(Qt::AlignCenter);
+  panel_StatusBar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(grid, 1);
+  layout->addWidget(panel_Bottom);
+
+  BuildPopupMenu();
+  MarkLine(1);
+  show();
+}
+
+TForm_CodeView::~TForm_CodeView() {
+  manager_.RunCommand(TRunState::rsInitial);
+  SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
+  if (manager_.ActiveWindow() == this) manager_.SetActiveWindow(nullptr);
+  if (manager_.CodeViewer() == this) manager_.SetCodeViewer(nullptr);
+}
+
+void TForm_CodeView::BuildPopupMenu() {
+  for (const TPopupItem& item : kPopupItems) {
+    if (!item.text) {
+      popupMenu1_->addSeparator();
+      continue;
+    }
+    QAction* action = popupMenu1_->addAction(QString::fromUtf8(item.text) + '\t' + item.key);
+    if (item.command) {
+      const TMainCommand command = *item.command;
+      connect(action, &QAction::triggered, this, [this, command] { RunMainCommand(command); });
+    } else {
+      connect(action, &QAction::triggered, this, &TForm_CodeView::ToggleBreakpoint);
+    }
+  }
+  connect(stringGrid_CodeView_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) {
+            popupMenu1_->popup(stringGrid_CodeView_->viewport()->mapToGlobal(at));
+          });
+}
+
+QAction* TForm_CodeView::PopupAction(int item) const {
+  const QList<QAction*> actions = popupMenu1_->actions();
+  return item >= 0 && item < actions.size() ? actions[item] : nullptr;
+}
+
+void TForm_CodeView::AttachPopupMenu() {
+  if (attached_) return;
+  attached_ = true;
+  stringGrid_CodeView_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // F3 is the viewer's own key; the run keys come from the main window's menu.
+  auto* breakpointKey = new QAction(this);
+  breakpointKey->setShortcut(Qt::Key_F3);
+  breakpointKey->setShortcutContext(Qt::WindowShortcut);
+  connect(breakpointKey, &QAction::triggered, this, &TForm_CodeView::ToggleBreakpoint);
+  addAction(breakpointKey);
+}
+
+void TForm_CodeView::RunMainCommand(TMainCommand command) {
+  // The pop-up's commands are the main window's; without one they go to run control directly.
+  if (auto* main = dynamic_cast<TForm_Main*>(manager_.MainWindow())) {
+    main->Execute(command);
+  } else {
+    manager_.RunCommand(RunStateOf(command));
+  }
+}
+
+void TForm_CodeView::ToggleBreakpoint() {
+  manager_.BreakpointCommand();
+  stringGrid_CodeView_->viewport()->update();
+}
+
+QString TForm_CodeView::RunModeText() const {
+  return panel_RunMode_->text();
+}
+
+std::string TForm_CodeView::StatusText() const {
+  return panel_StatusBar_->text().toStdString();
+}
+
+void TForm_CodeView::SetStatusText(const std::string& text) {
+  panel_StatusBar_->setText(QString::fromStdString(text));
+}
+
+void TForm_CodeView::SetRunModeText(const std::string& text) {
+  panel_RunMode_->setText(QString::fromStdString(text));
+}
+
+void TForm_CodeView::ShowListing(const std::string& caption) {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  setWindowTitle(QString::fromStdString(caption));
+  model_->ClearRows();
+  cursorLine_ = 0;
+}
+
+void TForm_CodeView::AddListingRow(const TListingRow& row) {
+  model_->AddRow(row);
+}
+
+bool TForm_CodeView::BreakpointFlag(int row) const {
+  return model_->Breakpoint(row);
+}
+
+void TForm_CodeView::SetBreakpointFlag(int row, bool flag) {
+  model_->SetBreakpoint(row, flag);
+}
+
+int TForm_CodeView::TopRow() const {
+  return stringGrid_CodeView_->verticalScrollBar()->value() + 1;
+}
+
+int TForm_CodeView::VisibleRows() const {
+  const int rowHeight = stringGrid_CodeView_->verticalHeader()->defaultSectionSize();
+  return std::max(1, stringGrid_CodeView_->viewport()->height() / rowHeight);
+}
+
+void TForm_CodeView::MarkLine(int row) {
+  // The next-instruction mark follows the PC whenever run control marks a line.
+  model_->MarksChanged();
+  if (row == 0) return;
+  cursorLine_ = row;
+  if (row > model_->rowCount()) return;
+  // Marking selects without scrolling; BringLineIntoView does the scrolling.
+  QScrollBar* bar = stringGrid_CodeView_->verticalScrollBar();
+  const int top = bar->value();
+  stringGrid_CodeView_->selectionModel()->setCurrentIndex(
+      model_->index(row - 1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  bar->setValue(top);
+  cursorLine_ = row;
+}
+
+void TForm_CodeView::BringLineIntoView(int row) {
+  const int rowCount = model_->rowCount() + 1;
+  const int top = TopRowForLine(row, TopRow(), VisibleRows(), rowCount);
+  stringGrid_CodeView_->verticalScrollBar()->setValue(top - 1);
+  MarkLine(row);
+}
+
+void TForm_CodeView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) manager_.SetActiveWindow(this);
+  QWidget::changeEvent(event);
+}
+
+void TForm_CodeView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  showMinimized();
+}

@@ -1,0 +1,104 @@
+#include "ui/formview_model.h"
+
+#include "app/cp932_codec.h"
+#include "assembler/operation_table.h"
+
+namespace {
+
+const char* const kHeaders[TCodeViewModel::kColumns] = {
+    "",       "行番号",  "ｱﾄﾞﾚｽ",          "       実行コード       ",
+    "ラベル", " 命 令 ", "  オぺランド  ", "コメント"};
+
+QString FromCp932(const std::string& bytes) {
+  return QString::fromStdString(Cp932ToUtf8(bytes));
+}
+
+}  // namespace
+
+bool ShowsListingAddress(std::uint8_t opCode) {
+  return IsCodeLine(opCode) || opCode == kOpSTART || opCode == kOpEQU;
+}
+
+TCodeViewModel::TCodeViewModel(std::function<int()> nextRow, QObject* parent)
+    : QAbstractTableModel(parent), rows_(1), nextRow_(std::move(nextRow)) {}
+
+QString TCodeViewModel::HeaderText(int column) {
+  return column >= 0 && column < kColumns ? QString::fromUtf8(kHeaders[column]) : QString();
+}
+
+void TCodeViewModel::ClearRows() {
+  beginResetModel();
+  rows_.assign(1, TRow());
+  endResetModel();
+}
+
+void TCodeViewModel::AddRow(const TListingRow& row) {
+  const int at = static_cast<int>(rows_.size()) - 1;
+  TRow r;
+  r.cells[1] = QString::number(row.Line + 1);
+  if (ShowsListingAddress(row.OpCode))
+    r.cells[2] = QString::number(row.Address, 16).toUpper().rightJustified(4, QChar('0'));
+  r.cells[3] = FromCp932(row.ObjectWords);
+  r.cells[4] = FromCp932(row.Label);
+  r.cells[5] = FromCp932(row.Operation);
+  r.cells[6] = FromCp932(row.Operand);
+  r.cells[7] = FromCp932(row.Comment);
+  beginInsertRows({}, at, at);
+  rows_.insert(rows_.begin() + at, std::move(r));
+  endInsertRows();
+}
+
+QString TCodeViewModel::Text(int viewerRow, int column) const {
+  if (viewerRow < 1 || viewerRow > static_cast<int>(rows_.size()) || column < 0 ||
+      column >= kColumns)
+    return QString();
+  return rows_[viewerRow - 1].cells[column];
+}
+
+bool TCodeViewModel::Breakpoint(int viewerRow) const {
+  return viewerRow >= 1 && viewerRow <= ListingRows() && rows_[viewerRow - 1].breakpoint;
+}
+
+void TCodeViewModel::SetBreakpoint(int viewerRow, bool flag) {
+  if (viewerRow < 1 || viewerRow > ListingRows()) return;
+  rows_[viewerRow - 1].breakpoint = flag;
+  const QModelIndex cell = index(viewerRow - 1, 0);
+  emit dataChanged(cell, cell, {kMarkRole});
+}
+
+void TCodeViewModel::MarksChanged() {
+  if (rows_.empty()) return;
+  emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, 0), {kMarkRole});
+}
+
+int TCodeViewModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int TCodeViewModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant TCodeViewModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+  const int viewerRow = index.row() + 1;
+  switch (role) {
+    case Qt::DisplayRole: return rows_[index.row()].cells[index.column()];
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::AlignTop |
+                                 (index.column() <= 2 ? Qt::AlignRight : Qt::AlignLeft));
+    case kMarkRole:
+      if (index.column() != 0) return {};
+      if (Breakpoint(viewerRow)) return static_cast<int>(TMark::Breakpoint);
+      if (nextRow_ && nextRow_() == viewerRow) return static_cast<int>(TMark::NextInstruction);
+      return static_cast<int>(TMark::None);
+    default: return {};
+  }
+}
+
+QVariant TCodeViewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) return {};
+  if (role == Qt::DisplayRole) return HeaderText(section);
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+  return {};
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "assembler/listing_model.h"
+
+// The code viewer's rows: one per listing line and one empty row at the end, each with its
+// texts and its breakpoint flag. Model row i is the viewer's row i + 1 (row 0 is the header).
+class TCodeViewModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  static constexpr int kColumns = 8;
+  // Column 0's mark, read through kMarkRole.
+  enum class TMark { None, NextInstruction, Breakpoint };
+  static constexpr int kMarkRole = Qt::UserRole + 1;
+
+  // nextRow gives the viewer row of the next instruction (0 for none).
+  explicit TCodeViewModel(std::function<int()> nextRow, QObject* parent = nullptr);
+
+  static QString HeaderText(int column);
+
+  // Back to the one empty row; every breakpoint flag goes with the old rows.
+  void ClearRows();
+  // Appends the listing row before the empty last row.
+  void AddRow(const TListingRow& row);
+  // Viewer rows that show a listing line: 1 to ListingRows().
+  int ListingRows() const { return static_cast<int>(rows_.size()) - 1; }
+  QString Text(int viewerRow, int column) const;
+  bool Breakpoint(int viewerRow) const;
+  void SetBreakpoint(int viewerRow, bool flag);
+  // Column 0 of every row, after the next instruction moved.
+  void MarksChanged();
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  struct TRow {
+    std::array<QString, kColumns> cells;
+    bool breakpoint = false;
+  };
+  std::vector<TRow> rows_;
+  std::function<int()> nextRow_;
+};
+
+// The address column shows the address of code lines, START and EQU lines.
+bool ShowsListingAddress(std::uint8_t opCode);

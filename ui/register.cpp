@@ -1,0 +1,112 @@
+#include "ui/register.h"
+
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/app_manager.h"
+#include "ui/help_viewer.h"
+#include "ui/memwrite.h"
+#include "ui/placement.h"
+
+namespace {
+
+const char* const kRegisterNames[] = {"GR0", "GR1", "GR2", "GR3", "GR4", "PC", "FR"};
+
+QTableWidgetItem* Cell(const QString& text, bool fixed, const QPalette& palette) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (fixed) {
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(palette.button());
+  } else {
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  }
+  return item;
+}
+
+}  // namespace
+
+TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      manager_(manager),
+      prompts_(prompts),
+      stringGrid_Register_(new QTableWidget(kRegisterCount, 2, this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("TForm_VMRegister"));
+  setWindowTitle(QStringLiteral("Register"));
+  SetHelpContext(this, kHelpContext);
+  manager_.SetRegisterWindow(this);
+
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPixelSize(13);
+  QTableWidget* grid = stringGrid_Register_;
+  grid->setObjectName(QStringLiteral("StringGrid_Register"));
+  grid->setFont(font);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setFrameShape(QFrame::NoFrame);
+  for (int row = 0; row < kRegisterCount; ++row) {
+    grid->setItem(row, 0, Cell(QString::fromLatin1(kRegisterNames[row]), true, palette()));
+    grid->setItem(row, 1, Cell(QString(), false, palette()));
+  }
+  grid->setCurrentCell(0, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(grid);
+
+  // Two columns of "ABCDE" and seven rows, with one-pixel grid lines between and around them.
+  const QFontMetrics metrics(font);
+  int w = metrics.horizontalAdvance(QStringLiteral("ABCDE"));
+  const int h = metrics.height() + 2;
+  for (int row = 0; row < kRegisterCount; ++row) grid->setRowHeight(row, h);
+  grid->horizontalHeader()->setMinimumSectionSize(1);
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  setFixedSize(2 * w + 3, kRegisterCount * h + 8);
+  w = (width() - 3) / 2;
+  grid->setColumnWidth(0, w);
+  grid->setColumnWidth(1, w);
+
+  // Right edge on the main window's right edge, top on its bottom edge; then the saved place.
+  if (auto* main = dynamic_cast<QWidget*>(manager_.MainWindow())) {
+    const QRect m = main->frameGeometry();
+    move(m.x() + m.width() - frameGeometry().width(), m.y() + m.height());
+  }
+  RestorePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
+  KeepBelowMaximizedMainWindow(this);
+
+  connect(grid, &QTableWidget::cellDoubleClicked, this, &TForm_VMRegister::OpenRewriteDialog);
+  manager_.RefreshRegisters();
+  show();
+}
+
+TForm_VMRegister::~TForm_VMRegister() {
+  SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
+  // A fast run may already have linked a newer register window.
+  if (manager_.RegisterWindow() == this) manager_.SetRegisterWindow(nullptr);
+}
+
+QString TForm_VMRegister::ValueText(int row) const {
+  const QTableWidgetItem* item = stringGrid_Register_->item(row, 1);
+  return item ? item->text() : QString();
+}
+
+void TForm_VMRegister::SetRegisterText(int row, const std::string& text) {
+  if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
+    item->setText(QString::fromStdString(text));
+}
+
+void TForm_VMRegister::OpenRewriteDialog() {
+  const int row = std::max(0, stringGrid_Register_->currentRow());
+  TForm_MemReWrite dialog(manager_, prompts_, this);
+  dialog.SetMode(false);
+  dialog.ShowRegister(row);
+  dialog.exec();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/views.h"
+
+class QTableWidget;
+class TAppManager;
+class TPrompts;
+
+// TForm_VMRegister: a small always-on-top tool window with the registers GR0 to GR4, PC and FR
+// and their values, which the manager writes on every register change. A double click opens
+// the rewrite dialog on the register of the row.
+class TForm_VMRegister : public QWidget, public TRegisterView {
+  Q_OBJECT
+ public:
+  TForm_VMRegister(TAppManager& manager, TPrompts& prompts);
+  ~TForm_VMRegister() override;
+
+  static constexpr int kHelpContext = 4046;
+  static constexpr const char* kPlacementSection = "TForm_VMRegister";
+
+  QTableWidget* Grid() const { return stringGrid_Register_; }
+  QString ValueText(int row) const;
+  // The double click: the rewrite dialog in register mode on the current row, modally.
+  void OpenRewriteDialog();
+
+  // TRegisterView
+  bool IsMinimized() const override { return isMinimized(); }
+  void SetRegisterText(int row, const std::string& text) override;
+  void Close() override { close(); }
+
+ private:
+  TAppManager& manager_;
+  TPrompts& prompts_;
+  QTableWidget* stringGrid_Register_;
+};
