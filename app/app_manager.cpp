@@ -1,6 +1,9 @@
 #include "app/app_manager.h"
 
+#include <algorithm>
+
 TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile) : machine_(*this) {
+  UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));
   ApplySettings(ReadManagerSettings(settings_->Load()));
@@ -44,6 +47,7 @@ void TAppManager::SetExtendedMode(bool extended) {
 
 int TAppManager::AddMemoryViewer(TMemoryViewerView* viewer) {
   memoryViewers_.push_back(viewer);
+  UpdateNotificationWants();
   return static_cast<int>(memoryViewers_.size()) - 1;
 }
 
@@ -57,4 +61,11 @@ void TAppManager::RemoveMemoryViewer(int index) {
   }
   if (viewer && activeWindow_ == viewer) activeWindow_ = nullptr;
   memoryViewers_[index] = nullptr;
+  UpdateNotificationWants();
+}
+
+void TAppManager::UpdateNotificationWants() {
+  const bool viewers = std::any_of(memoryViewers_.begin(), memoryViewers_.end(),
+                                   [](const TMemoryViewerView* viewer) { return viewer; });
+  SetWantsNotifications(viewers, viewers || registerWindow_ != nullptr);
 }

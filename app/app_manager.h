@@ -96,7 +96,10 @@ class TAppManager : public TMachineHost, public TListingHost {
   TCodeViewerView* CodeViewer() const { return codeViewer_; }
   void SetCodeViewer(TCodeViewerView* window) { Relink(codeViewer_, window); }
   TRegisterView* RegisterWindow() const { return registerWindow_; }
-  void SetRegisterWindow(TRegisterView* window) { Relink(registerWindow_, window); }
+  void SetRegisterWindow(TRegisterView* window) {
+    Relink(registerWindow_, window);
+    UpdateNotificationWants();
+  }
   TWindowView* InputDialog() const { return inputDialog_; }
   void SetInputDialog(TWindowView* window) { Relink(inputDialog_, window); }
   TOutputView* OutputWindow() const { return outputWindow_; }
@@ -177,6 +180,9 @@ class TAppManager : public TMachineHost, public TListingHost {
     link = window;
   }
 
+  // Tells the machine whether any window follows stores and register writes, so that a fast
+  // run (viewers hidden, register window closed) pays no call per write.
+  void UpdateNotificationWants();
   [[gnu::noinline]] void ForwardStore(TWord address, TWord value);
   [[gnu::noinline]] void ForwardRegister(int number);
   void RunLoop();

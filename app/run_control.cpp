@@ -46,6 +46,7 @@ void TAppManager::HideViewersForFastRun() {
     savedMemoryViewers_[i] = memoryViewers_[i];
     memoryViewers_[i] = nullptr;
   }
+  UpdateNotificationWants();
   // Fast run asked for again during a fast run must not forget the window it closed.
   if (runState_ != TRunState::rsFastRun) registerWindowWasOpen_ = registerWindow_ != nullptr;
   if (registerWindow_) {
@@ -62,6 +63,7 @@ void TAppManager::RestoreViewersAfterFastRun() {
     savedMemoryViewers_[i] = nullptr;
     memoryViewers_[i]->ShowAndRebuild();
   }
+  UpdateNotificationWants();
   if (registerWindowWasOpen_ && !registerWindow_ && windowFactory_) {
     SetRegisterWindow(windowFactory_->CreateRegisterWindow());
   }

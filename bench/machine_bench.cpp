@@ -54,6 +54,15 @@ class TOpaqueQuietHost final : public TNullMachineHost {
   void NotifyRegister(int) override { benchmark::ClobberMemory(); }
 };
 
+// The same opaque host with the notifications turned off, as the application manager turns
+// them off while no window follows the machine (a fast run).
+class TMutedHost final : public TNullMachineHost {
+ public:
+  TMutedHost() { SetWantsNotifications(false, false); }
+  void NotifyStore(TWord, TWord) override { benchmark::ClobberMemory(); }
+  void NotifyRegister(int) override { benchmark::ClobberMemory(); }
+};
+
 // The baseline: the same instructions on a plain array, no notifications, no host.
 struct TBareMachine {
   std::array<std::uint16_t, 0x10000> mem{};
@@ -175,6 +184,12 @@ void BM_ExecuteInstruction_OpaqueHost(benchmark::State& state) {
 }
 BENCHMARK(BM_ExecuteInstruction_OpaqueHost);
 
+// A host that has turned the store and register notifications off.
+void BM_ExecuteInstruction_MutedHost(benchmark::State& state) {
+  RunMachine<TMutedHost>(state);
+}
+BENCHMARK(BM_ExecuteInstruction_MutedHost);
+
 void BM_BareSwitch(benchmark::State& state) {
   TBareMachine b;
   Load(b);
@@ -206,7 +221,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   void PrintRatio() const {
     const double bare = Rate("BM_BareSwitch");
     if (bare <= 0) return;
-    for (const char* name : {"BM_ExecuteInstruction", "BM_ExecuteInstruction_OpaqueHost"}) {
+    for (const char* name : {"BM_ExecuteInstruction", "BM_ExecuteInstruction_OpaqueHost",
+                             "BM_ExecuteInstruction_MutedHost"}) {
       const double machine = Rate(name);
       if (machine <= 0) continue;
       std::printf(

@@ -24,7 +24,7 @@ class TWordMemoryStream {
   TWord ReadWord(TWord address) const { return words_[address]; }
   void WriteWord(TWord address, TWord value) {
     words_[address] = value;
-    host_->NotifyStore(address, value);
+    if (host_->WantsStoreNotifications()) host_->NotifyStore(address, value);
   }
   std::size_t WordCount() const { return words_.size(); }
 
@@ -79,10 +79,12 @@ class TCometMachine {
   // n = 6 is SetFR (FR points at no word); any other n does nothing.
   void SetRegister(int n, TWord value) {
     if (static_cast<unsigned>(n) < kRegPC + 1u) {
-      const TWord old = RegisterWord(n);
-      host_->NotifyStore(old, memory_.ReadWord(old));
+      if (host_->WantsStoreNotifications()) {
+        const TWord old = RegisterWord(n);
+        host_->NotifyStore(old, memory_.ReadWord(old));
+      }
       SetRegisterWord(n, value);
-      host_->NotifyRegister(n);
+      if (host_->WantsRegisterNotifications()) host_->NotifyRegister(n);
     } else if (n == kRegFR) {
       SetFR(value);
     }
@@ -91,7 +93,7 @@ class TCometMachine {
   // Stores FR, then NotifyRegister(6).
   void SetFR(TWord value) {
     regs_.FR = value;
-    host_->NotifyRegister(kRegFR);
+    if (host_->WantsRegisterNotifications()) host_->NotifyRegister(kRegFR);
   }
 
   // Mask and request flags are stored as 0 or 1 (any non-zero flag counts as 1); a line outside

@@ -29,6 +29,22 @@ class TMachineHost {
 
   // The console can take no more text: run control ends the run.
   virtual void EndRun() = 0;
+
+  // Whether the host wants NotifyStore and NotifyRegister at all. A host turns them off while
+  // no window follows memory or registers (a fast run, a front end without windows), so that
+  // the machine pays a test instead of a call for every write. Both are on by default.
+  bool WantsStoreNotifications() const { return wantsStores_; }
+  bool WantsRegisterNotifications() const { return wantsRegisters_; }
+
+ protected:
+  void SetWantsNotifications(bool stores, bool registers) {
+    wantsStores_ = stores;
+    wantsRegisters_ = registers;
+  }
+
+ private:
+  bool wantsStores_ = true;
+  bool wantsRegisters_ = true;
 };
 
 // A host that ignores every notification, reads empty lines and leaves the port unchanged.

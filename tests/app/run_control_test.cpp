@@ -123,6 +123,9 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
     EXPECT_TRUE(registers.Closed);
     EXPECT_EQ(manager.RegisterWindow(), nullptr);
     EXPECT_FALSE(mainWindow.ViewerCommandsEnabled);
+    // Nobody follows the machine now: it sends no store or register notifications at all.
+    EXPECT_FALSE(manager.WantsStoreNotifications());
+    EXPECT_FALSE(manager.WantsRegisterNotifications());
     first.Stores.clear();
     first.RegisterValues.clear();
   });
@@ -140,8 +143,23 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
   ASSERT_EQ(factory.RegisterWindows.size(), 1u);
   EXPECT_EQ(manager.RegisterWindow(), factory.RegisterWindows[0].get());
   EXPECT_TRUE(mainWindow.ViewerCommandsEnabled);
+  EXPECT_TRUE(manager.WantsStoreNotifications());
   // The viewers are back before the end-of-run reset, so they see PC return to the entry.
   EXPECT_FALSE(first.RegisterValues.empty());
+}
+
+TEST_F(RunControlTest, TheMachineNotifiesOnlyWhileAWindowFollowsIt) {
+  EXPECT_FALSE(manager.WantsStoreNotifications() || manager.WantsRegisterNotifications());
+  TRecordingRegisterWindow registers(manager);
+  manager.SetRegisterWindow(&registers);
+  EXPECT_FALSE(manager.WantsStoreNotifications());
+  EXPECT_TRUE(manager.WantsRegisterNotifications());
+  TRecordingMemoryViewer viewer;
+  const int index = manager.AddMemoryViewer(&viewer);
+  EXPECT_TRUE(manager.WantsStoreNotifications());
+  manager.SetRegisterWindow(nullptr);
+  manager.RemoveMemoryViewer(index);
+  EXPECT_FALSE(manager.WantsStoreNotifications() || manager.WantsRegisterNotifications());
 }
 
 TEST_F(RunControlTest, AViewerClosedWhileAFastRunHidesItStaysClosed) {

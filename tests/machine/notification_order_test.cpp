@@ -99,4 +99,28 @@ TEST_F(NotificationOrder, ExitChangesOnlyFR) {
   EXPECT_EQ(host.Take(), (Log{Reg(6, 8)}));
 }
 
+// A host that wants no store or register notifications gets none, and the machine does the
+// same work without them; mask notifications still come.
+TEST_F(NotificationOrder, MutedHostGetsNoStoreOrRegisterNotifications) {
+  Put(0x1000, {0x1010, 0x2000, 0x1110, 0x2001, 0x7000, 0x0007});  // LD; ST; PUSH 7
+  Put(0x2000, {0x0042});
+  Set(kRegGR4, 0x3000);
+  Set(kRegPC, 0x1000);
+  host.Take();
+  host.SetWantsNotifications(false, false);
+  for (int i = 0; i < 3; ++i) m.ExecuteInstruction();
+  m.SetFR(4);
+  m.SetMask(2, 0);
+  EXPECT_EQ(host.Take(), (Log{"mask 2=0"}));
+  EXPECT_EQ(m.GetRegister(1), 0x0042);
+  EXPECT_EQ(m.ReadWord(0x2001), 0x0042);
+  EXPECT_EQ(m.ReadWord(0x2FFF), 0x0007);
+  EXPECT_EQ(m.GetPC(), 0x1006);
+
+  host.SetWantsNotifications(false, true);
+  m.SetRegister(1, 5);
+  m.WriteWord(0x0010, 1);
+  EXPECT_EQ(host.Take(), (Log{Reg(1, 5)}));
+}
+
 }  // namespace

@@ -20,6 +20,7 @@ class TRecordingHost : public TMachineHost {
  public:
   // The machine whose state the records quote (register values, memory check).
   void Attach(const TCometMachine& machine) { machine_ = &machine; }
+  using TMachineHost::SetWantsNotifications;
 
   void NotifyStore(TWord address, TWord value) override;
   void NotifyRegister(int number) override;
