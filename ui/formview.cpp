@@ -110,9 +110,11 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
   for (int c = 1; c <= 6; ++c)
     header->resizeSection(c, metrics.horizontalAdvance(TCodeViewModel::HeaderText(c) + "X"));
   header->setStretchLastSection(true);
-  connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& current) {
-            if (current.isValid()) cursorLine_ = current.row() + 1;
+  // The cursor line is the row the user selects (by mouse or keyboard). Taking the focus only
+  // moves the view's current cell without selecting, and selects no line.
+  connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            if (!selected.isEmpty()) cursorLine_ = selected.indexes().front().row() + 1;
           });
 
   const int textHeight = QFontMetrics(font()).height();

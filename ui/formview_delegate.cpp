@@ -6,8 +6,8 @@
 
 TCodeViewDelegate::TCodeViewDelegate(QObject* parent)
     : QStyledItemDelegate(parent),
-      breakpoint_(QStringLiteral(":/speedbar/codeview_breakpoint.svg")),
-      next_(QStringLiteral(":/speedbar/codeview_next.svg")) {}
+      breakpoint_(QStringLiteral(":/codeview/codeview_breakpoint.svg")),
+      next_(QStringLiteral(":/codeview/codeview_next.svg")) {}
 
 void TCodeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {

@@ -14,4 +14,8 @@ if(TARGET kobune_app)
     ${CMAKE_CURRENT_LIST_DIR}/run_window_placement.cpp # their first place below the main window
     ${CMAKE_CURRENT_LIST_DIR}/run_windows.cpp         # the window factory's makers
   )
+  # The code viewer's two marks, drawn by us.
+  qt_add_resources(kobune_ui "codeview_marks" PREFIX "/codeview" BASE ${CMAKE_CURRENT_LIST_DIR}/icons
+    FILES ${CMAKE_CURRENT_LIST_DIR}/icons/codeview_breakpoint.svg
+          ${CMAKE_CURRENT_LIST_DIR}/icons/codeview_next.svg)
 endif()

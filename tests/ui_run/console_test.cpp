@@ -1,0 +1,246 @@
+// The COMET console: the input dialog for IN and the output window for OUT and the IN echo.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include "app/cp932_codec.h"
+#include "run_fixture.h"
+#include "ui/cometin.h"
+#include "ui/cometout.h"
+
+namespace {
+
+// IN of the line into BUF (length at LEN), then OUT of it again, then EXIT.
+const QByteArray kEcho =
+    "ECHO     START\r\n"
+    "         IN      BUF,LEN\r\n"
+    "         EXIT\r\n"
+    "BUF      DS      90\r\n"
+    "LEN      DC      #FFFF\r\n"
+    "         END\r\n";
+
+}  // namespace
+
+class TConsoleTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<TRunFixture> f_;
+
+  TForm_VMOut* Output() const { return dynamic_cast<TForm_VMOut*>(f_->manager->OutputWindow()); }
+  TWord Label(const char* name) const {
+    const TListingModel& listing = f_->manager->Listing();
+    for (int n = 0; n <= listing.LastListingLine; ++n)
+      if (listing.LineLabel(n) == name) return listing.LineAddress(n);
+    return 0;
+  }
+  // Answers the next input dialog: types the text, then ends it by the key or by closing.
+  static void AnswerInput(const QString& text, bool close) {
+    QTimer::singleShot(0, [text, close] {
+      auto* dialog = qobject_cast<TForm_VMIn*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      // keyClicks types Latin-1 only; other characters come as the input method would give them.
+      if (text.toLatin1() == text.toUtf8()) {
+        QTest::keyClicks(dialog->InputEdit(), text);
+      } else {
+        dialog->InputEdit()->insert(text);
+      }
+      if (close) {
+        dialog->close();
+      } else {
+        QTest::keyClick(dialog->InputEdit(), Qt::Key_Return);
+      }
+    });
+  }
+
+ private slots:
+  void init() { f_ = std::make_unique<TRunFixture>(); }
+  void cleanup() { f_.reset(); }
+
+  void InputDialogReturnsWhatWasTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("Enter") << "ABC" << false << QByteArray("ABC");
+    QTest::newRow("closed") << "xyz" << true << QByteArray("xyz");
+    QTest::newRow("empty") << "" << false << QByteArray();
+    QTest::newRow("cut to 255 bytes") << QString(300, 'a') << false << QByteArray(255, 'a');
+    QTest::newRow("kana in cp932")
+        << "あい" << false << QByteArray::fromStdString(Utf8ToCp932("あい"));
+  }
+  void InputDialogReturnsWhatWasTyped() {
+    QFETCH(QString, typed);
+    QFETCH(bool, close);
+    QFETCH(QByteArray, line);
+    AnswerInput(typed, close);
+    const std::string read = TForm_VMIn::ReadLine(nullptr, f_->manager.get());
+    QCOMPARE(QByteArray::fromStdString(read), line);
+    QCOMPARE(f_->manager->InputDialog(), nullptr);
+  }
+
+  void InputDialogTexts() {
+    TForm_VMIn dialog;
+    QCOMPARE(dialog.windowTitle(), "Comet計算機の入力");
+    QVERIFY(dialog.findChild<QLabel*>());
+    QCOMPARE(dialog.findChild<QLabel*>()->text(), "文字列を入力して下さい");
+    QCOMPARE(dialog.InputEdit()->text(), "");
+  }
+
+  void InStoresAtMost80BytesAndEchoesAll_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("ABC") << "ABC" << 3;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("100 bytes") << QString(100, 'x') << 80;
+  }
+  void InStoresAtMost80BytesAndEchoesAll() {
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    // The scripted prompts read through the real dialog, as the Qt program does.
+    struct TDialogPrompts : TScriptedPrompts {
+      std::string ReadInputLine() override { return TForm_VMIn::ReadLine(); }
+    } prompts;
+    f_->manager->SetPrompts(&prompts);
+    QVERIFY(f_->Assemble("ECHO.CAS", kEcho));
+    const TWord buf = Label("BUF");
+    f_->manager->Machine().WriteWord(buf + stored, 0x7777);  // the word after the line
+    AnswerInput(typed, false);
+    f_->manager->RunCommand(TRunState::rsTrace);
+    const TCometMachine& machine = f_->manager->Machine();
+    QCOMPARE(machine.ReadWord(Label("LEN")), stored);
+    for (int i = 0; i < stored; ++i) QCOMPARE(machine.ReadWord(buf + i), typed.at(i).unicode());
+    QCOMPARE(machine.ReadWord(buf + stored), 0x7777);
+    QVERIFY(Output());
+    QCOMPARE(Output()->Lines(), QStringList{typed});
+    f_->manager->SetPrompts(&f_->prompts);
+  }
+
+  void OutTurnsControlCharactersIntoSpaces() {
+    QVERIFY(f_->Assemble("OUT.CAS",
+                         "OUT      START\r\n"
+                         "         OUT     TEXT,LEN\r\n"
+                         "         OUT     TEXT,ZERO\r\n"
+                         "         EXIT\r\n"
+                         "TEXT     DC      #0048\r\n"
+                         "         DC      #0009\r\n"
+                         "         DC      #0169\r\n"
+                         "LEN      DC      3\r\n"
+                         "ZERO     DC      0\r\n"
+                         "         END\r\n"));
+    QCOMPARE(Output(), nullptr);  // created on the first output
+    f_->manager->RunCommand(TRunState::rsRun);
+    QVERIFY(Output());
+    QCOMPARE(Output()->Lines(), (QStringList{"H i", ""}));
+    QCOMPARE(Output()->windowTitle(), "Comet計算機の出力");
+    QVERIFY(Output()->Memo()->isReadOnly());
+    // Output keeps growing across runs; a successful assembly empties it.
+    f_->manager->RunCommand(TRunState::rsRun);
+    QCOMPARE(Output()->LineCount(), 4);
+    f_->manager->RunCommand(TRunState::rsReady);
+    QCOMPARE(Output()->LineCount(), 0);
+  }
+
+  void ContextMenuNeedsALine() {
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    QMenu* menu = out->ContextMenu();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions()[0]->text(), "ファイルに保存");
+    QCOMPARE(menu->actions()[1]->text(), "クリップボードにコピー");
+    QVERIFY(!out->SaveAction()->isEnabled());
+    QVERIFY(!out->CopyAction()->isEnabled());
+    out->AppendLine("");  // an empty line is a line
+    out->ContextMenu();
+    QVERIFY(out->SaveAction()->isEnabled());
+    QVERIFY(out->CopyAction()->isEnabled());
+  }
+
+  void CopyTakesTheSelection() {
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    out->AppendLine("first");
+    out->AppendLine("second");
+    QApplication::clipboard()->setText("before");
+    out->ContextMenu();
+    out->CopyAction()->trigger();  // nothing selected: the clipboard keeps its text
+    QCOMPARE(QApplication::clipboard()->text(), "before");
+    QTextCursor cursor = out->Memo()->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::StartOfBlock, QTextCursor::KeepAnchor);
+    out->Memo()->setTextCursor(cursor);
+    out->CopyAction()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), "second");
+  }
+
+  void SaveWritesTheLinesBesideTheSource() {
+    f_->manager->SetFileName(f_->dir.filePath("prog.cas").toStdString());
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    out->AppendLine("Hello");
+    out->AppendLine("");
+    out->AppendLine(Utf8ToCp932("ＣＯＭＥＴ"));
+    const QString target = f_->dir.filePath("saved.OUT");
+    f_->saveDialog.answers.append(target);
+    out->ContextMenu();
+    out->SaveAction()->trigger();
+    QCOMPARE(f_->saveDialog.proposed, QStringList{f_->dir.filePath("prog.OUT")});
+    QCOMPARE(f_->saveDialog.suffix, "OUT");
+    QCOMPARE(f_->saveDialog.filters.count(";;"), 2);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             "Hello\r\n\r\n" + QByteArray::fromStdString(Utf8ToCp932("ＣＯＭＥＴ")) + "\r\n");
+    // A file that cannot be created is reported; cancelling writes nothing.
+    const QString blocked = f_->dir.filePath("no/such/folder/x.OUT");
+    f_->saveDialog.answers.append(blocked);
+    out->SaveToFile();
+    QCOMPARE(f_->prompts.asked,
+             std::vector<std::string>{"message Tsumiki for Windows: ファイル " +
+                                      blocked.toStdString() + " を作成できません"});
+    out->SaveToFile();
+    QCOMPARE(f_->prompts.asked.size(), 1u);
+  }
+
+  void RunawayOutputEndsTheRun() {
+    QVERIFY(f_->Assemble("LOOP.CAS",
+                         "LOOP     START\r\n"
+                         "AGAIN    OUT     TEXT,LEN\r\n"
+                         "         JMP     AGAIN\r\n"
+                         "TEXT     DC      'x'\r\n"
+                         "LEN      DC      1\r\n"
+                         "         END\r\n"));
+    f_->prompts.asked.clear();
+    f_->manager->RunCommand(TRunState::rsFastRun);
+    QCOMPARE(Output()->LineCount(), TForm_VMOut::kMaxLines);
+    QCOMPARE(
+        f_->prompts.asked,
+        (std::vector<std::string>{"message COMET 計算機実行時エラー: 文字列の出力に失敗しました。 "
+                                  "OUT命令の使い方をチェックして下さい。 ",
+                                  "information: COMET計算機の実行を終了しました。"}));
+    QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  }
+
+  void ByteLimitRefusesLongLines() {
+    TForm_VMOut out(*f_->manager, f_->prompts, f_->saveDialog);
+    const std::string line(255, 'y');
+    int appended = 0;
+    while (out.AppendLine(line)) ++appended;
+    QCOMPARE(appended, static_cast<int>(TForm_VMOut::kMaxBytes / (line.size() + 2)));
+    QCOMPARE(out.LineCount(), appended);
+  }
+
+  void ClosingDestroysTheWindowAndItsText() {
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    out->AppendLine("old");
+    QPointer<TForm_VMOut> watch(out);
+    out->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+    QCOMPARE(f_->manager->OutputWindow(), nullptr);
+    f_->manager->WriteConsoleLine("new");
+    QCOMPARE(Output()->Lines(), QStringList{"new"});
+  }
+};
+
+QTEST_MAIN(TConsoleTest)
+#include "console_test.moc"
