@@ -155,7 +155,7 @@ class TAppManager : public TMachineHost, public TListingHost {
   // Only lines that hold a machine instruction take a flag, and only while a code viewer exists.
   void SetBreakpoint(int line, bool flag);
   bool IsBreakpoint(int line) const {
-    return line != 0 && codeViewer_ && codeViewer_->BreakpointFlag(line);
+    return line != 0 && breakpointsSet_ > 0 && codeViewer_ && codeViewer_->BreakpointFlag(line);
   }
   // The code viewer's breakpoint command: toggles the flag of its cursor line.
   void BreakpointCommand();
@@ -240,4 +240,8 @@ class TAppManager : public TMachineHost, public TListingHost {
   bool shuttingDown_ = false;
   std::chrono::steady_clock::time_point startTick_;
   TRunResult lastRunResult_;
+  // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count
+  // lets the execution loop skip asking the viewer after every instruction while none is set.
+  // Every flag goes through SetBreakpoint, and every listing build clears them all.
+  int breakpointsSet_ = 0;
 };

@@ -39,6 +39,7 @@ bool TAppManager::Assemble() {
   listing_.SourceLines = sourceLines_;
   BuildListing(listing_, machine_, assembler.ObjectCode(), startAddress_, extendedMode_, fileName_,
                *this);
+  breakpointsSet_ = 0;  // the new listing's rows carry no flags
   SetEditState(TEditState::esEditing);
   SetRunState(TRunState::rsReady);
   ResetProgram();

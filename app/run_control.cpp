@@ -129,7 +129,9 @@ void TAppManager::SetBreakpoint(int line, bool flag) {
   if (line < 1) return;
   const int kind = listing_.LineKind(line - 1);
   if (codeViewer_ && kind >= kFirstInstructionCode && kind <= kLastInstructionCode) {
+    const bool was = codeViewer_->BreakpointFlag(line);
     codeViewer_->SetBreakpointFlag(line, flag);
+    breakpointsSet_ += static_cast<int>(codeViewer_->BreakpointFlag(line)) - static_cast<int>(was);
   }
 }
 

@@ -77,7 +77,7 @@ void TAppManager::RunLoop() {
 [[gnu::always_inline]] inline bool TAppManager::StoppedAfterInstruction(int cursorLine,
                                                                         TStopReason& reason) const {
   // The line of PC is needed only for the cursor and the breakpoints.
-  if (runState_ == TRunState::rsToCursor || codeViewer_) {
+  if (runState_ == TRunState::rsToCursor || breakpointsSet_ > 0) {
     const int line = LineOfAddress(machine_.GetPC());
     if (runState_ == TRunState::rsToCursor && line == cursorLine) {
       reason = TStopReason::Cursor;

@@ -2,14 +2,11 @@
 // is printed last: the 100,000-line time over the 10,000-line time, which stays near 10 when
 // assembling grows linearly.
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
-#include <map>
-#include <set>
 #include <string>
 
 #include "assembler/casl_assembler.h"
+#include "bench/timing_report.h"
 
 namespace {
 
@@ -67,43 +64,11 @@ void BM_AssembleSource(benchmark::State& state) {
 }
 BENCHMARK(BM_AssembleSource)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The console report, and at the end the growth ratio from 10,000 to 100,000 lines.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // The median when repetitions are asked for, otherwise the one run.
-    for (const Run& run : runs) {
-      const std::string name = run.run_name.str();
-      if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                            : !medians_.contains(name)) {
-        times_[name] = run.GetAdjustedRealTime();
-        if (run.run_type == Run::RT_Aggregate) medians_.insert(name);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto small = times_.find("BM_AssembleSource/10000");
-    const auto large = times_.find("BM_AssembleSource/100000");
-    if (small != times_.end() && large != times_.end() && small->second > 0) {
-      std::printf("ratio 100,000 / 10,000 lines: %.2f (target: at most 15)\n",
-                  large->second / small->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-  std::set<std::string> medians_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
+    report.PrintRatio("ratio 100,000 / 10,000 lines (target: at most 15)",
+                      "BM_AssembleSource/100000", "BM_AssembleSource/10000");
+  });
 }

@@ -6,15 +6,13 @@
 // instructions (flag rule included) and notifies nobody. Both report instructions per second;
 // the program prints the ratio at the end, so one run gives all three figures.
 
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "bench/timing_report.h"
 #include "machine/comet_machine.h"
 #include "machine/operation_codes.h"
 
@@ -202,53 +200,15 @@ void BM_BareSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSwitch);
 
-// The console reporter, remembering each run's rate so that the ratio can be printed.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      const auto it = run.counters.find("instructions");
-      if (it != run.counters.end() && !run.error_occurred) {
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.run_type == Run::RT_Iteration || median) {
-          rates_[run.run_name.function_name] = it->second.value;
-        }
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // Median of repetitions when there are any, otherwise the single run.
-  void PrintRatio() const {
-    const double bare = Rate("BM_BareSwitch");
-    if (bare <= 0) return;
-    for (const char* name : {"BM_ExecuteInstruction", "BM_ExecuteInstruction_OpaqueHost",
-                             "BM_ExecuteInstruction_MutedHost"}) {
-      const double machine = Rate(name);
-      if (machine <= 0) continue;
-      std::printf(
-          "%s: %.3g instructions/s; bare switch: %.3g instructions/s; "
-          "ratio bare/machine: %.2f (target: at most 2)\n",
-          name, machine, bare, bare / machine);
-    }
-  }
-
- private:
-  double Rate(const std::string& name) const {
-    const auto it = rates_.find(name);
-    return it == rates_.end() ? 0.0 : it->second;
-  }
-
-  std::map<std::string, double> rates_;
-};
-
 }  // namespace
 
+// Each time is one batch of the same instructions, so the time ratio is the speed ratio.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
+    for (const char* name : {"BM_ExecuteInstruction", "BM_ExecuteInstruction_OpaqueHost",
+                             "BM_ExecuteInstruction_MutedHost"}) {
+      const std::string text = std::string(name) + " / bare switch (target: at most 2)";
+      report.PrintRatio(text.c_str(), name, "BM_BareSwitch");
+    }
+  });
 }

@@ -2,17 +2,15 @@
 // over the same endless program, in one run. The loop adds its stop checks after every
 // instruction and an event pass once a time slice. The ratios printed at the end are times per
 // instruction, bare over loop (1.0 = the loop costs nothing); with --benchmark_repetitions the
-// best repetition of each counts.
-
-#include <benchmark/benchmark.h>
+// median of each counts.
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/app_manager.h"
+#include "bench/timing_report.h"
 #include "machine/comet_machine.h"
 #include "machine/machine_host.h"
 
@@ -80,47 +78,18 @@ void BM_FastRunLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FastRunLoop)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table and keeps each benchmark's best CPU time per iteration (the least
-// disturbed of its repetitions) for the ratios.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const auto [entry, added] =
-          best.try_emplace(run.run_name.function_name, run.GetAdjustedCPUTime());
-      if (!added) entry->second = std::min(entry->second, run.GetAdjustedCPUTime());
-    }
-  }
-
-  // How fast `faster` runs relative to `slower`: the time of the first over that of the second.
-  void PrintRatio(const char* text, const std::string& fast, const std::string& slow) const {
-    const auto f = best.find(fast);
-    const auto s = best.find(slow);
-    if (f == best.end() || s == best.end() || s->second <= 0) return;
-    std::printf("%s: %.3f\n", text, f->second / s->second);
-  }
-
-  std::map<std::string, double> best;
-};
-
 }  // namespace
 
+// Every benchmark here executes the same number of instructions per iteration, so the time
+// ratio bare / loop is the loop's speed relative to the bare cycle.
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  // The loop's own cost: the same machine and host, stepped bare and through the loop.
-  reporter.PrintRatio("fast run loop / bare cycle, same host (target: at least 0.7)",
+  return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
+    // The loop's own cost: the same machine and host, stepped bare and through the loop.
+    report.PrintRatio("fast run loop speed / bare cycle, same host (target: at least 0.7)",
                       "BM_BareCycleManagerHost", "BM_FastRunLoop");
-  // With the null host the compiler can drop the notification calls altogether; the gap to the
-  // manager's host is the price of its notifications, which no loop can save.
-  reporter.PrintRatio("fast run loop / bare cycle with the null host", "BM_BareInstructionCycle",
-                      "BM_FastRunLoop");
-  reporter.PrintRatio("manager host / null host, bare cycle", "BM_BareInstructionCycle",
+    report.PrintRatio("fast run loop speed / bare cycle with the null host",
+                      "BM_BareInstructionCycle", "BM_FastRunLoop");
+    report.PrintRatio("manager host speed / null host, bare cycle", "BM_BareInstructionCycle",
                       "BM_BareCycleManagerHost");
-  benchmark::Shutdown();
-  return 0;
+  });
 }

@@ -213,6 +213,21 @@ TEST_P(BreakpointModeTest, ABreakpointStopsTheRunBeforeItsLineAndRunningAgainExe
 
 INSTANTIATE_TEST_SUITE_P(Modes, BreakpointModeTest, testing::Values(rsFastRun, rsRun, rsToCursor));
 
+// A new listing clears every flag: the run it builds goes through the old breakpoint's line,
+// and a flag set on the new listing stops the run again.
+TEST_F(RunControlTest, ANewListingDropsTheBreakpointsAndTakesNewOnes) {
+  LoadProgram(kCountProgram);
+  manager.SetBreakpoint(4, true);
+  manager.SetBreakpoint(4, true);  // setting a set flag again changes nothing
+  LoadProgram(kCountProgram);
+  EXPECT_FALSE(manager.IsBreakpoint(4));
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Exit);
+  manager.SetBreakpoint(4, true);
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Breakpoint);
+}
+
 TEST_F(RunControlTest, RunToCursorStopsWhenPCReachesTheCursorLine) {
   LoadProgram(kCountProgram);
   viewer.Cursor = 5;
