@@ -64,15 +64,15 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
 
   // Two columns of "ABCDE" and seven rows, with one-pixel grid lines between and around them.
   const QFontMetrics metrics(font);
-  int w = metrics.horizontalAdvance(QStringLiteral("ABCDE"));
+  const int w = metrics.horizontalAdvance(QStringLiteral("ABCDE"));
   const int h = metrics.height() + 2;
-  for (int row = 0; row < kRegisterCount; ++row) grid->setRowHeight(row, h);
   grid->horizontalHeader()->setMinimumSectionSize(1);
   grid->verticalHeader()->setMinimumSectionSize(1);
   setFixedSize(2 * w + 3, kRegisterCount * h + 8);
-  w = (width() - 3) / 2;
-  grid->setColumnWidth(0, w);
-  grid->setColumnWidth(1, w);
+  // Both columns and all rows share the client area, which the window system may have made
+  // larger than asked.
+  grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
   // Right edge on the main window's right edge, top on its bottom edge; then the saved place.
   if (auto* main = dynamic_cast<QWidget*>(manager_.MainWindow())) {
