@@ -237,6 +237,8 @@ class TConsoleTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
     QCOMPARE(f_->manager->OutputWindow(), nullptr);
+    QVERIFY(f_->manager->Settings()->Load().ReadInteger("TForm_VMOut", "PlaceNormalPos.Bottom",
+                                                        -1) > 0);
     f_->manager->WriteConsoleLine("new");
     QCOMPARE(Output()->Lines(), QStringList{"new"});
   }

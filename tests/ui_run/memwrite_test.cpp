@@ -121,9 +121,10 @@ class TMemWriteTest : public QObject {
     dialog->WriteButton()->click();
     QCOMPARE(f_->manager->Machine().GetFR(), 7);
     // GR0 brings back the four characters of base 16.
-    dialog->RegisterBox()->setCurrentIndex(0);
-    dialog->ShowRegister(0);
+    QTest::keyClick(dialog->RegisterBox(), Qt::Key_Home);
+    QCOMPARE(dialog->RegisterBox()->currentIndex(), 0);
     QCOMPARE(dialog->NewValueLimit(), 4);
+    QCOMPARE(dialog->NewValueEdit()->text(), "0000");
     dialog->SetNotation(2);
     dialog->ShowRegister(6);
     QCOMPARE(dialog->NewValueLimit(), 3);
