@@ -1,11 +1,28 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "machine/machine_types.h"
 
 enum class TConfirmAnswer { Yes, No, Cancel };
 enum class TMessageIcon { None, Error };
+
+// A file dialog as its caller sets it up. The filter lists the choices of file type as
+// "description|pattern|description|pattern...".
+struct TFileDialogRequest {
+  std::string Folder;            // where the dialog starts; empty: the current folder
+  std::string FileName;          // the name offered at first; a name with wildcards offers none
+  std::string DefaultExtension;  // added to a chosen name that has no extension
+  std::string Filter;
+  bool ShowReadOnly = false;  // the open dialog's read-only box
+  int HelpContext = 0;
+};
+
+struct TFileChoice {
+  std::string FileName;
+  bool ReadOnly = false;  // the user ticked the read-only box
+};
 
 // Every question and message to the user goes through here. The dialogs are modal: each call
 // returns once the user has answered. Texts are UTF-8 unless a comment says cp932.
@@ -31,4 +48,13 @@ class TPrompts {
   virtual TPortBits PortInput(int portNumber, const TPortBits& bits) = 0;
   // The I/O port panel for OUTPUT: shows the bits read-only.
   virtual void PortOutput(int portNumber, const TPortBits& bits) = 0;
+
+  // The file dialogs: the chosen file, or nothing when the user cancels. A front end without
+  // file dialogs cancels. The save dialog does not ask before a chosen file is replaced.
+  virtual std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest&) {
+    return std::nullopt;
+  }
+  virtual std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest&) {
+    return std::nullopt;
+  }
 };

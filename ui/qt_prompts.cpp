@@ -1,6 +1,10 @@
 #include "ui/qt_prompts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -85,4 +89,53 @@ TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {
 
 void TQtPrompts::PortOutput(int portNumber, const TPortBits& bits) {
   if (portPanel_) portPanel_(portNumber, bits, false);
+}
+
+QStringList FileDialogNameFilters(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(u';', u' ');
+    if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+  }
+  return filters;
+}
+
+std::optional<TFileChoice> TQtPrompts::OpenFileDialog(const TFileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::optional<TFileChoice> TQtPrompts::SaveFileDialog(const TFileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+std::optional<TFileChoice> TQtPrompts::RunFileDialog(const TFileDialogRequest& request, bool save) {
+  // Qt's own dialog, so that the read-only box can join it and the help key finds its topic.
+  QFileDialog dialog(Parent());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setNameFilters(FileDialogNameFilters(request.Filter));
+  dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
+  if (!request.Folder.empty()) dialog.setDirectory(QString::fromStdString(request.Folder));
+  const QString name = QString::fromStdString(request.FileName);
+  if (!name.isEmpty() && !name.contains(u'*') && !name.contains(u'?')) {
+    const QFileInfo file(name);
+    if (name.contains(u'/')) dialog.setDirectory(file.absolutePath());
+    dialog.selectFile(file.fileName());
+  }
+  SetHelpContext(&dialog, request.HelpContext);
+  QCheckBox* readOnly = nullptr;
+  if (request.ShowReadOnly) {
+    readOnly = new QCheckBox(QStringLiteral("読み取り専用(&R)"), &dialog);
+    readOnly->setObjectName(QStringLiteral("ReadOnly"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+      grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return TFileChoice{dialog.selectedFiles().constFirst().toStdString(),
+                     readOnly && readOnly->isChecked()};
 }

@@ -26,8 +26,12 @@ class TQtPrompts : public TPrompts {
   std::string ReadInputLine() override;
   TPortBits PortInput(int portNumber, const TPortBits& bits) override;
   void PortOutput(int portNumber, const TPortBits& bits) override;
+  std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest& request) override;
+  std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest& request) override;
 
  private:
+  std::optional<TFileChoice> RunFileDialog(const TFileDialogRequest& request, bool save);
+
   QWidget* Parent() const;
 
   QPointer<QWidget> parent_;
@@ -36,3 +40,7 @@ class TQtPrompts : public TPrompts {
 
 // A message text for a dialog: the carriage returns that separate its lines become line breaks.
 QString MessageText(const std::string& text);
+
+// Qt's name filters for a filter of "description|pattern|..." pairs: "すべてのファイル|*.*"
+// becomes "すべてのファイル (*)", since a name without a dot is a file too.
+QStringList FileDialogNameFilters(const std::string& filter);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtTest>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TScriptedPrompts : public TPrompts {
   std::deque<TConfirmAnswer> confirmAnswers;
   std::deque<bool> warningAnswers;
   std::deque<std::string> inputLines;
+  // The files the file dialogs choose; an empty answer (or none left) cancels the dialog.
+  std::deque<std::optional<TFileChoice>> openAnswers;
+  std::deque<std::optional<TFileChoice>> saveAnswers;
+  std::vector<TFileDialogRequest> fileDialogs;
 
   void Information(const std::string& text) override { asked.push_back("information: " + text); }
   bool WarningYesNo(const std::string& text) override {
@@ -47,6 +52,16 @@ class TScriptedPrompts : public TPrompts {
   std::string ReadInputLine() override { return Next(inputLines, std::string()); }
   TPortBits PortInput(int, const TPortBits& bits) override { return bits; }
   void PortOutput(int, const TPortBits&) override {}
+  std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest& request) override {
+    asked.push_back("open dialog: " + request.FileName);
+    fileDialogs.push_back(request);
+    return Next(openAnswers, std::optional<TFileChoice>());
+  }
+  std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest& request) override {
+    asked.push_back("save dialog: " + request.FileName);
+    fileDialogs.push_back(request);
+    return Next(saveAnswers, std::optional<TFileChoice>());
+  }
 
  private:
   template <typename T>
