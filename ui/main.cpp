@@ -5,6 +5,7 @@
 
 #include "app/app_manager.h"
 #include "ui/app_title.h"
+#include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/platform_choice.h"
 #include "ui/qt_event_pump.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   manager.SetPrompts(&prompts);
   manager.SetEventPump(&pump);
   manager.SetWindowFactory(&windows);
+  windows.MakeCodeEditor = [&] { return new TForm_CodeEdit(manager, prompts); };
 
   QApplication::processEvents();
   new TForm_Title;

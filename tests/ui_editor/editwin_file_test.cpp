@@ -1,0 +1,441 @@
+// The code editor's files: opening, the save query, saving, the read-only mark, inserting.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "editor_fixture.h"
+#include "ui/main_menu.h"
+#include "ui/qt_prompts.h"
+
+namespace {
+
+const char kEndProgram[] = "PGM      START\r\n         EXIT\r\n         END\r\n";
+
+QString Caption(const std::string& name) {
+  return QStringLiteral("コードエディタ - ") + QString::fromStdString(name);
+}
+
+std::string ModifiedQuestion(const std::string& name) {
+  return "confirm: '" + name + "' は変更されています。保存しますか？";
+}
+
+std::string CannotOpen(const std::string& name) {
+  return "message Tsumiki for Windows: ファイル " + name + " は開けません";
+}
+
+std::string CannotCreate(const std::string& name) {
+  return "message Tsumiki for Windows: ファイル " + name + " を作成できません";
+}
+
+const std::string kWriteProtected =
+    "message Tsumiki for Windows: "
+    "このファイルは書込み禁止です。\r別のファイル名を指定してください。";
+
+void MakeReadOnly(const std::string& path) {
+  QFile::setPermissions(QString::fromStdString(path),
+                        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+}  // namespace
+
+class EditwinFileTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void createdBelowTheMainWindow();
+  void goneWithItsLinks();
+  void openLoadsTheFile();
+  void linesAreCutAndTheTextEnds_data();
+  void linesAreCutAndTheTextEnds();
+  void openingDuringARunEndsIt();
+  void unreadableFileChangesNothing();
+  void newWithoutChangesAsksNothing();
+  void newOnUnnamedTextYesThenCancel();
+  void saveQueryYesSavesANamedText();
+  void saveQueryYesNamesAnUnnamedText();
+  void saveQueryNoAndCancel();
+  void saveWritesCrLfAfterEveryLine();
+  void saveEndsARunAndSetsTheStates();
+  void openWithTheReadOnlyBox();
+  void readOnlyFileIsMarked();
+  void saveAsReplacesAWritableFileWithoutAsking();
+  void saveAsRefusesAReadOnlyFile();
+  void failedWriteKeepsTheTextModified();
+  void closingAsksAndMayBeRefused();
+  void insertFileInsertsAtTheCaret();
+  void insertFileThatCannotBeRead();
+  void dialogsAreSetUp();
+  void placementComesBack();
+
+ private:
+  std::unique_ptr<TEditorFixture> f_;
+};
+
+void EditwinFileTest::init() {
+  f_ = std::make_unique<TEditorFixture>();
+  QVERIFY(f_->dir.isValid());
+}
+
+void EditwinFileTest::cleanup() {
+  f_.reset();
+}
+
+void EditwinFileTest::createdBelowTheMainWindow() {
+  f_->Start();
+  TForm_CodeEdit* editor = f_->editor;
+  QVERIFY(editor);
+  QVERIFY(editor->isVisible());
+  QCOMPARE(f_->manager->CodeEditor(), editor);
+  QCOMPARE(editor->windowTitle(), Caption(""));
+  QCOMPARE(editor->x(), 0);
+  QCOMPARE(editor->y(), f_->main->frameGeometry().y() + f_->main->frameGeometry().height());
+  QCOMPARE(editor->size(), QSize(450, 150));
+  QCOMPARE(editor->EditModePanel()->text(), QStringLiteral("初期状態"));
+  QCOMPARE(editor->ReadOnlyPanel()->text(), QString());
+  const QFontMetrics metrics(editor->font());
+  QCOMPARE(editor->EditModePanel()->width(), 5 * metrics.height() + 4);
+  QCOMPARE(editor->ReadOnlyPanel()->width(), metrics.horizontalAdvance("書込み禁止") + 8);
+  QCOMPARE(editor->EditModePanel()->parentWidget()->height(), metrics.height() + 8);
+  QCOMPARE(f_->Text()->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QVERIFY(!f_->Text()->tabChangesFocus());
+  QVERIFY(f_->main->Menu()->Menu("mi_Edit")->menuAction()->isEnabled());
+  QVERIFY(!f_->main->Menu()->Action(TMainCommand::EditUndo)->isEnabled());
+}
+
+void EditwinFileTest::goneWithItsLinks() {
+  f_->Start();
+  f_->editor->activateWindow();
+  f_->manager->SetActiveWindow(f_->editor);
+  delete f_->editor.data();
+  QCOMPARE(f_->manager->CodeEditor(), nullptr);
+  QCOMPARE(f_->manager->ActiveWindow(), nullptr);
+  QVERIFY(!f_->main->Menu()->Menu("mi_Edit")->menuAction()->isEnabled());
+  QVERIFY(!f_->main->Menu()->Action(TMainCommand::EditUndo)->isEnabled());
+}
+
+void EditwinFileTest::openLoadsTheFile() {
+  f_->Start();
+  const std::string path = f_->Write("END.CAS", QByteArray(kEndProgram) + "; \x83\x41\r\n");
+  f_->editor->OpenFile(path);
+  QCOMPARE(f_->editor->Lines(),
+           (TSourceLines{"PGM      START", "         EXIT", "         END", "; \x83\x41"}));
+  QCOMPARE(f_->Text()->document()->findBlockByNumber(3).text(), QStringLiteral("; ア"));
+  QCOMPARE(f_->editor->windowTitle(), Caption(path));
+  QCOMPARE(f_->manager->FileName(), path);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  QCOMPARE(f_->editor->EditModePanel()->text(), QStringLiteral("ﾌｧｲﾙ編集"));
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsInitial);
+  QVERIFY(!f_->Text()->document()->isModified());
+  QVERIFY(!f_->editor->ReadOnlyMark());
+  QVERIFY(f_->prompts.asked.empty());
+}
+
+void EditwinFileTest::linesAreCutAndTheTextEnds_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QStringList>("lines");
+  QTest::newRow("300 characters") << QByteArray(300, 'A') + "\r\nB"
+                                  << QStringList{QString(255, 'A'), "B"};
+  QTest::newRow("end-of-file mark") << QByteArray("A\r\nB\x1A") << QStringList{"A", "B"};
+  QTest::newRow("text after the mark") << QByteArray("A\x1A\r\nB\r\n") << QStringList{"A"};
+  QTest::newRow("zero byte") << QByteArray("A\r\nB\0C", 6) << QStringList{"A", "B"};
+  QTest::newRow("lone CR and LF") << QByteArray("A\rB\nC") << QStringList{"A", "B", "C"};
+  QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void EditwinFileTest::linesAreCutAndTheTextEnds() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QStringList, lines);
+  f_->Start();
+  f_->editor->OpenFile(f_->Write("T.CAS", bytes));
+  QStringList loaded;
+  for (const std::string& line : f_->editor->Lines()) loaded << QString::fromStdString(line);
+  QCOMPARE(loaded, lines);
+}
+
+void EditwinFileTest::openingDuringARunEndsIt() {
+  f_->Start();
+  f_->manager->SetRunState(TRunState::rsRun);
+  f_->editor->OpenFile(f_->Write("END.CAS", kEndProgram));
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsEnded);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+  QCOMPARE(f_->editor->EditModePanel()->text(), QStringLiteral("ﾌｧｲﾙ変更"));
+}
+
+void EditwinFileTest::unreadableFileChangesNothing() {
+  f_->Start();
+  const std::string path = f_->Write("END.CAS", kEndProgram);
+  f_->editor->OpenFile(path);
+  const std::string missing = f_->Path("NONE.CAS");
+  f_->editor->OpenFile(missing);
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{CannotOpen(missing)});
+  QCOMPARE(f_->editor->Lines().size(), 3u);
+  QCOMPARE(f_->editor->windowTitle(), Caption(path));
+  QCOMPARE(f_->manager->FileName(), path);
+}
+
+void EditwinFileTest::newWithoutChangesAsksNothing() {
+  f_->Start();
+  f_->editor->OpenFile(f_->Write("END.CAS", kEndProgram));
+  f_->editor->NewFile();
+  QVERIFY(f_->prompts.asked.empty());
+  QCOMPARE(f_->editor->windowTitle(), Caption(""));
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  QCOMPARE(f_->manager->FileName(), "");
+  QVERIFY(f_->editor->Lines().empty());
+}
+
+void EditwinFileTest::newOnUnnamedTextYesThenCancel() {
+  f_->Start();
+  QTest::keyClicks(f_->Text(), "LD");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
+  f_->editor->NewFile();
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{ModifiedQuestion("NONAME.CAS"), "save dialog: "}));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD"));
+  QVERIFY(f_->Text()->document()->isModified());
+}
+
+void EditwinFileTest::saveQueryYesSavesANamedText() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  f_->PutCaret(2);
+  QTest::keyClicks(f_->Text(), "X");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
+  f_->editor->NewFile();
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{ModifiedQuestion(path)});
+  QCOMPARE(f_->Read(path), QByteArray("LDX\r\n"));
+  QVERIFY(f_->editor->Lines().empty());
+  QCOMPARE(f_->manager->FileName(), "");
+}
+
+void EditwinFileTest::saveQueryYesNamesAnUnnamedText() {
+  f_->Start();
+  QTest::keyClicks(f_->Text(), "LD");
+  const std::string path = f_->Path("NEW.CAS");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
+  f_->prompts.saveAnswers = {TFileChoice{path, false}};
+  QVERIFY(f_->editor->CanClose());
+  QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
+  QCOMPARE(f_->manager->FileName(), path);
+  QVERIFY(!f_->Text()->document()->isModified());
+}
+
+void EditwinFileTest::saveQueryNoAndCancel() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  QTest::keyClicks(f_->Text(), "X");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel, TConfirmAnswer::No};
+  f_->editor->NewFile();
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("XLD\n"));
+  f_->editor->NewFile();
+  QVERIFY(f_->editor->Lines().empty());
+  QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
+  QCOMPARE(f_->prompts.asked.size(), 2u);
+}
+
+void EditwinFileTest::saveWritesCrLfAfterEveryLine() {
+  f_->Start();
+  const std::string path = f_->Path("A.CAS");
+  f_->Text()->setPlainText(QStringLiteral("PGM\tSTART\n; ア\n\nEND"));
+  f_->prompts.saveAnswers = {TFileChoice{path, false}};
+  f_->editor->SaveFile();
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{"save dialog: "});
+  QCOMPARE(f_->Read(path), QByteArray("PGM\tSTART\r\n; \x83\x41\r\n\r\nEND\r\n"));
+  QCOMPARE(f_->editor->windowTitle(), Caption(path));
+  // Loading it again gives the same text, and saving that the same bytes.
+  f_->editor->OpenFile(path);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("PGM\tSTART\n; ア\n\nEND\n"));
+  QTest::keyClick(f_->Text(), Qt::Key_Delete);
+  QTest::keyClicks(f_->Text(), "P");
+  f_->editor->SaveFile();
+  QCOMPARE(f_->Read(path), QByteArray("PGM\tSTART\r\n; \x83\x41\r\n\r\nEND\r\n"));
+}
+
+void EditwinFileTest::saveEndsARunAndSetsTheStates() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  QTest::keyClicks(f_->Text(), "X");
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+  f_->editor->SaveFile();
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsInitial);
+  f_->manager->SetRunState(TRunState::rsTrace);
+  f_->editor->SaveFile();
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsEnded);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+}
+
+void EditwinFileTest::openWithTheReadOnlyBox() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->prompts.openAnswers = {TFileChoice{path, true}};
+  f_->editor->OpenFile();
+  QVERIFY(f_->editor->ReadOnlyMark());
+  QCOMPARE(f_->editor->ReadOnlyPanel()->text(), QStringLiteral("書込み禁止"));
+  QTest::keyClicks(f_->Text(), "X");
+
+  // Save goes through Save As; the same name is refused.
+  f_->prompts.asked.clear();
+  f_->prompts.saveAnswers = {TFileChoice{path, false}};
+  f_->editor->SaveFile();
+  QCOMPARE(f_->prompts.asked, (std::vector<std::string>{"save dialog: A.CAS", kWriteProtected}));
+  QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
+  QVERIFY(f_->editor->ReadOnlyMark());
+
+  // A new name saves there and clears the mark.
+  const std::string other = f_->Path("B.CAS");
+  f_->prompts.saveAnswers = {TFileChoice{other, false}};
+  f_->editor->SaveFile();
+  QCOMPARE(f_->Read(other), QByteArray("XLD\r\n"));
+  QVERIFY(!f_->editor->ReadOnlyMark());
+  QCOMPARE(f_->editor->ReadOnlyPanel()->text(), QString());
+  QCOMPARE(f_->editor->windowTitle(), Caption(other));
+  QCOMPARE(f_->manager->FileName(), other);
+}
+
+void EditwinFileTest::readOnlyFileIsMarked() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  MakeReadOnly(path);
+  f_->editor->OpenFile(path);
+  QVERIFY(f_->editor->ReadOnlyMark());
+  f_->editor->NewFile();
+  QVERIFY(!f_->editor->ReadOnlyMark());
+}
+
+void EditwinFileTest::saveAsReplacesAWritableFileWithoutAsking() {
+  f_->Start();
+  const std::string path = f_->Write("OLD.CAS", "OLD\r\n");
+  f_->Text()->setPlainText(QStringLiteral("NEW"));
+  f_->prompts.saveAnswers = {TFileChoice{path, false}};
+  f_->editor->SaveFileAs();
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{"save dialog: "});
+  QCOMPARE(f_->Read(path), QByteArray("NEW\r\n"));
+}
+
+void EditwinFileTest::saveAsRefusesAReadOnlyFile() {
+  f_->Start();
+  const std::string path = f_->Write("OLD.CAS", "OLD\r\n");
+  MakeReadOnly(path);
+  f_->Text()->setPlainText(QStringLiteral("NEW"));
+  f_->prompts.saveAnswers = {TFileChoice{path, false}};
+  f_->editor->SaveFileAs();
+  QCOMPARE(f_->prompts.asked, (std::vector<std::string>{"save dialog: ", kWriteProtected}));
+  QCOMPARE(f_->Read(path), QByteArray("OLD\r\n"));
+  QCOMPARE(f_->manager->FileName(), "");
+}
+
+void EditwinFileTest::failedWriteKeepsTheTextModified() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  QTest::keyClicks(f_->Text(), "X");
+  MakeReadOnly(path);  // made read-only after it was opened: the mark is not set
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
+  QVERIFY(!f_->editor->CanClose());
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{ModifiedQuestion(path), CannotCreate(path)}));
+  QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
+  QVERIFY(f_->Text()->document()->isModified());
+
+  // A folder that does not exist cannot take the file either.
+  const std::string nowhere = f_->Path("none/B.CAS");
+  f_->prompts.asked.clear();
+  f_->prompts.saveAnswers = {TFileChoice{nowhere, false}};
+  f_->editor->SaveFileAs();
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(nowhere)}));
+  QVERIFY(f_->Text()->document()->isModified());
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+}
+
+void EditwinFileTest::closingAsksAndMayBeRefused() {
+  f_->Start();
+  QTest::keyClicks(f_->Text(), "LD");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel, TConfirmAnswer::No};
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(f_->editor);
+  QVERIFY(f_->editor->isVisible());
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esInitial);
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(!f_->editor);
+  QCOMPARE(f_->manager->CodeEditor(), nullptr);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esInitial);
+}
+
+void EditwinFileTest::insertFileInsertsAtTheCaret() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  const std::string inserted = f_->Write("I.CAS", QByteArray("X\x1AY\r\nZ\x1A\0W", 9));
+  f_->Select(0, 1);
+  f_->prompts.openAnswers = {TFileChoice{inserted, false}};
+  f_->editor->InsertFile();
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("X Y\nZ\x1A"
+                                                     "D\n"));
+  QVERIFY(f_->Text()->document()->isModified());
+  QCOMPARE(f_->manager->FileName(), path);
+  QVERIFY(f_->main->Menu()->Action(TMainCommand::EditUndo)->isEnabled());
+  f_->editor->Undo();
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD\n"));
+}
+
+void EditwinFileTest::insertFileThatCannotBeRead() {
+  f_->Start();
+  f_->Text()->setPlainText(QStringLiteral("LD"));
+  const std::string missing = f_->Path("NONE.CAS");
+  f_->prompts.openAnswers = {TFileChoice{missing, false}};
+  f_->editor->InsertFile();
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{"open dialog: *.CAS", CannotOpen(missing)}));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD"));
+}
+
+void EditwinFileTest::dialogsAreSetUp() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  f_->editor->OpenFile();
+  f_->editor->SaveFileAs();
+  QCOMPARE(f_->prompts.fileDialogs.size(), 2u);
+  const TFileDialogRequest& open = f_->prompts.fileDialogs[0];
+  QCOMPARE(open.FileName, "*.CAS");
+  QCOMPARE(open.DefaultExtension, "CAS");
+  QCOMPARE(open.Filter, "CASL ソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*");
+  QVERIFY(open.ShowReadOnly);
+  QCOMPARE(open.HelpContext, 4004);
+  QCOMPARE(open.Folder, f_->dir.path().toStdString());
+  const TFileDialogRequest& save = f_->prompts.fileDialogs[1];
+  QCOMPARE(save.FileName, "A.CAS");
+  QCOMPARE(save.Folder, f_->dir.path().toStdString());
+  QCOMPARE(save.Filter, "CASLソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*");
+  QVERIFY(!save.ShowReadOnly);
+  QCOMPARE(save.HelpContext, 4007);
+  QCOMPARE(FileDialogNameFilters(open.Filter),
+           (QStringList{"CASL ソースコード (*.CAS)", "テキストファイル (*.TXT)",
+                        "すべてのファイル (*)"}));
+}
+
+void EditwinFileTest::placementComesBack() {
+  f_->Start();
+  f_->editor->setGeometry(120, 200, 400, 300);
+  delete f_->editor.data();
+  const QByteArray ini = f_->Read(f_->Path("kobune.ini"));
+  QVERIFY(ini.contains("[TForm_CodeEdit]"));
+  QVERIFY(ini.contains("PlaceNormalPos.Left=120"));
+  QVERIFY(ini.contains("PlaceNormalPos.Bottom=500"));
+  f_->editor = dynamic_cast<TForm_CodeEdit*>(f_->windows.CreateCodeEditor());
+  QCOMPARE(f_->editor->geometry(), QRect(120, 200, 400, 300));
+}
+
+QTEST_MAIN(EditwinFileTest)
+#include "editwin_file_test.moc"

@@ -1,0 +1,331 @@
+// The code editor's keys, menu and help: the caret text, the edit state from typing, the
+// pending error position, the clipboard commands with Repeat, Undo, context help.
+
+#include <QAction>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include "editor_fixture.h"
+#include "ui/help_viewer.h"
+#include "ui/main_menu.h"
+#include "ui/speedbar.h"
+
+using C = TMainCommand;
+
+class EditwinKeysTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+  void popupMenuAsDesigned();
+  void caretTextCountsBytes_data();
+  void caretTextCountsBytes();
+  void mouseClicksDoNotMoveTheCaretText();
+  void typingModifiesTheText();
+  void keyDownOnlyClearsAPendingError();
+  void composedTextWhileAnErrorIsPending();
+  void assembleErrorIsSelectedInBytes();
+  void repeatTakesTheLastClipboardCommand();
+  void clipboardKeysSetRepeatToo();
+  void undoFollowsTheEditingArea();
+  void contextHelp_data();
+  void contextHelp();
+  void doubleClickOpensHelpAndKeepsTheSelection();
+  void statusTextGoesToTheActiveEditor();
+  void editorCommandsWorkWithoutMainWindow();
+
+ private:
+  QTextBrowser* HelpBrowser() const;
+
+  std::unique_ptr<TEditorFixture> f_;
+};
+
+void EditwinKeysTest::init() {
+  f_ = std::make_unique<TEditorFixture>();
+  QVERIFY(f_->dir.isValid());
+}
+
+void EditwinKeysTest::cleanup() {
+  f_.reset();
+}
+
+QTextBrowser* EditwinKeysTest::HelpBrowser() const {
+  return f_->main->Help()->findChild<QTextBrowser*>("HelpBrowser");
+}
+
+void EditwinKeysTest::popupMenuAsDesigned() {
+  f_->Start();
+  QStringList shown;
+  for (QAction* top : f_->editor->PopupMenu()->actions()) {
+    shown << top->text();
+    for (QAction* item : top->menu()->actions()) {
+      QString text = item->isSeparator() ? QStringLiteral("-") : "  " + item->text();
+      if (!item->shortcut().isEmpty()) text += " [" + item->shortcut().toString() + "]";
+      shown << text;
+    }
+  }
+  const QStringList expected = {"ファイル(&F)",
+                                "  新規作成(&N)",
+                                "  開く(&O)...",
+                                "  上書き保存(&S)",
+                                "  名前を付けて保存(&A)...",
+                                "-",
+                                "  印刷(&P)...",
+                                "  プリンタの設定(&R)...",
+                                "-",
+                                "  終了(&X)",
+                                "編集(&E)",
+                                "  元に戻す(&U) [Ctrl+Z]",
+                                "  <コマンド>を繰り返す(&R)",
+                                "-",
+                                "  切り取り(&T) [Ctrl+X]",
+                                "  コピー(&C) [Ctrl+C]",
+                                "  貼り付け(&P) [Ctrl+V]",
+                                "-",
+                                "  ファイルの挿入(I)...",
+                                "-",
+                                "  検索(&F)...",
+                                "  置換(&E)...",
+                                "実行(&R)",
+                                "  アセンブル(&R)"};
+  QCOMPARE(shown, expected);
+  QCOMPARE(f_->editor->PopupAction(C::EditCopy)->statusTip(),
+           QStringLiteral("選択した文字列をクリップボードにコピーします"));
+}
+
+void EditwinKeysTest::caretTextCountsBytes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("start of the text") << "LD GR1,A" << 0 << "(1,1)";
+  QTest::newRow("in the first line") << "LD GR1,A" << 3 << "(4,1)";
+  QTest::newRow("after double-byte characters") << "A\n; アイB" << 6 << "(7,2)";
+  QTest::newRow("after a tab") << "\tLD" << 1 << "(2,1)";
+}
+
+void EditwinKeysTest::caretTextCountsBytes() {
+  QFETCH(QString, text);
+  QFETCH(int, position);
+  QFETCH(QString, shown);
+  f_->Start();
+  f_->Text()->setPlainText(text);
+  f_->PutCaret(position);
+  QTest::keyClick(f_->Text(), Qt::Key_Shift);
+  QCOMPARE(f_->editor->StatusPanel()->text(), shown);
+  // The start of a selection counts.
+  f_->Select(position, text.size());
+  QTest::keyClick(f_->Text(), Qt::Key_Control);
+  QCOMPARE(f_->editor->StatusPanel()->text(), shown);
+}
+
+void EditwinKeysTest::mouseClicksDoNotMoveTheCaretText() {
+  f_->Start();
+  f_->editor->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f_->editor));
+  f_->Text()->setPlainText("LD GR1,A\nST GR1,B");
+  QTest::keyClick(f_->Text(), Qt::Key_End);
+  QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("(9,1)"));
+  const QRect second =
+      f_->Text()->cursorRect(QTextCursor(f_->Text()->document()->findBlockByNumber(1)));
+  QTest::mouseClick(f_->Text()->viewport(), Qt::LeftButton, {}, second.center());
+  QCOMPARE(f_->Text()->textCursor().blockNumber(), 1);
+  QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("(9,1)"));
+}
+
+void EditwinKeysTest::typingModifiesTheText() {
+  f_->Start();
+  f_->editor->OpenFile({});
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  QTest::keyClicks(f_->Text(), "LD");
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD"));
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+  QCOMPARE(f_->editor->EditModePanel()->text(), QStringLiteral("ﾌｧｲﾙ変更"));
+  QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("(3,1)"));
+  QTest::keyClick(f_->Text(), Qt::Key_Tab);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD\t"));
+  QVERIFY(f_->Text()->hasFocus() || !f_->Text()->isActiveWindow());
+}
+
+void EditwinKeysTest::keyDownOnlyClearsAPendingError() {
+  f_->Start();
+  f_->editor->OpenFile({});
+  f_->Text()->setPlainText("LD GR9,A");
+  f_->editor->SetSelection(3, 3);
+  f_->manager->SetErrorPosition(3);
+  QTest::keyClick(f_->Text(), Qt::Key_Shift);
+  QCOMPARE(f_->manager->ErrorPosition(), 0);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  // Now typing replaces the selected error as usual.
+  QTest::keyClicks(f_->Text(), "GR1");
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD GR1,A"));
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+}
+
+void EditwinKeysTest::composedTextWhileAnErrorIsPending() {
+  f_->Start();
+  f_->editor->OpenFile({});
+  f_->Text()->setPlainText("LD GR9,A");
+  f_->editor->SetSelection(3, 3);
+  f_->manager->SetErrorPosition(3);
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("あ"));
+  QApplication::sendEvent(f_->Text(), &composed);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD GR9,A"));
+  QCOMPARE(f_->Selection(), qMakePair(3, 3));
+  QCOMPARE(f_->manager->ErrorPosition(), 0);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  QApplication::sendEvent(f_->Text(), &composed);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD あGR9,A"));
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+}
+
+void EditwinKeysTest::assembleErrorIsSelectedInBytes() {
+  f_->Start();
+  // The label of the second line starts with a digit; the first line's comment holds a
+  // double-byte character, so bytes and characters differ from there on.
+  f_->Text()->setPlainText(
+      QStringLiteral("PGM  START ;ア\n1AB  LD   GR1,A\n     EXIT\n     END\n"));
+  QVERIFY(!f_->manager->Assemble());
+  const int lineStart = QStringLiteral("PGM  START ;ア\n").size();
+  QCOMPARE(f_->Selection(), qMakePair(lineStart, lineStart + 1));
+  QCOMPARE(f_->manager->ErrorPosition(), 16);  // 13 bytes, then CR LF
+  QCOMPARE(f_->prompts.asked.size(), 1u);
+  QVERIFY(f_->prompts.asked[0].find("アセンブル中に2行目") != std::string::npos);
+  // The first key typed afterwards only collapses the selection onto the error.
+  QTest::keyClick(f_->Text(), Qt::Key_Right);
+  QCOMPARE(f_->manager->ErrorPosition(), 0);
+}
+
+void EditwinKeysTest::repeatTakesTheLastClipboardCommand() {
+  f_->Start();
+  f_->Text()->setPlainText("ABCDEF");
+  f_->Select(0, 2);
+  QAction* repeat = f_->editor->PopupAction(C::EditRepeat);
+  repeat->trigger();  // nothing to repeat yet
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("ABCDEF"));
+  f_->editor->PopupAction(C::EditCut)->trigger();
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("CDEF"));
+  QCOMPARE(repeat->text(), QStringLiteral("切り取りを繰り返す(&R)"));
+  QCOMPARE(f_->main->Menu()->Action(C::EditRepeat)->text(),
+           QStringLiteral("切り取りを繰り返す(&R)"));
+  f_->Select(0, 1);
+  repeat->trigger();
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("DEF"));
+  f_->Select(0, 1);
+  f_->main->Execute(C::EditRepeat);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("EF"));
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("D"));
+
+  f_->editor->PopupAction(C::EditCopy)->trigger();
+  QCOMPARE(repeat->text(), QStringLiteral("コピーを繰り返す(&R)"));
+  QCOMPARE(repeat->statusTip(), QStringLiteral("選択した文字列をクリップボードにコピーします"));
+  QCOMPARE(f_->main->Menu()->Action(C::EditRepeat)->statusTip(), repeat->statusTip());
+  f_->main->Execute(C::EditPaste);
+  QCOMPARE(f_->main->Menu()->Action(C::EditRepeat)->text(),
+           QStringLiteral("貼り付けを繰り返す(&R)"));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("DEF"));
+}
+
+void EditwinKeysTest::clipboardKeysSetRepeatToo() {
+  f_->Start();
+  f_->Text()->setPlainText("ABC");
+  f_->Select(0, 1);
+  QTest::keyClick(f_->Text(), Qt::Key_X, Qt::ControlModifier);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("BC"));
+  QCOMPARE(f_->editor->PopupAction(C::EditRepeat)->text(),
+           QStringLiteral("切り取りを繰り返す(&R)"));
+  QTest::keyClick(f_->Text(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("ABC"));
+  QCOMPARE(f_->editor->PopupAction(C::EditRepeat)->text(),
+           QStringLiteral("貼り付けを繰り返す(&R)"));
+  QTest::keyClick(f_->Text(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("BC"));
+}
+
+void EditwinKeysTest::undoFollowsTheEditingArea() {
+  f_->Start();
+  f_->editor->OpenFile({});
+  QAction* undo = f_->main->Menu()->Action(C::EditUndo);
+  QToolButton* button = f_->main->SpeedBar()->Button(C::EditUndo);
+  QVERIFY(!undo->isEnabled());
+  QTest::keyClicks(f_->Text(), "A");
+  QVERIFY(undo->isEnabled());
+  QVERIFY(button->isEnabled());
+  f_->main->Execute(C::EditUndo);
+  QCOMPARE(f_->Text()->toPlainText(), QString());
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(!button->isEnabled());
+}
+
+void EditwinKeysTest::contextHelp_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("caret");
+  QTest::addColumn<QString>("title");  // empty: no help opens
+  QTest::newRow("LD at the start") << "LD GR1,A" << 0 << "LD － ロード";
+  QTest::newRow("before GR1") << "LD GR1,A" << 3 << "GR － 汎用レジスタ";
+  QTest::newRow("lower case ld") << "ld GR1,A" << 0 << "";
+  QTest::newRow("LDX") << "LDX GR1,A" << 0 << "";
+  QTest::newRow("before a blank") << "LD GR1,A" << 2 << "";
+  QTest::newRow("EXIT on the second line")
+      << "PGM START\n    EXIT" << 14 << "EXIT － プログラムの終了";
+  QTest::newRow("at the end of the text") << "    RET" << 7 << "RET － サブルーチンからの復帰";
+}
+
+void EditwinKeysTest::contextHelp() {
+  QFETCH(QString, text);
+  QFETCH(int, caret);
+  QFETCH(QString, title);
+  f_->Start();
+  f_->Text()->setPlainText(text);
+  f_->PutCaret(caret);
+  QTest::keyClick(f_->Text(), Qt::Key_F1, Qt::ControlModifier);
+  THelpViewer* help = f_->main->Help();
+  QCOMPARE(help->isVisible(), !title.isEmpty());
+  if (!title.isEmpty()) QCOMPARE(help->CurrentTitle(), title);
+  QCOMPARE(f_->Selection(), qMakePair(caret, caret));
+  QCOMPARE(f_->Text()->toPlainText(), text);
+}
+
+void EditwinKeysTest::doubleClickOpensHelpAndKeepsTheSelection() {
+  f_->Start();
+  f_->Text()->setPlainText("     CALL SUB");
+  f_->editor->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f_->editor));
+  QTextCursor word(f_->Text()->document());
+  word.setPosition(6);
+  const QPoint at = f_->Text()->cursorRect(word).center();
+  QTest::mouseDClick(f_->Text()->viewport(), Qt::LeftButton, {}, at);
+  QVERIFY(f_->main->Help()->isVisible());
+  QCOMPARE(f_->main->Help()->CurrentTitle(), QStringLiteral("CALL － サブルーチン呼出し"));
+  QCOMPARE(f_->Text()->textCursor().selectedText(), QStringLiteral("CALL"));
+}
+
+void EditwinKeysTest::statusTextGoesToTheActiveEditor() {
+  f_->Start();
+  f_->editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f_->editor));
+  QCOMPARE(f_->manager->ActiveWindow(), static_cast<TWindowView*>(f_->editor.data()));
+  f_->manager->SetStatusText("アセンブル中");
+  QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("アセンブル中"));
+  QCOMPARE(f_->manager->GetStatusText(), "アセンブル中");
+}
+
+void EditwinKeysTest::editorCommandsWorkWithoutMainWindow() {
+  f_->Start(false);
+  f_->Text()->setPlainText("ABC");
+  f_->Select(0, 1);
+  f_->editor->Cut();
+  f_->editor->Repeat();
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("BC"));
+  f_->editor->Exit();  // no main window: nothing happens
+  QVERIFY(f_->editor);
+}
+
+QTEST_MAIN(EditwinKeysTest)
+#include "editwin_keys_test.moc"

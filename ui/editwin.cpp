@@ -1,0 +1,493 @@
+// TForm_CodeEdit: the window, its pop-up menu, and what keys, typing and clicks do in it.
+
+#include "ui/editwin.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "app/app_manager.h"
+#include "ui/context_help_word.h"
+#include "ui/editor_text.h"
+#include "ui/formmain.h"
+#include "ui/help_viewer.h"
+#include "ui/placement.h"
+#include "ui/search_dialog.h"
+
+namespace {
+
+using C = TMainCommand;
+
+constexpr int kBevelWidth = 1;
+constexpr int kFontPixels = 13;
+constexpr int kTabColumns = 8;
+
+struct TPopupItem {
+  const char* Name;
+  const char* Caption;
+  C Command;
+  const char* Shortcut;
+  const char* Hint;
+  bool SeparatorAfter;
+};
+
+struct TPopupMenuDefinition {
+  const char* Name;
+  const char* Caption;
+  std::vector<TPopupItem> Items;
+};
+
+const std::vector<TPopupMenuDefinition>& PopupTable() {
+  static const std::vector<TPopupMenuDefinition> table = {
+      {"pmi_File",
+       "ファイル(&F)",
+       {
+           {"pmi_File_New", "新規作成(&N)", C::FileNew, "", "", false},
+           {"pmi_File_Open", "開く(&O)...", C::FileOpen, "", "", false},
+           {"pmi_File_Save", "上書き保存(&S)", C::FileSave, "", "", false},
+           {"pmi_File_SaveAs", "名前を付けて保存(&A)...", C::FileSaveAs, "", "", true},
+           {"pmi_File_Print", "印刷(&P)...", C::FilePrint, "", "", false},
+           {"pmi_File_PrinterSetup", "プリンタの設定(&R)...", C::FilePrinterSetup, "", "", true},
+           {"pmi_File_Exit", "終了(&X)", C::FileExit, "", "", false},
+       }},
+      {"pmi_Edit",
+       "編集(&E)",
+       {
+           {"pmi_Edit_Undo", "元に戻す(&U)", C::EditUndo, "Ctrl+Z", "", false},
+           {"pmi_Edit_Repeat", "<コマンド>を繰り返す(&R)", C::EditRepeat, "", "", true},
+           {"pmi_Edit_Cut", "切り取り(&T)", C::EditCut, "Ctrl+X", "", false},
+           {"pmi_Edit_Copy", "コピー(&C)", C::EditCopy, "Ctrl+C",
+            "選択した文字列をクリップボードにコピーします", false},
+           {"pmi_Edit_Paste", "貼り付け(&P)", C::EditPaste, "Ctrl+V", "", true},
+           {"pmi_Edit_InsertFile", "ファイルの挿入(I)...", C::EditInsertFile, "", "", true},
+           {"pmi_Edit_Find", "検索(&F)...", C::EditFind, "", "", false},
+           {"pmi_Edit_ExChange", "置換(&E)...", C::EditReplace, "", "", false},
+       }},
+      {"pmi_Run",
+       "実行(&R)",
+       {
+           {"pmi_Run_Assemble", "アセンブル(&R)", C::RunAssemble, "", "", false},
+       }},
+  };
+  return table;
+}
+
+QLabel* Panel(const QString& name, QWidget* parent) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(kBevelWidth);
+  panel->setIndent(2);
+  return panel;
+}
+
+QFont EditorFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPixelSize(kFontPixels);
+  return font;
+}
+
+}  // namespace
+
+// --- The editing area ---
+
+TEditArea::TEditArea(TForm_CodeEdit& form) : QPlainTextEdit(&form), form_(form) {}
+
+// The order of one key stroke: the window's own look at the key, the key-down rules, the
+// character (for keys that type one), the editing area's handling; then the key-up.
+void TEditArea::keyPressEvent(QKeyEvent* event) {
+  form_.KeyDown(event);
+  if (form_.EditCommandKey(event)) return;
+  if (!event->text().isEmpty() && !form_.KeyPress()) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+  form_.ShowCaretPosition();
+}
+
+void TEditArea::keyReleaseEvent(QKeyEvent* event) {
+  QPlainTextEdit::keyReleaseEvent(event);
+  form_.KeyUp();
+}
+
+// Text composed with an input method arrives without a key-down of its own: it is typing as far
+// as the edit state and the pending error position go.
+void TEditArea::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty() && !form_.KeyPress()) {
+    QInputMethodEvent nothing;
+    QPlainTextEdit::inputMethodEvent(&nothing);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(event);
+  form_.ShowCaretPosition();
+  form_.UpdateUndo();
+}
+
+void TEditArea::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  form_.DoubleClick();
+}
+
+void TEditArea::contextMenuEvent(QContextMenuEvent* event) {
+  form_.popup_->exec(event->globalPos());
+}
+
+// --- The window ---
+
+TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
+    : QWidget(nullptr, Qt::Window),
+      manager_(manager),
+      prompts_(prompts),
+      editor_(new TEditArea(*this)),
+      bottom_(new QFrame(this)),
+      editMode_(Panel(QStringLiteral("Panel_EditMode"), bottom_)),
+      readOnlyPanel_(Panel(QStringLiteral("Panel_ReadOnly"), bottom_)),
+      status_(Panel(QStringLiteral("Panel_StatusBar"), bottom_)),
+      popup_(new QMenu(this)) {
+  setObjectName(QStringLiteral("TForm_CodeEdit"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QFont windowFont = font();
+  windowFont.setPixelSize(kFontPixels);
+  setFont(windowFont);
+  SetHelpContext(this, kHelpContext);
+  SetCaption({});
+
+  editor_->setObjectName(QStringLiteral("Memo_Editer"));
+  editor_->setFrameShape(QFrame::NoFrame);
+  editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor_->setTabChangesFocus(false);
+  editor_->setFont(EditorFont());
+  editor_->setTabStopDistance(kTabColumns * QFontMetricsF(editor_->font()).horizontalAdvance(u' '));
+  // The selection stays visible while another window is active.
+  QPalette palette = editor_->palette();
+  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+  editor_->setPalette(palette);
+
+  bottom_->setObjectName(QStringLiteral("Panel_Bottom"));
+  auto* bar = new QHBoxLayout(bottom_);
+  bar->setContentsMargins(0, 0, 0, 0);
+  bar->setSpacing(0);
+  bar->addWidget(editMode_);
+  bar->addWidget(readOnlyPanel_);
+  bar->addWidget(status_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(editor_, 1);
+  layout->addWidget(bottom_);
+  BuildPopupMenu();
+
+  printerDialogs_.Print = [](QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  printerDialogs_.Setup = [](QPrinter& printer, QWidget* parent) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  };
+
+  manager_.SetCodeEditor(this);
+  resize(450, 150);
+  PlaceBelowMainWindow();
+  RestorePlacement(this, manager_.Settings(), kPlacementSection);
+  KeepBelowMaximizedMainWindow(this);
+  if (TForm_Main* main = Main()) main->SetEditMenuEnabled(true);
+  SizeBottomBar();
+  SetEditModeText(std::string(EditStateText(manager_.GetEditState())));
+  ShowReadOnlyMark();
+  connect(editor_, &QPlainTextEdit::undoAvailable, this, &TForm_CodeEdit::UpdateUndo);
+  UpdateUndo();
+  show();
+}
+
+TForm_CodeEdit::~TForm_CodeEdit() {
+  editor_->disconnect(this);
+  SavePlacement(this, manager_.Settings(), kPlacementSection);
+  TForm_Main* main = Main();
+  if (main) main->SetEditMenuEnabled(false);
+  if (manager_.ActiveWindow() == static_cast<TWindowView*>(this)) manager_.SetActiveWindow(nullptr);
+  if (manager_.CodeEditor() == this) manager_.SetCodeEditor(nullptr);
+  if (main) main->SetUndoEnabled(false);
+}
+
+void TForm_CodeEdit::BuildPopupMenu() {
+  popup_->setObjectName(QStringLiteral("PopupMenu1"));
+  for (const TPopupMenuDefinition& definition : PopupTable()) {
+    QMenu* menu = popup_->addMenu(QString::fromUtf8(definition.Caption));
+    menu->setObjectName(QString::fromUtf8(definition.Name));
+    for (const TPopupItem& item : definition.Items) {
+      QAction* action = menu->addAction(QString::fromUtf8(item.Caption));
+      action->setObjectName(QString::fromUtf8(item.Name));
+      action->setData(static_cast<int>(item.Command));
+      // The shortcuts are shown here; the editing area carries them out (EditCommandKey).
+      action->setShortcut(QKeySequence(QString::fromUtf8(item.Shortcut)));
+      action->setShortcutContext(Qt::WidgetShortcut);
+      action->setStatusTip(QString::fromUtf8(item.Hint));
+      const C command = item.Command;
+      connect(action, &QAction::triggered, this, [this, command] { Execute(command); });
+      if (command == C::EditRepeat) repeatItem_ = action;
+      if (item.SeparatorAfter) menu->addSeparator();
+    }
+  }
+}
+
+QAction* TForm_CodeEdit::PopupAction(TMainCommand command) const {
+  for (QAction* action : popup_->findChildren<QAction*>())
+    if (!action->isSeparator() && action->data().isValid() &&
+        action->data().toInt() == static_cast<int>(command) && !action->menu())
+      return action;
+  return nullptr;
+}
+
+void TForm_CodeEdit::SizeBottomBar() {
+  const QFontMetrics metrics(font());
+  bottom_->setFixedHeight(metrics.height() + 4 + 4 * kBevelWidth);
+  editMode_->setFixedWidth(5 * metrics.height() + 4 * kBevelWidth);
+  readOnlyPanel_->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("書込み禁止")) +
+                                4 * kBevelWidth + 4);
+}
+
+// At the left edge of the screen, the top on the main window's bottom edge; the size limits of
+// a document window.
+void TForm_CodeEdit::PlaceBelowMainWindow() {
+  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 640, 480);
+  int top = screenArea.top();
+  int mainBottom = 0;
+  if (auto* main = dynamic_cast<QWidget*>(manager_.MainWindow())) {
+    const QRect frame = main->frameGeometry();
+    top = mainBottom = frame.top() + frame.height();
+  }
+  move(screenArea.left(), top);
+  ApplySizeLimits(this,
+                  DocumentWindowLimits(SystemWindowMetrics(this), screenArea.size(), mainBottom));
+}
+
+TForm_Main* TForm_CodeEdit::Main() const {
+  return dynamic_cast<TForm_Main*>(manager_.MainWindow());
+}
+
+void TForm_CodeEdit::Execute(TMainCommand command) {
+  switch (command) {
+    case C::FileNew: NewFile(); break;
+    case C::FileOpen: OpenFile(); break;
+    case C::FileSave: SaveFile(); break;
+    case C::FileSaveAs: SaveFileAs(); break;
+    case C::FilePrint: PrintFile(); break;
+    case C::FilePrinterSetup: PrinterSetup(); break;
+    case C::FileExit: Exit(); break;
+    case C::EditUndo: Undo(); break;
+    case C::EditRepeat: Repeat(); break;
+    case C::EditCut: Cut(); break;
+    case C::EditCopy: Copy(); break;
+    case C::EditPaste: Paste(); break;
+    case C::EditInsertFile: InsertFile(); break;
+    case C::EditFind: Find(); break;
+    case C::EditReplace: Replace(); break;
+    case C::RunAssemble: Assemble(); break;
+    default: break;  // the main window's own commands
+  }
+}
+
+void TForm_CodeEdit::Exit() {
+  if (TForm_Main* main = Main()) main->Execute(C::FileExit);
+}
+
+void TForm_CodeEdit::Assemble() {
+  if (TForm_Main* main = Main())
+    main->Execute(C::RunAssemble);
+  else
+    manager_.RunCommand(TRunState::rsReady);
+}
+
+void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
+  if (!SaveQuery()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+void TForm_CodeEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) manager_.SetActiveWindow(this);
+  QWidget::changeEvent(event);
+}
+
+// --- What the manager sees ---
+
+std::string TForm_CodeEdit::StatusText() const {
+  return status_->text().toStdString();
+}
+
+void TForm_CodeEdit::SetStatusText(const std::string& text) {
+  status_->setText(QString::fromStdString(text));
+}
+
+void TForm_CodeEdit::SetEditModeText(const std::string& text) {
+  editMode_->setText(QString::fromStdString(text));
+}
+
+TSourceLines TForm_CodeEdit::Lines() const {
+  return EditorLines(*editor_);
+}
+
+void TForm_CodeEdit::SetSelection(int start, int length) {
+  const TEditorBytes bytes(editor_->toPlainText());
+  QTextCursor cursor(editor_->document());
+  cursor.setPosition(bytes.PositionOf(start));
+  cursor.setPosition(bytes.PositionAfter(start + length), QTextCursor::KeepAnchor);
+  editor_->setTextCursor(cursor);
+  editor_->ensureCursorVisible();
+}
+
+void TForm_CodeEdit::SetFocus() {
+  showNormal();
+  raise();
+  activateWindow();
+  editor_->setFocus();
+}
+
+// --- Keys, typing and the caret ---
+
+void TForm_CodeEdit::KeyDown(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && (event->modifiers() & Qt::ControlModifier)) ContextHelp();
+  if (manager_.ErrorPosition() != 0)
+    manager_.SetErrorPosition(0);
+  else
+    manager_.SetEditState(TEditState::esModified);
+  ShowCaretPosition();
+}
+
+// False when the character is swallowed: the first character typed while an assembler error is
+// still selected only collapses the selection onto the error's position.
+bool TForm_CodeEdit::KeyPress() {
+  const int pending = manager_.ErrorPosition();
+  if (pending != 0) {
+    SetSelection(pending, 0);
+    manager_.SetErrorPosition(0);
+    ShowCaretPosition();
+    UpdateUndo();
+    return false;
+  }
+  manager_.SetEditState(TEditState::esModified);
+  ShowCaretPosition();
+  UpdateUndo();
+  return true;
+}
+
+void TForm_CodeEdit::KeyUp() {
+  ShowCaretPosition();
+  UpdateUndo();
+}
+
+// The clipboard and undo keys are the pop-up menu's commands, so that they too set the Repeat
+// item.
+bool TForm_CodeEdit::EditCommandKey(QKeyEvent* event) {
+  std::optional<C> command;
+  if (event->matches(QKeySequence::Undo))
+    command = C::EditUndo;
+  else if (event->matches(QKeySequence::Cut))
+    command = C::EditCut;
+  else if (event->matches(QKeySequence::Copy))
+    command = C::EditCopy;
+  else if (event->matches(QKeySequence::Paste))
+    command = C::EditPaste;
+  if (!command) return false;
+  event->accept();
+  Execute(*command);
+  ShowCaretPosition();
+  return true;
+}
+
+void TForm_CodeEdit::DoubleClick() {
+  QTextCursor cursor = editor_->textCursor();
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  cursor.setPosition(start);
+  editor_->setTextCursor(cursor);
+  ContextHelp();
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  editor_->setTextCursor(cursor);
+}
+
+void TForm_CodeEdit::ContextHelp() {
+  const QTextCursor cursor = editor_->textCursor();
+  if (cursor.hasSelection()) return;
+  // A word never crosses a line break, so the caret's line (with its CR LF) is text enough.
+  const QTextBlock block = cursor.block();
+  std::string line = ToCp932(block.text());
+  if (block.next().isValid()) line += "\r\n";
+  const int caret =
+      static_cast<int>(ToCp932(block.text().left(cursor.position() - block.position())).size());
+  const std::string keyword = HelpKeywordOf(WordAtCaret(line, caret));
+  if (!keyword.empty()) ShowHelpKeyword(QString::fromStdString(keyword));
+}
+
+// "(column,line)" of the selection's start, the column counted in bytes.
+void TForm_CodeEdit::ShowCaretPosition() {
+  const int start = editor_->textCursor().selectionStart();
+  const QTextBlock block = editor_->document()->findBlock(start);
+  const auto column = ToCp932(block.text().left(start - block.position())).size() + 1;
+  status_->setText(QStringLiteral("(%1,%2)").arg(column).arg(block.blockNumber() + 1));
+}
+
+void TForm_CodeEdit::UpdateUndo() {
+  if (TForm_Main* main = Main()) main->SetUndoEnabled(editor_->document()->isUndoAvailable());
+}
+
+// --- Edit commands ---
+
+void TForm_CodeEdit::Undo() {
+  editor_->undo();
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::Cut() {
+  editor_->cut();
+  SetRepeatCommand(C::EditCut);
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::Copy() {
+  editor_->copy();
+  SetRepeatCommand(C::EditCopy);
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::Paste() {
+  editor_->paste();
+  SetRepeatCommand(C::EditPaste);
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::Repeat() {
+  if (repeatCommand_) Execute(*repeatCommand_);
+}
+
+// The Repeat item of both menus takes the command, the caption without its accelerator suffix
+// ("(&T)") followed by "を繰り返す(&R)", and the hint of the item just used.
+void TForm_CodeEdit::SetRepeatCommand(TMainCommand command) {
+  const QAction* used = PopupAction(command);
+  QString caption = used->text();
+  caption.chop(4);
+  caption += QStringLiteral("を繰り返す(&R)");
+  repeatCommand_ = command;
+  repeatItem_->setText(caption);
+  repeatItem_->setStatusTip(used->statusTip());
+  if (TForm_Main* main = Main()) main->SetRepeatCommand(command, caption, used->statusTip());
+}

@@ -1,0 +1,234 @@
+// TForm_CodeEdit: opening, saving, printing and inserting source files.
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QSaveFile>
+#include <QScreen>
+
+#include "app/app_manager.h"
+#include "app/app_texts.h"
+#include "app/prompts.h"
+#include "app/source_file.h"
+#include "ui/editor_text.h"
+#include "ui/editwin.h"
+#include "ui/search_dialog.h"
+#include "ui/source_print.h"
+
+namespace {
+
+constexpr int kDialogNameCharacters = 79;
+const char kCaptionPrefix[] = "コードエディタ - ";
+const char kNoName[] = "NONAME.CAS";
+const char kWriteProtectedText[] =
+    "このファイルは書込み禁止です。\r別のファイル名を指定してください。";
+const char kOpenFilter[] = "CASL ソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*";
+const char kSaveFilter[] = "CASLソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*";
+
+QString FileNameText(const std::string& fileName) {
+  return QString::fromStdString(fileName);
+}
+
+// A file with the read-only attribute: one that exists and that its owner may not write (or
+// that this user may not write). A name that cannot be looked up is not read-only.
+bool IsReadOnlyFile(const std::string& fileName) {
+  if (fileName.empty()) return false;
+  const QFileInfo file(FileNameText(fileName));
+  if (!file.exists() || file.isDir()) return false;
+  return !(file.permissions() & QFileDevice::WriteOwner) || !file.isWritable();
+}
+
+std::string CannotCreateFileText(const std::string& fileName) {
+  return "ファイル " + fileName + " を作成できません";
+}
+
+// The folder of the file and its name; the dialogs take at most 79 characters of the name.
+void OfferFile(TFileDialogRequest& request, const std::string& fileName) {
+  if (fileName.empty()) return;
+  const QFileInfo file(FileNameText(fileName));
+  request.Folder = file.absolutePath().toStdString();
+  request.FileName = file.fileName().left(kDialogNameCharacters).toStdString();
+}
+
+// The bytes of a file to insert: up to the first 0, with the first end-of-file mark a blank.
+QString InsertedText(std::string bytes) {
+  if (const auto mark = bytes.find('\x1A'); mark != std::string::npos) bytes[mark] = ' ';
+  bytes.resize(std::min(bytes.find('\0'), bytes.size()));
+  QString text = FromCp932(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+}  // namespace
+
+void TForm_CodeEdit::SetCaption(const std::string& fileName) {
+  setWindowTitle(QString::fromUtf8(kCaptionPrefix) + FileNameText(fileName));
+}
+
+void TForm_CodeEdit::ShowReadOnlyMark() {
+  readOnlyPanel_->setText(readOnly_ ? QStringLiteral("書込み禁止") : QString());
+}
+
+TFileDialogRequest TForm_CodeEdit::OpenDialogRequest() const {
+  TFileDialogRequest request;
+  OfferFile(request, manager_.FileName());
+  request.FileName = "*.CAS";
+  request.DefaultExtension = "CAS";
+  request.Filter = kOpenFilter;
+  request.ShowReadOnly = true;
+  request.HelpContext = kOpenDialogHelpContext;
+  return request;
+}
+
+TFileDialogRequest TForm_CodeEdit::SaveDialogRequest(const std::string& fileName) const {
+  TFileDialogRequest request;
+  OfferFile(request, fileName);
+  request.DefaultExtension = "CAS";
+  request.Filter = kSaveFilter;
+  request.HelpContext = kSaveDialogHelpContext;
+  return request;
+}
+
+void TForm_CodeEdit::OpenFile(const std::string& fileName) {
+  LoadFile(fileName);
+}
+
+// Loads the file, or starts an empty text for the empty name. A file that cannot be read is
+// reported and changes nothing but the read-only mark.
+bool TForm_CodeEdit::LoadFile(const std::string& fileName) {
+  readOnly_ = IsReadOnlyFile(fileName);
+  ShowReadOnlyMark();
+  TSourceLines lines;
+  if (!fileName.empty()) {
+    TSourceFile file = ReadSourceFile(fileName);
+    if (file.Status != TFileReadStatus::Ok) {
+      prompts_.MessageBox(std::string(kAppTitle), CannotOpenFileText(fileName),
+                          TMessageIcon::Error);
+      return false;
+    }
+    lines = std::move(file.Lines);
+  }
+  editor_->setPlainText(DisplayText(lines));
+  SetCaption(fileName);
+  editor_->document()->setModified(false);
+  manager_.SourceFileOpened(fileName);
+  UpdateUndo();
+  return true;
+}
+
+// Every line followed by CR LF. The file is replaced whole or not at all, and a file with the
+// read-only attribute is not replaced.
+bool TForm_CodeEdit::WriteText(const std::string& fileName) {
+  std::string bytes;
+  for (const std::string& line : Lines()) bytes += line + "\r\n";
+  QSaveFile file(FileNameText(fileName));
+  const bool written = !IsReadOnlyFile(fileName) && file.open(QIODevice::WriteOnly) &&
+                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                           static_cast<qint64>(bytes.size()) &&
+                       file.commit();
+  if (!written) {
+    prompts_.MessageBox(std::string(kAppTitle), CannotCreateFileText(fileName),
+                        TMessageIcon::Error);
+    return false;
+  }
+  editor_->document()->setModified(false);
+  return true;
+}
+
+// Asks whether to save a modified text; false when the user (or a failed save) stops whatever
+// was about to replace or close the text.
+bool TForm_CodeEdit::SaveQuery() {
+  if (!editor_->document()->isModified()) return true;
+  const std::string name = manager_.FileName();
+  const std::string shown = name.empty() ? kNoName : name;
+  switch (prompts_.Confirm("'" + shown + "' は変更されています。保存しますか？")) {
+    case TConfirmAnswer::Yes: {
+      if (!name.empty()) return WriteText(name);
+      const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(SaveDialogRequest({}));
+      if (!choice) return false;
+      manager_.SetFileName(choice->FileName);
+      return WriteText(choice->FileName);
+    }
+    case TConfirmAnswer::No: return true;
+    case TConfirmAnswer::Cancel: return false;
+  }
+  return false;
+}
+
+bool TForm_CodeEdit::CanClose() {
+  return SaveQuery();
+}
+
+void TForm_CodeEdit::NewFile() {
+  if (!SaveQuery()) return;
+  LoadFile({});
+}
+
+void TForm_CodeEdit::OpenFile() {
+  if (!SaveQuery()) return;
+  const std::optional<TFileChoice> choice = prompts_.OpenFileDialog(OpenDialogRequest());
+  if (!choice || !LoadFile(choice->FileName)) return;
+  readOnly_ = readOnly_ || choice->ReadOnly;
+  ShowReadOnlyMark();
+}
+
+void TForm_CodeEdit::CloseFile() {
+  close();
+  manager_.SetEditState(TEditState::esInitial);
+}
+
+void TForm_CodeEdit::SaveFile() {
+  const std::string name = manager_.FileName();
+  if (name.empty() || readOnly_) {
+    SaveFileAs();
+    return;
+  }
+  if (!WriteText(name)) return;
+  manager_.SourceFileOpened(name);
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::SaveFileAs() {
+  const std::optional<TFileChoice> choice =
+      prompts_.SaveFileDialog(SaveDialogRequest(manager_.FileName()));
+  if (!choice) return;
+  const std::string& name = choice->FileName;
+  if ((name == manager_.FileName() && readOnly_) || IsReadOnlyFile(name)) {
+    prompts_.MessageBox(std::string(kAppTitle), kWriteProtectedText, TMessageIcon::Error);
+    return;
+  }
+  manager_.SetFileName(name);
+  SetCaption(name);
+  readOnly_ = false;
+  ShowReadOnlyMark();
+  SaveFile();
+}
+
+void TForm_CodeEdit::PrintFile() {
+  if (printerDialogs_.Print && printerDialogs_.Print(printer_, this)) {
+    // The editing area's font at the size it has on the screen.
+    QFont font = editor_->font();
+    font.setPointSizeF(QFontInfo(font).pixelSize() * 72.0 / logicalDpiY());
+    PrintTextLines(printer_, TextLines(*editor_), font);
+  }
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::PrinterSetup() {
+  if (printerDialogs_.Setup) printerDialogs_.Setup(printer_, this);
+  UpdateUndo();
+}
+
+void TForm_CodeEdit::InsertFile() {
+  const std::optional<TFileChoice> choice = prompts_.OpenFileDialog(OpenDialogRequest());
+  if (choice) {
+    TFileBytes file = ReadFileBytes(choice->FileName);
+    if (file.Status != TFileReadStatus::Ok) {
+      prompts_.MessageBox(std::string(kAppTitle), CannotOpenFileText(choice->FileName),
+                          TMessageIcon::Error);
+    } else {
+      editor_->insertPlainText(InsertedText(std::move(file.Bytes)));
+    }
+  }
+  UpdateUndo();
+}
