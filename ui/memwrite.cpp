@@ -82,6 +82,7 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
     notationLayout->addWidget(button);
     connect(button, &QRadioButton::clicked, this, [this, tag] { SetNotation(tag); });
   }
+  notationLayout->addStretch();
   auto* panel2 = new QWidget(this);
   auto* modeLayout = new QHBoxLayout(panel2);
   modeLayout->setContentsMargins(0, 0, 0, 0);
@@ -89,6 +90,7 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
   radioButton_AddressMode_ = new QRadioButton(QStringLiteral("メモリ(&M)"), panel2);
   modeLayout->addWidget(radioButton_RegisterMode_);
   modeLayout->addWidget(radioButton_AddressMode_);
+  modeLayout->addStretch();
   connect(radioButton_RegisterMode_, &QRadioButton::clicked, this, [this] { SetMode(false); });
   connect(radioButton_AddressMode_, &QRadioButton::clicked, this, [this] { SetMode(true); });
 
