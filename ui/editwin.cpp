@@ -347,7 +347,10 @@ TSourceLines TForm_CodeEdit::Lines() const {
 }
 
 void TForm_CodeEdit::SetSelection(int start, int length) {
-  const TEditorBytes bytes(editor_->toPlainText());
+  SelectBytes(TEditorBytes(editor_->toPlainText()), start, length);
+}
+
+void TForm_CodeEdit::SelectBytes(const TEditorBytes& bytes, int start, int length) {
   QTextCursor cursor(editor_->document());
   cursor.setPosition(bytes.PositionOf(start));
   cursor.setPosition(bytes.PositionAfter(start + length), QTextCursor::KeepAnchor);
@@ -356,7 +359,7 @@ void TForm_CodeEdit::SetSelection(int start, int length) {
 }
 
 void TForm_CodeEdit::SetFocus() {
-  showNormal();
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
   editor_->setFocus();

@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class TAppManager;
 class TForm_CodeEdit;
+class TEditorBytes;
 class TForm_Main;
 class TPrompts;
 struct TFileDialogRequest;
@@ -126,6 +127,7 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   bool KeyPress();
   void KeyUp();
   bool EditCommandKey(QKeyEvent* event);
+  void SelectBytes(const TEditorBytes& bytes, int start, int length);
   void DoubleClick();
   void ShowCaretPosition();
   void UpdateUndo();

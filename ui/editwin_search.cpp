@@ -89,12 +89,7 @@ bool TForm_CodeEdit::SearchEditText(const std::string& find, const TSearchOption
   const std::optional<int> found =
       SearchBytes(bytes.Bytes(), selection.Start, selection.End - selection.Start, find, options);
   if (!found) return false;
-  QTextCursor cursor = editor_->textCursor();
-  cursor.setPosition(bytes.PositionOf(*found));
-  cursor.setPosition(bytes.PositionAfter(*found + static_cast<int>(find.size())),
-                     QTextCursor::KeepAnchor);
-  editor_->setTextCursor(cursor);
-  editor_->ensureCursorVisible();
+  SelectBytes(bytes, *found, static_cast<int>(find.size()));
   return true;
 }
 
