@@ -13,14 +13,14 @@
 #include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
-#include "ui/cometout_save_dialog.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
 
 namespace {
 
-const QString kSaveFilters = QStringLiteral("出力ﾃｷｽﾄ (*.OUT);;ﾃｷｽﾄﾌｧｲﾙ (*.TXT);;すべてのﾌｧｲﾙ (*)");
+constexpr const char* kSaveFilter =
+    "出力ﾃｷｽﾄ(*.OUT)|*.OUT|ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|すべてのﾌｧｲﾙ(*.*)|*.*";
 
 // A serif face for Japanese text, as the console's "ＭＳ 明朝" was.
 QFont ConsoleFont() {
@@ -33,18 +33,17 @@ QFont ConsoleFont() {
 }
 
 // The source file's name with the extension ".OUT".
-QString OutputFileName(const std::string& sourceFile) {
-  if (sourceFile.empty()) return QString();
+std::string OutputFileName(const std::string& sourceFile) {
+  if (sourceFile.empty()) return {};
   const QFileInfo info(QString::fromStdString(sourceFile));
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".OUT"));
+  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".OUT")).toStdString();
 }
 
 }  // namespace
 
-TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts, TSaveFileDialog& saveDialog)
+TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts)
     : manager_(manager),
       prompts_(prompts),
-      saveDialog_(saveDialog),
       memo_Output_(new QPlainTextEdit(this)),
       menu_(new QMenu(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -119,16 +118,19 @@ QMenu* TForm_VMOut::ContextMenu() {
 }
 
 void TForm_VMOut::SaveToFile() {
-  const std::optional<QString> file = saveDialog_.AskSaveFileName(
-      this, OutputFileName(manager_.FileName()), kSaveFilters, QStringLiteral("OUT"));
-  if (!file) return;
+  TFileDialogRequest request;
+  request.FileName = OutputFileName(manager_.FileName());
+  request.DefaultExtension = "OUT";
+  request.Filter = kSaveFilter;
+  const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(request);
+  if (!choice) return;
   QByteArray bytes;
   for (const std::string& line : lines_) {
     bytes += QByteArray::fromStdString(line);
     bytes += "\r\n";
   }
-  QSaveFile out(*file);
+  QSaveFile out(QString::fromStdString(choice->FileName));
   if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return;
-  prompts_.MessageBox(std::string(kAppTitle),
-                      "ファイル " + file->toStdString() + " を作成できません", TMessageIcon::Error);
+  prompts_.MessageBox(std::string(kAppTitle), "ファイル " + choice->FileName + " を作成できません",
+                      TMessageIcon::Error);
 }

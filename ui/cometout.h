@@ -12,7 +12,6 @@ class QMenu;
 class QPlainTextEdit;
 class TAppManager;
 class TPrompts;
-class TSaveFileDialog;
 
 // TForm_VMOut: the COMET console's output window. OUT lines and the echo of IN lines are
 // appended as lines of a read-only text; its context menu saves them to a file or copies the
@@ -20,7 +19,7 @@ class TSaveFileDialog;
 class TForm_VMOut : public QWidget, public TOutputView {
   Q_OBJECT
  public:
-  TForm_VMOut(TAppManager& manager, TPrompts& prompts, TSaveFileDialog& saveDialog);
+  TForm_VMOut(TAppManager& manager, TPrompts& prompts);
   ~TForm_VMOut() override;
 
   static constexpr int kHelpContext = 1000;
@@ -49,7 +48,6 @@ class TForm_VMOut : public QWidget, public TOutputView {
  private:
   TAppManager& manager_;
   TPrompts& prompts_;
-  TSaveFileDialog& saveDialog_;
   QPlainTextEdit* memo_Output_;
   QMenu* menu_;
   QAction* saveAction_;

@@ -7,7 +7,6 @@ if(TARGET kobune_app)
     ${CMAKE_CURRENT_LIST_DIR}/formview_scroll.cpp     # the quarter rule of BringLineIntoView
     ${CMAKE_CURRENT_LIST_DIR}/cometin.cpp             # TForm_VMIn
     ${CMAKE_CURRENT_LIST_DIR}/cometout.cpp            # TForm_VMOut
-    ${CMAKE_CURRENT_LIST_DIR}/cometout_save_dialog.cpp # its save dialog
     ${CMAKE_CURRENT_LIST_DIR}/register.cpp            # TForm_VMRegister
     ${CMAKE_CURRENT_LIST_DIR}/memwrite.cpp            # TForm_MemReWrite
     ${CMAKE_CURRENT_LIST_DIR}/memwrite_notation.cpp   # its notations and key filter

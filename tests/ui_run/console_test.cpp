@@ -144,7 +144,7 @@ class TConsoleTest : public QObject {
   }
 
   void ContextMenuNeedsALine() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
     QMenu* menu = out->ContextMenu();
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions()[0]->text(), "ファイルに保存");
@@ -158,7 +158,7 @@ class TConsoleTest : public QObject {
   }
 
   void CopyTakesTheSelection() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
     out->AppendLine("first");
     out->AppendLine("second");
     QApplication::clipboard()->setText("before");
@@ -175,30 +175,33 @@ class TConsoleTest : public QObject {
 
   void SaveWritesTheLinesBesideTheSource() {
     f_->manager->SetFileName(f_->dir.filePath("prog.cas").toStdString());
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
     out->AppendLine("Hello");
     out->AppendLine("");
     out->AppendLine(Utf8ToCp932("ＣＯＭＥＴ"));
-    const QString target = f_->dir.filePath("saved.OUT");
-    f_->saveDialog.answers.append(target);
+    const std::string target = f_->dir.filePath("saved.OUT").toStdString();
+    f_->prompts.saveAnswers.push_back(TFileChoice{target});
     out->ContextMenu();
     out->SaveAction()->trigger();
-    QCOMPARE(f_->saveDialog.proposed, QStringList{f_->dir.filePath("prog.OUT")});
-    QCOMPARE(f_->saveDialog.suffix, "OUT");
-    QCOMPARE(f_->saveDialog.filters.count(";;"), 2);
-    QFile file(target);
+    QCOMPARE(f_->prompts.fileDialogs.size(), 1u);
+    const TFileDialogRequest request = f_->prompts.fileDialogs.front();
+    QCOMPARE(request.FileName, f_->dir.filePath("prog.OUT").toStdString());
+    QCOMPARE(request.DefaultExtension, "OUT");
+    QCOMPARE(request.Filter, "出力ﾃｷｽﾄ(*.OUT)|*.OUT|ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|すべてのﾌｧｲﾙ(*.*)|*.*");
+    QFile file(QString::fromStdString(target));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
              "Hello\r\n\r\n" + QByteArray::fromStdString(Utf8ToCp932("ＣＯＭＥＴ")) + "\r\n");
     // A file that cannot be created is reported; cancelling writes nothing.
-    const QString blocked = f_->dir.filePath("no/such/folder/x.OUT");
-    f_->saveDialog.answers.append(blocked);
+    const std::string blocked = f_->dir.filePath("no/such/folder/x.OUT").toStdString();
+    f_->prompts.saveAnswers.push_back(TFileChoice{blocked});
+    f_->prompts.asked.clear();
     out->SaveToFile();
-    QCOMPARE(f_->prompts.asked,
-             std::vector<std::string>{"message Tsumiki for Windows: ファイル " +
-                                      blocked.toStdString() + " を作成できません"});
+    QCOMPARE(f_->prompts.asked, (std::vector<std::string>{"save dialog: " + request.FileName,
+                                                          "message Tsumiki for Windows: ファイル " +
+                                                              blocked + " を作成できません"}));
     out->SaveToFile();
-    QCOMPARE(f_->prompts.asked.size(), 1u);
+    QCOMPARE(f_->prompts.asked.size(), 3u);
   }
 
   void RunawayOutputEndsTheRun() {
@@ -221,7 +224,7 @@ class TConsoleTest : public QObject {
   }
 
   void ByteLimitRefusesLongLines() {
-    TForm_VMOut out(*f_->manager, f_->prompts, f_->saveDialog);
+    TForm_VMOut out(*f_->manager, f_->prompts);
     const std::string line(255, 'y');
     int appended = 0;
     while (out.AppendLine(line)) ++appended;
@@ -230,7 +233,7 @@ class TConsoleTest : public QObject {
   }
 
   void ClosingDestroysTheWindowAndItsText() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts, f_->saveDialog);
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
     out->AppendLine("old");
     QPointer<TForm_VMOut> watch(out);
     out->close();

@@ -5,41 +5,17 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <memory>
-#include <optional>
 
 #include "app/app_manager.h"
 #include "scripted_prompts.h"
-#include "ui/cometout_save_dialog.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
-
-// Answers the output window's save dialog from a script and records the proposed file name.
-class TScriptedSaveDialog : public TSaveFileDialog {
- public:
-  // The file names the user chooses in turn; an empty name cancels.
-  QStringList answers;
-  QStringList proposed;
-  QString filters;
-  QString suffix;
-
-  std::optional<QString> AskSaveFileName(QWidget*, const QString& fileName,
-                                         const QString& filterText,
-                                         const QString& defaultSuffix) override {
-    proposed << fileName;
-    filters = filterText;
-    suffix = defaultSuffix;
-    const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-    if (answer.isEmpty()) return std::nullopt;
-    return answer;
-  }
-};
 
 // A manager with its own settings file, scripted prompts and the run windows in its factory.
 // Sources are assembled from files, as without a code editor.
 struct TRunFixture {
   QTemporaryDir dir;
   TScriptedPrompts prompts;
-  TScriptedSaveDialog saveDialog;
   TQtWindowFactory windows;
   std::unique_ptr<TAppManager> manager;
 
@@ -48,10 +24,11 @@ struct TRunFixture {
     manager->SetPrompts(&prompts);
     manager->SetWindowFactory(&windows);
     manager->SetEventSlice(std::chrono::nanoseconds(0));
-    RegisterRunWindows(windows, *manager, prompts, saveDialog);
+    RegisterRunWindows(windows, *manager, prompts);
   }
   ~TRunFixture() {
-    // The windows go before the manager they link into.
+    // The windows go before the manager they link into, as when the main window closes.
+    manager->SetShuttingDown(true);
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!window->parentWidget()) windows << window;

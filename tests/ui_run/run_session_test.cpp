@@ -108,6 +108,13 @@ class TRunSessionTest : public QObject {
 
     Press(Qt::Key_F4);
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+
+    // At the end of the program the user has closed the register window; the code viewer's end
+    // resets the run state, which must not bring a register window back.
+    f_->manager->SetShuttingDown(true);
+    delete Registers();
+    delete Viewer();
+    QCOMPARE(f_->manager->RegisterWindow(), nullptr);
   }
 
   void ViewCommandsOpenTheWindows() {
