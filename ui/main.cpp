@@ -11,6 +11,7 @@
 #include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_window_factory.h"
+#include "ui/run_windows.h"
 #include "ui/single_instance.h"
 #include "ui/start_options.h"
 #include "ui/title.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   manager.SetEventPump(&pump);
   manager.SetWindowFactory(&windows);
   windows.MakeCodeEditor = [&] { return new TForm_CodeEdit(manager, prompts); };
+  RegisterRunWindows(windows, manager, prompts);
 
   QApplication::processEvents();
   new TForm_Title;

@@ -5,20 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/cp932_codec.h"
 #include "ui/app_title.h"
+#include "ui/cometin.h"
 #include "ui/help_viewer.h"
-
-namespace {
-
-constexpr int kInputHelpContext = 23040;
-constexpr std::size_t kMaxInputBytes = 255;
-
-}  // namespace
 
 QString MessageText(const std::string& text) {
   QString s = QString::fromStdString(text);
@@ -73,14 +65,7 @@ void TQtPrompts::Beep() {
 }
 
 std::string TQtPrompts::ReadInputLine() {
-  QInputDialog dialog(Parent());
-  dialog.setWindowTitle(QStringLiteral("Comet計算機の入力"));
-  dialog.setLabelText(QStringLiteral("文字列を入力して下さい"));
-  dialog.setInputMode(QInputDialog::TextInput);
-  SetHelpContext(&dialog, kInputHelpContext);
-  dialog.exec();
-  // There is no cancelling an IN: however the dialog ends, what was typed is the line.
-  return Utf8ToCp932(dialog.textValue().toStdString()).substr(0, kMaxInputBytes);
+  return TForm_VMIn::ReadLine(Parent());
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {
