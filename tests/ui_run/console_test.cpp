@@ -11,6 +11,7 @@
 #include "run_fixture.h"
 #include "ui/cometin.h"
 #include "ui/cometout.h"
+#include "ui/qt_prompts.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ class TConsoleTest : public QObject {
   static void AnswerInput(const QString& text, bool close) {
     QTimer::singleShot(0, [text, close] {
       auto* dialog = qobject_cast<TForm_VMIn*>(QApplication::activeModalWidget());
-      if (!dialog) return;
+      if (!dialog) {
+        // Some other dialog: closing it lets the test fail instead of waiting for ever.
+        if (QWidget* other = QApplication::activeModalWidget()) other->close();
+        return;
+      }
       // keyClicks types Latin-1 only; other characters come as the input method would give them.
       if (text.toLatin1() == text.toUtf8()) {
         QTest::keyClicks(dialog->InputEdit(), text);
@@ -79,6 +84,12 @@ class TConsoleTest : public QObject {
     const std::string read = TForm_VMIn::ReadLine(nullptr, f_->manager.get());
     QCOMPARE(QByteArray::fromStdString(read), line);
     QCOMPARE(f_->manager->InputDialog(), nullptr);
+  }
+
+  void TheProgramsPromptsUseTheInputDialog() {
+    TQtPrompts prompts;
+    AnswerInput("ABC", false);
+    QCOMPARE(prompts.ReadInputLine(), "ABC");
   }
 
   void InputDialogTexts() {
