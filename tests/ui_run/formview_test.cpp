@@ -181,6 +181,17 @@ class TFormViewTest : public QObject {
     QCOMPARE(f_->manager->Machine().GetPC(), 0);
   }
 
+  void ActivationTakesTheStatusText() {
+    auto* viewer = new TForm_CodeView(*f_->manager);
+    QVERIFY(Activate(viewer));
+    QCOMPARE(f_->manager->ActiveWindow(), viewer);
+    f_->manager->SetStatusText("abc");
+    QCOMPARE(viewer->StatusText(), "abc");
+    delete viewer;  // leaves no active window behind
+    QCOMPARE(f_->manager->ActiveWindow(), nullptr);
+    QCOMPARE(f_->manager->CodeViewer(), nullptr);
+  }
+
   void ClosingMinimizes() {
     auto* viewer = new TForm_CodeView(*f_->manager);
     QPointer<TForm_CodeView> watch(viewer);
