@@ -94,8 +94,19 @@ bool TForm_VMOut::AppendLine(const std::string& text) {
   cursor.insertText(QString::fromStdString(Cp932ToUtf8(text)));
   lines_.push_back(text);
   byteCount_ += bytes;
-  QScrollBar* bar = memo_Output_->verticalScrollBar();
-  bar->setValue(bar->maximum());
+  // The newest line comes into view once per pass of the event loop, not once per line, so
+  // that a program writing many lines is not slowed down by scrolling.
+  if (!scrollPending_) {
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          scrollPending_ = false;
+          QScrollBar* bar = memo_Output_->verticalScrollBar();
+          bar->setValue(bar->maximum());
+        },
+        Qt::QueuedConnection);
+  }
   return true;
 }
 

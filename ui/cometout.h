@@ -55,4 +55,5 @@ class TForm_VMOut : public QWidget, public TOutputView {
   // The lines as written (cp932), so that a saved file holds exactly the bytes of the output.
   std::vector<std::string> lines_;
   std::size_t byteCount_ = 0;
+  bool scrollPending_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "app/cp932_codec.h"
@@ -152,6 +153,15 @@ class TConsoleTest : public QObject {
     QCOMPARE(Output()->LineCount(), 4);
     f_->manager->RunCommand(TRunState::rsReady);
     QCOMPARE(Output()->LineCount(), 0);
+  }
+
+  void TheNewestLineComesIntoView() {
+    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
+    for (int i = 0; i < 200; ++i) out->AppendLine(std::to_string(i));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = out->Memo()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
   }
 
   void ContextMenuNeedsALine() {
