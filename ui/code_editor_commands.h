@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The commands of the code editor that the main window's File and Edit menus forward to. The
 // code editor window implements this beside its TCodeEditorView; the main window reaches it
 // through the manager's editor link.
@@ -7,6 +9,11 @@ class TCodeEditorCommands {
  public:
   virtual ~TCodeEditorCommands() = default;
 
+  // Shows the program's current source file, unmodified, in an editor made again after the
+  // last one was closed. The run state stays as it is: the program still comes from that file.
+  // Without this the new, empty editor would still carry the file's name, and Save would
+  // replace the file with the empty text.
+  virtual void ShowSourceFile(const std::string& fileName) = 0;
   virtual void NewFile() = 0;
   virtual void OpenFile() = 0;
   virtual void CloseFile() = 0;

@@ -92,6 +92,7 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   void SetEditModeText(const std::string& text) override;
 
   // TCodeEditorCommands
+  void ShowSourceFile(const std::string& fileName) override;
   void NewFile() override;
   void OpenFile() override;
   void CloseFile() override;
@@ -135,6 +136,7 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
 
   // Files (editwin_file.cpp).
   bool LoadFile(const std::string& fileName);
+  bool ReadIntoText(const std::string& fileName);
   bool SaveQuery();
   bool WriteText(const std::string& fileName);
   void SetCaption(const std::string& fileName);

@@ -96,6 +96,22 @@ void TForm_CodeEdit::OpenFile(const std::string& fileName) {
 // Loads the file, or starts an empty text for the empty name. A file that cannot be read is
 // reported and changes nothing but the read-only mark.
 bool TForm_CodeEdit::LoadFile(const std::string& fileName) {
+  if (!ReadIntoText(fileName)) return false;
+  manager_.SourceFileOpened(fileName);
+  return true;
+}
+
+void TForm_CodeEdit::ShowSourceFile(const std::string& fileName) {
+  // A file that has gone meanwhile leaves an unnamed text, which Save asks a name for.
+  if (ReadIntoText(fileName)) {
+    manager_.SetEditState(TEditState::esEditing);
+  } else {
+    manager_.SetFileName({});
+  }
+}
+
+// The text, caption and read-only mark of the file, as unmodified; the manager is not told.
+bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
   readOnly_ = IsReadOnlyFile(fileName);
   ShowReadOnlyMark();
   TSourceLines lines;
@@ -111,7 +127,6 @@ bool TForm_CodeEdit::LoadFile(const std::string& fileName) {
   editor_->setPlainText(DisplayText(lines));
   SetCaption(fileName);
   editor_->document()->setModified(false);
-  manager_.SourceFileOpened(fileName);
   UpdateUndo();
   return true;
 }

@@ -181,7 +181,11 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::EditFind: EditorCommand(&TCodeEditorCommands::Find); break;
     case C::EditReplace: EditorCommand(&TCodeEditorCommands::Replace); break;
     case C::ViewCodeEdit:
-      ShowOrCreate(manager_.CodeEditor(), true, [this] { windows_.CreateCodeEditor(); });
+      ShowOrCreate(manager_.CodeEditor(), true, [this] {
+        windows_.CreateCodeEditor();
+        if (TCodeEditorCommands* editor = Editor(); editor && !manager_.FileName().empty())
+          editor->ShowSourceFile(manager_.FileName());
+      });
       break;
     case C::ViewCodeView:
       ShowOrCreate(manager_.CodeViewer(), true, [this] { windows_.CreateCodeViewer(); });

@@ -31,6 +31,9 @@ class TFakeCodeEditor : public QWidget, public TCodeEditorView, public TCodeEdit
   void SetEditModeText(const std::string&) override {}
 
   // TCodeEditorCommands
+  void ShowSourceFile(const std::string& name) override {
+    commands << "show " + QString::fromStdString(name);
+  }
   void NewFile() override { commands << "new"; }
   void OpenFile() override { commands << "open"; }
   void CloseFile() override { commands << "close"; }

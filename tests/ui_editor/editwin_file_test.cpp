@@ -66,6 +66,7 @@ class EditwinFileTest : public QObject {
   void saveAsRefusesAReadOnlyFile();
   void failedWriteKeepsTheTextModified();
   void closingAsksAndMayBeRefused();
+  void editorMadeAgainShowsTheSourceFile();
   void insertFileInsertsAtTheCaret();
   void insertFileThatCannotBeRead();
   void dialogsAreSetUp();
@@ -370,6 +371,38 @@ void EditwinFileTest::closingAsksAndMayBeRefused() {
   QVERIFY(!f_->editor);
   QCOMPARE(f_->manager->CodeEditor(), nullptr);
   QCOMPARE(f_->manager->GetEditState(), TEditState::esInitial);
+}
+
+// Closing the editor and opening it again from the View menu shows the program's file and leaves
+// the assembled program as it was; saving then writes the same text, not an empty one.
+void EditwinFileTest::editorMadeAgainShowsTheSourceFile() {
+  f_->Start();
+  const std::string path = f_->Write("END.CAS", kEndProgram);
+  f_->editor->OpenFile(path);
+  f_->main->Execute(TMainCommand::RunAssemble);
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(!f_->manager->CodeEditor());
+
+  f_->main->Execute(TMainCommand::ViewCodeEdit);
+  f_->editor = dynamic_cast<TForm_CodeEdit*>(f_->manager->CodeEditor());
+  QVERIFY(f_->editor);
+  QCOMPARE(f_->editor->Lines(), (TSourceLines{"PGM      START", "         EXIT", "         END"}));
+  QCOMPARE(f_->editor->windowTitle(), Caption(path));
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  f_->main->Execute(TMainCommand::FileSave);
+  QCOMPARE(f_->Read(path), QByteArray(kEndProgram));
+
+  // A file gone meanwhile leaves an unnamed text: Save then asks for a name.
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(QFile::remove(QString::fromStdString(path)));
+  f_->prompts.asked.clear();
+  f_->main->Execute(TMainCommand::ViewCodeEdit);
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{CannotOpen(path)});
+  QCOMPARE(f_->manager->FileName(), std::string());
 }
 
 void EditwinFileTest::insertFileInsertsAtTheCaret() {
