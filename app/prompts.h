@@ -6,7 +6,7 @@
 #include "machine/machine_types.h"
 
 enum class TConfirmAnswer { Yes, No, Cancel };
-enum class TMessageIcon { None, Error };
+enum class TMessageIcon { None, Warning, Error };
 
 // A file dialog as its caller sets it up. The filter lists the choices of file type as
 // "description|pattern|description|pattern...".

@@ -282,7 +282,7 @@ bool TForm_MemReWrite::eventFilter(QObject* watched, QEvent* event) {
   if (const std::optional<QString> message =
           RejectedKeyMessage(c, notation_, FlagRegisterSelected())) {
     prompts_.Beep();
-    prompts_.MessageBox(std::string(kAppTitle), message->toStdString(), TMessageIcon::None);
+    prompts_.MessageBox(std::string(kAppTitle), message->toStdString(), TMessageIcon::Warning);
     return true;
   }
   auto* edit = static_cast<QLineEdit*>(watched);

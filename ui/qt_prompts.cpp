@@ -54,9 +54,22 @@ TConfirmAnswer TQtPrompts::Confirm(const std::string& text) {
   return TConfirmAnswer::Cancel;
 }
 
+namespace {
+
+QMessageBox::Icon BoxIcon(TMessageIcon icon) {
+  switch (icon) {
+    case TMessageIcon::None: return QMessageBox::NoIcon;
+    case TMessageIcon::Warning: return QMessageBox::Warning;
+    case TMessageIcon::Error: return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
 void TQtPrompts::MessageBox(const std::string& title, const std::string& text, TMessageIcon icon) {
-  QMessageBox box(icon == TMessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  QString::fromStdString(title), MessageText(text), QMessageBox::Ok, Parent());
+  QMessageBox box(BoxIcon(icon), QString::fromStdString(title), MessageText(text), QMessageBox::Ok,
+                  Parent());
   box.exec();
 }
 

@@ -8,6 +8,8 @@
 
 #include "ui/help_viewer.h"
 
+Q_DECLARE_METATYPE(TMessageIcon)
+
 // The prompts as the user meets them: real message boxes, answered by clicks and keys.
 class QtPromptsTest : public QObject {
   Q_OBJECT
@@ -17,6 +19,8 @@ class QtPromptsTest : public QObject {
   void confirmAnswers();
   void warningIsAskedWithYesAndNo();
   void linesAreSplitAtCarriageReturns();
+  void messageBoxIcons_data();
+  void messageBoxIcons();
 
  private:
   // Runs `answer` on the message box once it is open.
@@ -83,6 +87,27 @@ void QtPromptsTest::warningIsAskedWithYesAndNo() {
   });
   QVERIFY(!prompts.WarningYesNo("現在プログラムを実行しています。\rアセンブルを実行しますか？"));
   QCOMPARE(title, QStringLiteral("Tsumiki for Windows"));
+}
+
+void QtPromptsTest::messageBoxIcons_data() {
+  QTest::addColumn<TMessageIcon>("icon");
+  QTest::addColumn<QMessageBox::Icon>("shown");
+  QTest::newRow("none") << TMessageIcon::None << QMessageBox::NoIcon;
+  QTest::newRow("warning") << TMessageIcon::Warning << QMessageBox::Warning;
+  QTest::newRow("error") << TMessageIcon::Error << QMessageBox::Critical;
+}
+
+void QtPromptsTest::messageBoxIcons() {
+  QFETCH(TMessageIcon, icon);
+  QFETCH(QMessageBox::Icon, shown);
+  TQtPrompts prompts;
+  QMessageBox::Icon seen = QMessageBox::NoIcon;
+  WhenBoxOpens([&](QMessageBox* box) {
+    seen = box->icon();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  prompts.MessageBox("Tsumiki for Windows", "x", icon);
+  QCOMPARE(seen, shown);
 }
 
 void QtPromptsTest::linesAreSplitAtCarriageReturns() {
