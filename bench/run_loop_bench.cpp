@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr std::uint64_t kInstructionsPerIteration = 1'000'000;
+// Long enough that a run spans several time slices, so the event passes are part of the cost.
+constexpr std::uint64_t kInstructionsPerIteration = 10'000'000;
 
 // LEA GR1,1,GR1; ST GR1,100; ADD GR2,100; JMP 0 — a counter that stores and reads memory.
 const std::vector<TWord> kLoop = {0x1211, 0x0001, 0x1110, 0x0064, 0x2020, 0x0064, 0x6400, 0x0000};
