@@ -1,28 +1,12 @@
 #include "assembler/error_messages.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
-namespace {
+#include "tests/support/cp932_text.h"
 
-// The text in cp932, as the platform's code page holds it; empty when it cannot be converted.
-std::string ToCp932(std::string_view utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in(utf8);
-  std::string out(in.size() * 2 + 4, '\0');
-  char* src = in.data();
-  char* dst = out.data();
-  std::size_t srcLeft = in.size();
-  std::size_t dstLeft = out.size();
-  const std::size_t result = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-  iconv_close(cd);
-  if (result == static_cast<std::size_t>(-1)) return {};
-  out.resize(out.size() - dstLeft);
-  return out;
-}
+namespace {
 
 TEST(ErrorMessages, SharedTextsKeepTheirOwnHelpContexts) {
   EXPECT_EQ(AsmErrorMessage(99), AsmErrorMessage(96));

@@ -3,11 +3,11 @@
 #include "machine/system_area.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 
 #include "tests/machine/step_case.h"
+#include "tests/support/cp932_text.h"
 
 namespace {
 
@@ -17,24 +17,6 @@ std::string TextAt(TWord address, std::size_t length) {
     text += static_cast<char>(kSystemAreaImage[address + i] & 0xFF);
   }
   return text;
-}
-
-// cp932 bytes of a UTF-8 text through the C library's converter: an encoder independent of
-// the numbers written into the image. Empty if the converter is missing.
-std::string ToCp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in = utf8;
-  std::string out(in.size() * 2, '\0');
-  char* inp = in.data();
-  char* outp = out.data();
-  std::size_t inLeft = in.size();
-  std::size_t outLeft = out.size();
-  const std::size_t rc = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<std::size_t>(-1)) return {};
-  out.resize(out.size() - outLeft);
-  return out;
 }
 
 TEST(SystemAreaImage, HoldsOneHundredThirtyWords) {
