@@ -183,8 +183,6 @@ class TAppManager : public TMachineHost, public TListingHost {
   // Tells the machine whether any window follows stores and register writes, so that a fast
   // run (viewers hidden, register window closed) pays no call per write.
   void UpdateNotificationWants();
-  [[gnu::noinline]] void ForwardStore(TWord address, TWord value);
-  [[gnu::noinline]] void ForwardRegister(int number);
   void RunLoop();
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
   bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;

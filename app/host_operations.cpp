@@ -23,25 +23,17 @@ std::string RegisterText(int number, TWord value) {
 
 }  // namespace
 
-// The two notifications come with nearly every instruction. While no window follows the
-// machine (a fast run, a front end without windows) they return at once; the forwarding lives
-// in functions of its own so that the quick return stays quick.
+// The machine sends the two notifications that come with nearly every instruction only while
+// a window follows them (see UpdateNotificationWants), so a fast run and a front end without
+// windows pay no call for them.
 
 void TAppManager::NotifyStore(TWord address, TWord value) {
-  if (!memoryViewers_.empty()) ForwardStore(address, value);
-}
-
-void TAppManager::NotifyRegister(int number) {
-  if (!memoryViewers_.empty() || registerWindow_) ForwardRegister(number);
-}
-
-void TAppManager::ForwardStore(TWord address, TWord value) {
   for (TMemoryViewerView* viewer : memoryViewers_) {
     if (viewer) viewer->Store(address, value);
   }
 }
 
-void TAppManager::ForwardRegister(int number) {
+void TAppManager::NotifyRegister(int number) {
   const TWord value = machine_.GetRegister(number);
   if (number < kRegFR) {
     for (TMemoryViewerView* viewer : memoryViewers_) {
