@@ -73,7 +73,10 @@ std::optional<int> SearchBytes(std::string_view text, int selStart, int selLengt
   for (; c >= 0; q += d, --c) {
     if (options.WholeWord) SkipToWordStart(text, d, q, c);
     if (!MatchesAt(text, q, key, options.MatchCase)) continue;
-    if (options.WholeWord && !IsWordDelimiter(text, q + m)) continue;
+    // A whole word has a delimiter on each side. The skip stands on a word's first byte except
+    // where it runs out of positions, which forwards is inside the text's last word.
+    if (options.WholeWord && (!IsWordDelimiter(text, q - 1) || !IsWordDelimiter(text, q + m)))
+      continue;
     if (!IsCharacterStart(text, q) || !IsCharacterStart(text, q + m)) continue;
     return q;
   }

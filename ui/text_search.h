@@ -21,7 +21,7 @@ struct TSearchOptions {
 };
 
 // Every byte that is not an ASCII digit or letter of its own is a word delimiter: the bytes of
-// double-byte characters, and the 0 that ends the text.
+// double-byte characters, and the 0 that ends the text. A position before the text counts as one.
 bool IsWordDelimiter(std::string_view text, int pos);
 
 // One step of a whole-word search: from q, with c positions left to try, moves to the first

@@ -79,6 +79,10 @@ void TextSearchTest::searchBytes_data() {
                                << -1;
   QTest::newRow("a word at the end of the text")
       << QByteArray("A LD") << 0 << 0 << QByteArray("LD") << true << false << true << 2;
+  QTest::newRow("whole word: not the end of a longer last word")
+      << QByteArray("LD XLD") << 0 << 0 << QByteArray("LD") << true << false << true << -1;
+  QTest::newRow("whole word: not inside the only word")
+      << QByteArray("XAB") << 0 << 0 << QByteArray("AB") << true << false << true << -1;
   QTest::newRow("longer than the rest")
       << QByteArray("LD") << 1 << 0 << QByteArray("LD") << true << false << false << -1;
   QTest::newRow("empty text") << QByteArray() << 0 << 0 << QByteArray("A") << true << false << false
