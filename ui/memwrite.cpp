@@ -271,10 +271,10 @@ bool TForm_MemReWrite::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   const QString text = key->text();
-  // Keys without a character (arrows, Delete, Home) edit as usual; Tab and Escape belong to
-  // the dialog.
-  if (text.isEmpty() || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
-      key->key() == Qt::Key_Escape)
+  // Keys without a character (arrows, Home) edit as usual, and so does Delete, whose X11 key
+  // event carries the character 0x7F; Tab and Escape belong to the dialog.
+  if (text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+      key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
     return QDialog::eventFilter(watched, event);
   const QChar c = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? QChar('\r')
                   : key->key() == Qt::Key_Backspace                           ? QChar('\b')

@@ -143,6 +143,13 @@ class TMemWriteTest : public QObject {
     QTest::keyClick(dialog.AddressEdit(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(dialog.AddressEdit()->text(), "0123");
     QCOMPARE(std::count(f_->prompts.asked.begin(), f_->prompts.asked.end(), "beep"), 2);
+    // The X11 key event of Delete carries the character 0x7F: the key still deletes, unwarned.
+    dialog.AddressEdit()->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7F)));
+    QApplication::sendEvent(dialog.AddressEdit(), &del);
+    QCOMPARE(dialog.AddressEdit()->text(), "123");
+    QCOMPARE(dialog.OldValueEdit()->text(), "BEEF");
+    QCOMPARE(std::count(f_->prompts.asked.begin(), f_->prompts.asked.end(), "beep"), 2);
     Type(dialog.NewValueEdit(), "cafe");
     dialog.WriteButton()->click();
     QCOMPARE(f_->manager->Machine().ReadWord(0x0123), 0xCAFE);
