@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 TTempFolder::TTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kobune-app-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "kobune-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
 }
