@@ -15,7 +15,7 @@ constexpr std::size_t kTypedLineBytes = 4 * TInputLines::kLineBytes;
 }  // namespace
 
 TConsoleInput::TConsoleInput(const std::string& name) : file_(OpenReadable(name)) {
-  if (file_.Status != TReadableFile::TStatus::kOk) {
+  if (!file_.Open()) {
     problem_ = file_.Problem;
     return;
   }

@@ -18,15 +18,12 @@ TReadableFile OpenReadable(const std::string& name) {
   }
   file.Descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (file.Descriptor < 0) {
-    file.Status =
-        errno == ENOENT ? TReadableFile::TStatus::kMissing : TReadableFile::TStatus::kUnreadable;
     file.Problem = errno == ENOENT ? "no such file" : std::strerror(errno);
     return file;
   }
   struct stat info {};
   if (::fstat(file.Descriptor, &info) == 0 && S_ISDIR(info.st_mode)) {
     Close(file);
-    file.Status = TReadableFile::TStatus::kDirectory;
     file.Problem = "is a directory";
   }
   return file;

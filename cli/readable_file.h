@@ -4,11 +4,11 @@
 
 // A file opened for reading, or why it cannot be. The name "-" stands for standard input.
 struct TReadableFile {
-  enum class TStatus { kOk, kMissing, kDirectory, kUnreadable };
-  TStatus Status = TStatus::kOk;
-  int Descriptor = -1;    // open when Status is kOk
+  int Descriptor = -1;    // -1 when the file cannot be read
   bool Standard = false;  // standard input, which Close leaves open
   std::string Problem;    // for a person: "no such file", "is a directory", "Permission denied"
+
+  bool Open() const { return Descriptor >= 0; }
 };
 
 TReadableFile OpenReadable(const std::string& name);

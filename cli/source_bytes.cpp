@@ -24,7 +24,7 @@ bool TSourceBytes::Take(std::string_view chunk) {
 
 TSourceRead ReadSourceBytes(const std::string& name) {
   TReadableFile file = OpenReadable(name);
-  if (file.Status != TReadableFile::TStatus::kOk) return {false, {}, file.Problem};
+  if (!file.Open()) return {false, {}, file.Problem};
   const bool drain = file.Standard;
   TSourceBytes source;
   bool wanted = true;
