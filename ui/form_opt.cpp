@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -73,12 +72,4 @@ void TForm_Option::Ok() {
   manager_.SetExtendedMode(extendedMode_->isChecked());
   manager_.SetStartAddress(static_cast<TWord>(startAddress_->currentIndex() << 12));
   accept();
-}
-
-void TForm_Option::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    ShowHelpTopic(kHelpContext);
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }

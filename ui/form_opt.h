@@ -15,9 +15,6 @@ class TForm_Option : public QDialog {
 
   static constexpr int kHelpContext = 22000;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void Ok();
 

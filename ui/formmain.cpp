@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -82,14 +83,8 @@ TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts
   for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})
     menu_->Action(c)->setCheckable(true);
 
-  // F1 opens the help topic of the window that has the focus, in every window.
-  auto* f1 = new QAction(this);
-  f1->setShortcut(Qt::Key_F1);
-  f1->setShortcutContext(Qt::ApplicationShortcut);
-  connect(f1, &QAction::triggered, this, &TForm_Main::ShowHelpForFocus);
-  addAction(f1);
-
-  // The hints of every window's buttons and menu items become the status text.
+  // The hints of every window's buttons and menu items become the status text, and F1 opens
+  // help in every window (see eventFilter).
   qApp->installEventFilter(this);
 
   // A bar across the top of the screen, unless the settings file says otherwise. The frame goes
@@ -250,9 +245,7 @@ void TForm_Main::ShowOptions() {
   dialog.exec();
 }
 
-void TForm_Main::ShowHelpForFocus() {
-  QWidget* from = QApplication::focusWidget();
-  if (!from) from = QApplication::activeWindow();
+void TForm_Main::ShowHelpFor(const QWidget* from) {
   const int context = HelpContextOf(from);
   if (context)
     help_->ShowTopic(context);
@@ -333,6 +326,16 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
     manager_.SetStatusText(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
     return true;
+  }
+  // F1 opens the help topic of the widget that has the key (its own or its window's). This is
+  // not a shortcut of the main window: a modal dialog (the file dialogs, a message box) blocks
+  // the main window and its shortcuts, and F1 must reach the dialog's topic too.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+      ShowHelpFor(static_cast<QWidget*>(watched));
+      return true;
+    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -76,7 +76,7 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   TCodeEditorCommands* Editor() const;
   void EditorCommand(void (TCodeEditorCommands::*command)());
   void NewOrOpen(void (TCodeEditorCommands::*command)());
-  void ShowHelpForFocus();
+  void ShowHelpFor(const QWidget* from);
   void ShowOptions();
   void NewMemoryViewer();
 

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -11,6 +13,7 @@
 #include "main_window_fixture.h"
 #include "ui/help_viewer.h"
 #include "ui/main_menu.h"
+#include "ui/qt_prompts.h"
 #include "ui/speedbar.h"
 #include "ui/speedbar_table.h"
 #include "ui/title.h"
@@ -41,6 +44,8 @@ class FormMainTest : public QObject {
   void closingAsksTheEditor();
   void aboutShowsTheTitleWindow();
   void helpOpensTheTopicOfTheFocus();
+  void helpKeyReachesModalDialogs_data();
+  void helpKeyReachesModalDialogs();
   void placementComesBack();
 
  private:
@@ -380,6 +385,46 @@ void FormMainTest::helpOpensTheTopicOfTheFocus() {
   QVERIFY(f_->window->Help()->ShowTopic(23105));
   QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 96"));
   QVERIFY(!f_->window->Help()->ShowTopic(23999));
+}
+
+void FormMainTest::helpKeyReachesModalDialogs_data() {
+  QTest::addColumn<QString>("dialog");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("open dialog") << "open" << QStringLiteral("ファイルを開く");
+  QTest::newRow("options") << "options" << QStringLiteral("オプション設定");
+}
+
+// A modal dialog blocks the main window, and with it every shortcut the main window holds; F1
+// must still open the dialog's topic.
+void FormMainTest::helpKeyReachesModalDialogs() {
+  QFETCH(QString, dialog);
+  QFETCH(QString, title);
+  f_->Start(1024);
+  f_->window->show();
+  TQtPrompts prompts;
+  prompts.SetParent(f_->window.get());
+  QString shown;
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    QVERIFY(modal);
+    QWidget* field = modal->findChild<QLineEdit*>();
+    if (!field) field = modal->findChild<QComboBox*>();
+    QTest::keyClick(field ? field : modal, Qt::Key_F1);
+    shown = f_->window->Help()->CurrentTitle();
+    answered = true;
+    modal->close();
+  });
+  if (dialog == "open") {
+    TFileDialogRequest request;
+    request.Filter = "CASL ソースコード|*.CAS";
+    request.HelpContext = 4004;
+    prompts.OpenFileDialog(request);
+  } else if (dialog == "options") {
+    f_->window->Execute(C::ViewOption);
+  }
+  QVERIFY(answered);
+  QCOMPARE(shown, title);
 }
 
 void FormMainTest::placementComesBack() {
