@@ -1,6 +1,5 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "assembler/asm_types.h"
@@ -16,7 +15,6 @@ class TCaslAssembler {
 
   // The line records of the last call (partial after an error), record n for line n.
   const std::vector<TAsmLineRecord>& Records() const { return records_; }
-  std::vector<TAsmLineRecord> TakeRecords() { return std::move(records_); }
   // The object words of the last call, word k belonging at load address + k (modulo 65,536).
   // A program longer than the memory wraps onto its own start; the vector then holds, at index
   // k, the last word generated for that address, so it never grows beyond 65,536 words and

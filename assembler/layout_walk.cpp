@@ -12,7 +12,8 @@ namespace {
 
 // "CODE" names the unnamed section and also means that no named section is open.
 constexpr std::string_view kNoSection = "CODE";
-constexpr int kPhaseCount = 3;
+// One phase per section attribute, in layout order.
+constexpr int kPhaseCount = static_cast<int>(kSectionAttributes.size());
 
 }  // namespace
 

@@ -6,8 +6,6 @@
 
 #include "assembler/asm_types.h"
 
-class TCometMachine;
-
 // The listing the code viewer, run control and the memory viewers read until the next
 // assembly. Records and SourceLines are replaced by every assembly; LineMap and LastListingLine
 // only by a successful one.

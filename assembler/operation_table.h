@@ -90,8 +90,6 @@ inline constexpr std::array<TOperationRow, kOperationCount> kOperationTable = {{
 
 // Codes the passes name directly. Code 0 means no operation.
 inline constexpr std::uint8_t kOpNone = 0x00;
-inline constexpr std::uint8_t kOpIN = 0x90;
-inline constexpr std::uint8_t kOpOUT = 0x91;
 inline constexpr std::uint8_t kOpSTART = 0xF0;
 inline constexpr std::uint8_t kOpEND = 0xF1;
 inline constexpr std::uint8_t kOpDC = 0xF2;
@@ -110,9 +108,6 @@ const TOperationRow* OperationRowOf(std::uint8_t code);
 constexpr bool IsMachineInstruction(std::uint8_t code) {
   return code >= 0x10 && code <= 0xE0;
 }
-constexpr bool IsPseudoInstruction(std::uint8_t code) {
-  return code >= 0xF0 && code <= 0xF7;
-}
 constexpr bool IsExtendedOnly(std::uint8_t code) {
   return (code >= 0xA0 && code <= 0xE0) || (code >= 0xF4 && code <= 0xF7);
 }
@@ -127,4 +122,3 @@ inline constexpr std::array<std::string_view, 10> kRegisterNames = {
 
 // Section attributes; the number (index) is also the layout order: CODE, then DATA, then STACK.
 inline constexpr std::array<std::string_view, 3> kSectionAttributes = {"CODE", "DATA", "STACK"};
-inline constexpr int kSectionAttributeCount = 3;

@@ -20,7 +20,6 @@ void ForEachListedName(const TAssembly& assembly, int line, TVisit visit) {
 void TSymbolIndex::Build(const TAssembly& assembly) {
   const int count = assembly.LineCount();
   programOf_.assign(count, 0);
-  programFirst_.assign(1, 0);
   firstLabelLine_.assign(count, -1);
   // Each program's segments are built when its END is reached, while its lines are fresh.
   std::vector<TNameTable::TEntry> labels;
@@ -54,7 +53,6 @@ void TSymbolIndex::Build(const TAssembly& assembly) {
     if (op == kOpEND && line + 1 < count) {
       endProgram();
       ++program;
-      programFirst_.push_back(line + 1);
     }
   }
   endProgram();

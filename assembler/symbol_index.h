@@ -20,7 +20,6 @@ class TSymbolIndex {
   void Build(const TAssembly& assembly);
 
   int ProgramOf(int line) const { return programOf_[line]; }
-  int ProgramFirstLine(int program) const { return programFirst_[program]; }
   // The first non-SECT line of the program carrying the label; -1 when none.
   int LabelLine(int program, std::string_view name) const;
   // LabelLine of the line's own label in its program; -1 for a SECT line or one without label.
@@ -41,7 +40,6 @@ class TSymbolIndex {
   };
 
   std::vector<int> programOf_;
-  std::vector<int> programFirst_;
   std::vector<int> firstLabelLine_;
   TNameTable labels_;   // segment: program
   TNameTable starts_;   // one segment
