@@ -4,9 +4,7 @@
 // instruction, bare over loop (1.0 = the loop costs nothing); with --benchmark_repetitions the
 // median of each counts.
 
-#include <algorithm>
-#include <cstdio>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "app/app_manager.h"
