@@ -18,27 +18,15 @@ using BadOperationCode = MachineTest;
 
 TEST_F(BadOperationCode, MessageNamesAddressAndCode) {
   Set(kRegPC, 0x1004);
-  try {
-    Step();
-    FAIL() << "no exception";
-  } catch (const EBadOperationCode& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "#1004番地にてエラーが発生しました。\r命令 \"00\"は無効なオペレーションコードです");
-  }
+  EXPECT_EQ(BadOperationCodeMessage(),
+            "#1004番地にてエラーが発生しました。\r命令 \"00\"は無効なオペレーションコードです");
 }
 
 TEST_F(BadOperationCode, HexDigitsAreUppercase) {
   Put(0xABCD, {Op(0xF0, 1, 2), 0x1234});
   Set(kRegPC, 0xABCD);
-  try {
-    Step();
-    FAIL() << "no exception";
-  } catch (const EBadOperationCode& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "#ABCD番地にてエラーが発生しました。\r命令 \"F0\"は無効なオペレーションコードです");
-  }
+  EXPECT_EQ(BadOperationCodeMessage(),
+            "#ABCD番地にてエラーが発生しました。\r命令 \"F0\"は無効なオペレーションコードです");
 }
 
 TEST_F(BadOperationCode, IsARuntimeError) {
@@ -111,12 +99,7 @@ TEST_F(BadOperationCode, RunningIntoZeroWordsRaisesAtTheirAddress) {
   Put(0x1000, {Op(ocJMP), 0x5000});
   Set(kRegPC, 0x1000);
   Step();
-  try {
-    Step();
-    FAIL() << "no exception";
-  } catch (const EBadOperationCode& e) {
-    EXPECT_EQ(std::string(e.what()).substr(0, 5), "#5000");
-  }
+  EXPECT_EQ(BadOperationCodeMessage().substr(0, 5), "#5000");
   EXPECT_EQ(m.GetPC(), 0x5000);
 }
 

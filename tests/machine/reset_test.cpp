@@ -93,14 +93,8 @@ TEST_F(Resets, ExtendedResetWithTheImageRunsIntoTheUndefinedCode) {
   Set(4, 0x7000);
   m.ResetExtendedMachine();
   EXPECT_EQ(m.GetRegister(4), 0x7000);
-  try {
-    Step();
-    FAIL() << "no exception";
-  } catch (const EBadOperationCode& e) {
-    EXPECT_STREQ(
-        e.what(),
-        "#0000番地にてエラーが発生しました。\r命令 \"00\"は無効なオペレーションコードです");
-  }
+  EXPECT_EQ(BadOperationCodeMessage(),
+            "#0000番地にてエラーが発生しました。\r命令 \"00\"は無効なオペレーションコードです");
 }
 
 // Assembling a second program: the loader writes the image and the program's words; every

@@ -17,6 +17,16 @@ void MachineTest::LoadImage() {
   host.log.clear();
 }
 
+std::string MachineTest::BadOperationCodeMessage() {
+  try {
+    m.ExecuteInstruction();
+  } catch (const EBadOperationCode& e) {
+    return e.what();
+  }
+  ADD_FAILURE() << "no EBadOperationCode";
+  return {};
+}
+
 void PrintTo(const TStepCase& c, std::ostream* os) {
   *os << c.name;
 }

@@ -25,6 +25,9 @@ class MachineTest : public testing::Test {
   void Step(int count = 1) {
     for (int i = 0; i < count; ++i) m.ExecuteInstruction();
   }
+  // Executes one instruction that must raise EBadOperationCode and returns the message; a
+  // failure and the empty text when nothing is raised.
+  std::string BadOperationCodeMessage();
 
   TRecordingHost host;
   TCometMachine m{host};
