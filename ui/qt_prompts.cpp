@@ -37,11 +37,15 @@ bool TQtPrompts::WarningYesNo(const std::string& text) {
 void TQtPrompts::Error(const std::string& text, int helpContext) {
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), MessageText(text), QMessageBox::Ok,
                   Parent());
-  // Help opens the topic and leaves the message open, as a help button does.
+  // Help (the button or F1) opens the topic and leaves the message open, as a help button does.
   QPushButton* help = box.addButton(QMessageBox::Help);
   help->disconnect();
   QObject::connect(help, &QPushButton::clicked, [helpContext] { ShowHelpTopic(helpContext); });
+  SetHelpContext(&box, helpContext);
   box.setDefaultButton(QMessageBox::Ok);
+  // With the Help button beside it, OK is no longer the only button that Qt would let Escape
+  // and the close button answer.
+  box.setEscapeButton(QMessageBox::Ok);
   box.exec();
 }
 

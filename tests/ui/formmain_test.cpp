@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTimer>
@@ -392,6 +393,8 @@ void FormMainTest::helpKeyReachesModalDialogs_data() {
   QTest::addColumn<QString>("title");
   QTest::newRow("open dialog") << "open" << QStringLiteral("ファイルを開く");
   QTest::newRow("options") << "options" << QStringLiteral("オプション設定");
+  QTest::newRow("assembler error")
+      << "error" << QStringLiteral("アセンブルエラー: このラベルは定義されています");
 }
 
 // A modal dialog blocks the main window, and with it every shortcut the main window holds; F1
@@ -413,7 +416,10 @@ void FormMainTest::helpKeyReachesModalDialogs() {
     QTest::keyClick(field ? field : modal, Qt::Key_F1);
     shown = f_->window->Help()->CurrentTitle();
     answered = true;
-    modal->close();
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+      box->button(QMessageBox::Ok)->click();
+    else
+      modal->close();
   });
   if (dialog == "open") {
     TFileDialogRequest request;
@@ -422,6 +428,8 @@ void FormMainTest::helpKeyReachesModalDialogs() {
     prompts.OpenFileDialog(request);
   } else if (dialog == "options") {
     f_->window->Execute(C::ViewOption);
+  } else {
+    prompts.Error("このラベルは定義されています", 23108);
   }
   QVERIFY(answered);
   QCOMPARE(shown, title);

@@ -15,6 +15,7 @@ class QtPromptsTest : public QObject {
   Q_OBJECT
  private slots:
   void errorHelpOpensTheTopicAndKeepsTheBox();
+  void errorBoxClosesOnEscape();
   void confirmAnswers_data();
   void confirmAnswers();
   void warningIsAskedWithYesAndNo();
@@ -50,6 +51,18 @@ void QtPromptsTest::errorHelpOpensTheTopicAndKeepsTheBox() {
            QStringLiteral("アセンブル中に3行目でエラーがありました。 \nラベルが見つかりません"));
   QCOMPARE(help.CurrentTitle(), QStringLiteral("目次"));  // no topic of its own yet: the contents
   QVERIFY(help.isVisible());
+}
+
+void QtPromptsTest::errorBoxClosesOnEscape() {
+  TQtPrompts prompts;
+  bool closed = false;
+  WhenBoxOpens([&](QMessageBox* box) {
+    QTest::keyClick(box, Qt::Key_Escape);
+    closed = !box->isVisible();
+    if (!closed) QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  prompts.Error("ラベルが見つかりません", 23101);
+  QVERIFY(closed);
 }
 
 void QtPromptsTest::confirmAnswers_data() {
