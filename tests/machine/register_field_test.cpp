@@ -1,4 +1,4 @@
-// Parts 1.1 and 1.2: GR and XR fields 5 and 6 reach PC and FR; fields 7..15 (the machine's
+// GR and XR fields 5 and 6 reach PC and FR; fields 7..15 (the machine's
 // choice) act as a register hard-wired to 0: as an index they add 0, as an operand they read 0
 // and drop what is written to them, and FR is set from the instruction's result as usual.
 // Nothing outside the register set changes beyond what the instruction itself does.

@@ -1,4 +1,4 @@
-// Parts 1.1 and 1.4: the standard and the extended reset.
+// The standard and the extended reset.
 
 #include <gtest/gtest.h>
 
