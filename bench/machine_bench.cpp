@@ -1,10 +1,12 @@
 // The instruction cycle against a bare switch-dispatch loop over the same words.
 //
 // BM_ExecuteInstruction runs a counting loop (LD, ADD, ST, LEA, CALL/RET, CPA, JNZ, JMP) through
-// TCometMachine::ExecuteInstruction with a host whose notifications do nothing. BM_BareSwitch runs
-// the same words through a plain switch over a plain array that implements just these
-// instructions (flag rule included) and notifies nobody. Both report instructions per second;
-// the program prints the ratio at the end, so one run gives all three figures.
+// TCometMachine::ExecuteInstruction with a host whose notifications do nothing; the _OpaqueHost
+// and _MutedHost variants run it with a do-nothing host the compiler cannot see through and with
+// one that has turned the notifications off. BM_BareSwitch runs the same words through a plain
+// switch over a plain array that implements just these instructions (flag rule included) and
+// notifies nobody. All report instructions per second; the program prints each machine variant's
+// time over the bare switch's at the end, so one run gives every figure.
 
 #include <array>
 #include <cstdint>
