@@ -16,8 +16,6 @@ namespace {
 
 QPointer<THelpViewer> current;
 
-const char kTopicFolder[] = ":/help/";
-
 QString TopicResource(int context) {
   return QStringLiteral(":/help/%1.html").arg(context);
 }
@@ -34,6 +32,28 @@ QString TopicTitle(const QString& resource) {
                                         QRegularExpression::DotMatchesEverythingOption);
   const auto match = title.match(QString::fromUtf8(file.readAll()));
   return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+struct TTopic {
+  QString title;
+  QString resource;
+};
+
+// Every topic page that has a title, read once: the index is narrowed on every key typed into
+// the search field.
+const QList<TTopic>& Topics() {
+  static const QList<TTopic> topics = [] {
+    QList<TTopic> list;
+    for (const QString& folder : {QStringLiteral(":/help/"), QStringLiteral(":/help/keyword/")}) {
+      for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")})) {
+        const QString resource = folder + name;
+        if (QString title = TopicTitle(resource); !title.isEmpty())
+          list.push_back({title, resource});
+      }
+    }
+    return list;
+  }();
+  return topics;
 }
 
 }  // namespace
@@ -147,17 +167,10 @@ QString THelpViewer::CurrentTitle() const {
 
 void THelpViewer::FillIndex(const QString& filter) {
   index_->clear();
-  QStringList resources;
-  for (const QString& name : QDir(kTopicFolder).entryList({QStringLiteral("*.html")}))
-    resources << kTopicFolder + name;
-  for (const QString& name :
-       QDir(QStringLiteral(":/help/keyword/")).entryList({QStringLiteral("*.html")}))
-    resources << QStringLiteral(":/help/keyword/") + name;
-  for (const QString& resource : resources) {
-    const QString title = TopicTitle(resource);
-    if (title.isEmpty() || !title.contains(filter, Qt::CaseInsensitive)) continue;
-    auto* item = new QListWidgetItem(title, index_);
-    item->setData(Qt::UserRole, resource);
+  for (const TTopic& topic : Topics()) {
+    if (!topic.title.contains(filter, Qt::CaseInsensitive)) continue;
+    auto* item = new QListWidgetItem(topic.title, index_);
+    item->setData(Qt::UserRole, topic.resource);
   }
   index_->sortItems();
 }
