@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
-#include "ui/app_title.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/platform_choice.h"
