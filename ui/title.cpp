@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/app_title.h"
+
 TForm_Title::TForm_Title(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
@@ -32,7 +34,7 @@ TForm_Title::TForm_Title(QWidget* parent)
 
   auto* icon = new QLabel(panel);
   icon->setPixmap(QIcon(QStringLiteral(":/kobune.svg")).pixmap(48, 48));
-  auto* product = new QLabel(QStringLiteral("Tsumiki for Windows"), panel);
+  auto* product = new QLabel(ApplicationTitle(), panel);
   product->setObjectName(QStringLiteral("Label_Product"));
   QFont big = product->font();
   big.setPointSizeF(big.pointSizeF() * 1.3);
