@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assembler/asm_types.h"
+#include "assembler/operand_syntax.h"
 #include "assembler/source_text.h"
 #include "assembler/symbol_index.h"
 
@@ -44,4 +45,14 @@ struct TAssembly {
   std::string_view Operand(int line) const { return Text(line, Records[line].OperandField); }
   // Reports through the first-error-wins rule.
   void Fail(int line, int code, TFieldPos pos) { SetAsmError(Error, line, code, pos); }
+  // Reports the form or range error of a checked numeral at pos; true when it is valid.
+  bool ReportNumeral(int line, const TCheckedNumeral& numeral, TFieldPos pos, int formError,
+                     int rangeError) {
+    switch (numeral.Check) {
+      case TNumeralCheck::Valid: return true;
+      case TNumeralCheck::Malformed: Fail(line, formError, pos); break;
+      case TNumeralCheck::OutOfRange: Fail(line, rangeError, pos); break;
+    }
+    return false;
+  }
 };

@@ -100,11 +100,7 @@ class TCodeGeneration : public TLayoutVisitor {
   TWord Numeral(int line, std::string_view text, TFieldPos pos, int formError, int rangeError,
                 std::int32_t low, std::int32_t high) {
     const TCheckedNumeral numeral = CheckDecimal(text, low, high);
-    switch (numeral.Check) {
-      case TNumeralCheck::Valid: break;
-      case TNumeralCheck::Malformed: a_.Fail(line, formError, pos); break;
-      case TNumeralCheck::OutOfRange: a_.Fail(line, rangeError, pos); break;
-    }
+    a_.ReportNumeral(line, numeral, pos, formError, rangeError);
     return static_cast<TWord>(numeral.Value);
   }
 

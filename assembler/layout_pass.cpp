@@ -92,13 +92,7 @@ class TLayoutPass : public TLayoutVisitor {
 
   // Reports the form or range error of a numeral at the operand; true when it is valid.
   bool Valid(int line, const TCheckedNumeral& numeral, int formError, int rangeError) {
-    const TFieldPos pos = a_.Records[line].OperandField;
-    switch (numeral.Check) {
-      case TNumeralCheck::Valid: return true;
-      case TNumeralCheck::Malformed: a_.Fail(line, formError, pos); break;
-      case TNumeralCheck::OutOfRange: a_.Fail(line, rangeError, pos); break;
-    }
-    return false;
+    return a_.ReportNumeral(line, numeral, a_.Records[line].OperandField, formError, rangeError);
   }
 
   void PlaceStorage(int line) {
