@@ -131,16 +131,12 @@ class TRecordingRegisterWindow : public TRegisterView {
 class TRecordingOutput : public TOutputView {
  public:
   std::vector<std::string> Lines;
-  int Clears = 0;
   // Lines the window can still take; none left makes AppendLine fail.
   std::optional<int> Room;
 
   bool IsMinimized() const override { return false; }
   bool AppendLine(const std::string& text) override;
-  void Clear() override {
-    Lines.clear();
-    ++Clears;
-  }
+  void Clear() override { Lines.clear(); }
 };
 
 class TRecordingInterruptPanel : public TInterruptPanelView {
@@ -161,7 +157,6 @@ class TRecordingMainWindow : public TMainWindowView {
   bool StopEnabled = false;
   int RunCommandEnablings = 0;
   bool ViewerCommandsEnabled = true;
-  std::vector<bool> ViewerCommandChanges;
   std::optional<bool> InterruptButtonEnabled;
   bool TimerRunning = false;
   int TimerStarts = 0;
@@ -174,10 +169,7 @@ class TRecordingMainWindow : public TMainWindowView {
     StopEnabled = true;
     ++RunCommandEnablings;
   }
-  void SetViewerCommandsEnabled(bool enabled) override {
-    ViewerCommandsEnabled = enabled;
-    ViewerCommandChanges.push_back(enabled);
-  }
+  void SetViewerCommandsEnabled(bool enabled) override { ViewerCommandsEnabled = enabled; }
   void SetInterruptButtonEnabled(bool enabled) override { InterruptButtonEnabled = enabled; }
   void StartElapsedTimer(int periodMilliseconds) override;
   void StopElapsedTimer() override { TimerRunning = false; }
