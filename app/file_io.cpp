@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,7 +17,13 @@ TFileBytes ReadFileBytes(const fs::path& file) {
   if (fs::is_directory(status)) return {TFileReadStatus::Directory, {}};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {TFileReadStatus::Unreadable, {}};
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The stream's read turns a failing read of the file into its bad state; the file buffer
+  // itself throws then, which would make an I/O error end the program.
+  std::string bytes;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) return {TFileReadStatus::Unreadable, {}};
   return {TFileReadStatus::Ok, std::move(bytes)};
 }

@@ -141,14 +141,20 @@ TEST_F(AssembleCommandTest, WithNoSourceAtAllAnEmptyEditorOpensAndShowsTheError)
 }
 
 TEST_F(AssembleCommandTest, AFileThatCannotBeReadIsReported) {
+  const auto expectReported = [&](const std::string& file) {
+    prompts.Log.clear();
+    manager.SetFileName(file);
+    EXPECT_FALSE(manager.Assemble());
+    const std::string message = "message [Tsumiki for Windows] error: ファイル " + file;
+    EXPECT_EQ(prompts.Log, std::vector<std::string>{message + " は開けません"});
+    EXPECT_TRUE(factory.CodeEditors.empty());
+  };
+  // It opens, but reading fails: the first page of this process's memory is not mapped.
+  expectReported("/proc/self/mem");
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const auto file = folder.Write("locked.cas", FileText(kCountProgram));
   std::filesystem::permissions(file, std::filesystem::perms::none);
-  manager.SetFileName(file.string());
-  EXPECT_FALSE(manager.Assemble());
-  EXPECT_EQ(prompts.Log, std::vector<std::string>{"message [Tsumiki for Windows] error: ファイル " +
-                                                  file.string() + " は開けません"});
-  EXPECT_TRUE(factory.CodeEditors.empty());
+  expectReported(file.string());
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ TEST(SourceFileTest, ReportsAMissingFileAFolderAndAnUnreadableFileApart) {
   EXPECT_EQ(ok.Lines, (TSourceLines{"PROG START", " END"}));
   EXPECT_EQ(ReadSourceFile(folder / "missing.cas").Status, TFileReadStatus::Missing);
   EXPECT_EQ(ReadSourceFile(folder.Path()).Status, TFileReadStatus::Directory);
+  // A read that fails after the file opened: the first page of this process's memory is not
+  // mapped.
+  EXPECT_EQ(ReadSourceFile("/proc/self/mem").Status, TFileReadStatus::Unreadable);
   if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const auto locked = folder.Write("locked.cas", "X");
   std::filesystem::permissions(locked, std::filesystem::perms::none);
