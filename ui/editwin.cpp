@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QScreen>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -20,6 +19,7 @@
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
+#include "ui/run_window_placement.h"
 #include "ui/search_dialog.h"
 
 namespace {
@@ -203,10 +203,9 @@ TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
   };
 
   manager_.SetCodeEditor(this);
-  resize(450, 150);
-  PlaceBelowMainWindow();
-  RestorePlacement(this, manager_.Settings(), kPlacementSection);
-  KeepBelowMaximizedMainWindow(this);
+  // At the left edge of the screen, the top on the main window's bottom edge; then the saved
+  // place.
+  PlaceBelowMainWindow(this, manager_, 0, QSize(450, 150), QString::fromLatin1(kPlacementSection));
   if (TForm_Main* main = Main()) main->SetEditMenuEnabled(true);
   SizeBottomBar();
   SetEditModeText(std::string(EditStateText(manager_.GetEditState())));
@@ -261,21 +260,6 @@ void TForm_CodeEdit::SizeBottomBar() {
   editMode_->setFixedWidth(5 * metrics.height() + 4 * kBevelWidth);
   readOnlyPanel_->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("書込み禁止")) +
                                 4 * kBevelWidth + 4);
-}
-
-// At the left edge of the screen, the top on the main window's bottom edge; the size limits of
-// a document window.
-void TForm_CodeEdit::PlaceBelowMainWindow() {
-  const QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 640, 480);
-  int top = screenArea.top();
-  int mainBottom = 0;
-  if (auto* main = dynamic_cast<QWidget*>(manager_.MainWindow())) {
-    const QRect frame = main->frameGeometry();
-    top = mainBottom = frame.top() + frame.height();
-  }
-  move(screenArea.left(), top);
-  ApplySizeLimits(this,
-                  DocumentWindowLimits(SystemWindowMetrics(this), screenArea.size(), mainBottom));
 }
 
 TForm_Main* TForm_CodeEdit::Main() const {

@@ -119,7 +119,6 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   // Construction (editwin.cpp).
   void BuildPopupMenu();
   void SizeBottomBar();
-  void PlaceBelowMainWindow();
   TForm_Main* Main() const;
   void Execute(TMainCommand command);
 
