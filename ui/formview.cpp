@@ -253,7 +253,6 @@ void TForm_CodeView::MarkLine(int row) {
   stringGrid_CodeView_->selectionModel()->setCurrentIndex(
       model_->index(row - 1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   bar->setValue(top);
-  cursorLine_ = row;
 }
 
 void TForm_CodeView::BringLineIntoView(int row) {
