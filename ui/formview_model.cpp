@@ -1,17 +1,13 @@
 #include "ui/formview_model.h"
 
-#include "app/cp932_codec.h"
 #include "assembler/operation_table.h"
+#include "ui/editor_text.h"
 
 namespace {
 
 const char* const kHeaders[TCodeViewModel::kColumns] = {
     "",       "行番号",  "ｱﾄﾞﾚｽ",          "       実行コード       ",
     "ラベル", " 命 令 ", "  オぺランド  ", "コメント"};
-
-QString FromCp932(const std::string& bytes) {
-  return QString::fromStdString(Cp932ToUtf8(bytes));
-}
 
 }  // namespace
 
