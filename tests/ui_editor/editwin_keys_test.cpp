@@ -197,7 +197,7 @@ void EditwinKeysTest::assembleErrorIsSelectedInBytes() {
   QCOMPARE(f_->manager->ErrorPosition(), 16);  // 13 bytes, then CR LF
   QCOMPARE(f_->prompts.asked.size(), 1u);
   QVERIFY(f_->prompts.asked[0].find("アセンブル中に2行目") != std::string::npos);
-  // The first key typed afterwards only collapses the selection onto the error.
+  // The next key's key-down clears the pending position.
   QTest::keyClick(f_->Text(), Qt::Key_Right);
   QCOMPARE(f_->manager->ErrorPosition(), 0);
 }
