@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSaveFile>
-#include <QScreen>
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
