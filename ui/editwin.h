@@ -137,6 +137,7 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   bool LoadFile(const std::string& fileName);
   bool ReadIntoText(const std::string& fileName);
   bool SaveQuery();
+  bool IsWriteProtected(const std::string& fileName);
   bool WriteText(const std::string& fileName);
   void SetCaption(const std::string& fileName);
   void ShowReadOnlyMark();

@@ -157,9 +157,12 @@ bool TForm_CodeEdit::SaveQuery() {
   const std::string shown = name.empty() ? kNoName : name;
   switch (prompts_.Confirm("'" + shown + "' は変更されています。保存しますか？")) {
     case TConfirmAnswer::Yes: {
-      if (!name.empty()) return WriteText(name);
-      const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(SaveDialogRequest({}));
+      if (!name.empty() && !readOnly_) return WriteText(name);
+      // A text opened read-only is not written over its file: as Save does, the user names
+      // the file first, and a write-protected name is refused.
+      const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(SaveDialogRequest(name));
       if (!choice) return false;
+      if (readOnly_ && IsWriteProtected(choice->FileName)) return false;
       manager_.SetFileName(choice->FileName);
       return WriteText(choice->FileName);
     }
@@ -207,15 +210,22 @@ void TForm_CodeEdit::SaveFileAs() {
       prompts_.SaveFileDialog(SaveDialogRequest(manager_.FileName()));
   if (!choice) return;
   const std::string& name = choice->FileName;
-  if ((name == manager_.FileName() && readOnly_) || IsReadOnlyFile(name)) {
-    prompts_.MessageBox(std::string(kAppTitle), kWriteProtectedText, TMessageIcon::Error);
-    return;
-  }
+  if (IsWriteProtected(name)) return;
   manager_.SetFileName(name);
   SetCaption(name);
   readOnly_ = false;
   ShowReadOnlyMark();
   SaveFile();
+}
+
+// The name of a read-only text, or of a file with the read-only attribute, is refused with the
+// write-protection message.
+bool TForm_CodeEdit::IsWriteProtected(const std::string& fileName) {
+  if ((fileName == manager_.FileName() && readOnly_) || IsReadOnlyFile(fileName)) {
+    prompts_.MessageBox(std::string(kAppTitle), kWriteProtectedText, TMessageIcon::Error);
+    return true;
+  }
+  return false;
 }
 
 void TForm_CodeEdit::PrintFile() {

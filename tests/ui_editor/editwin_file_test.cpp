@@ -58,6 +58,7 @@ class EditwinFileTest : public QObject {
   void saveQueryYesSavesANamedText();
   void saveQueryYesNamesAnUnnamedText();
   void saveQueryNoAndCancel();
+  void saveQueryYesKeepsAReadOnlyFile();
   void saveWritesCrLfAfterEveryLine();
   void saveEndsARunAndSetsTheStates();
   void openWithTheReadOnlyBox();
@@ -238,6 +239,25 @@ void EditwinFileTest::saveQueryNoAndCancel() {
   QVERIFY(f_->editor->Lines().empty());
   QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
   QCOMPARE(f_->prompts.asked.size(), 2u);
+}
+
+// A text opened with the read-only box is not written over its file by the save query: the
+// same name is refused, another one takes the text.
+void EditwinFileTest::saveQueryYesKeepsAReadOnlyFile() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  f_->prompts.openAnswers = {TFileChoice{path, true}};
+  f_->editor->OpenFile();
+  QTest::keyClicks(f_->Text(), "X");
+  const std::string other = f_->Path("B.CAS");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Yes, TConfirmAnswer::Yes};
+  f_->prompts.saveAnswers = {TFileChoice{path, false}, TFileChoice{other, false}};
+  QVERIFY(!f_->editor->CanClose());
+  QCOMPARE(f_->prompts.asked.back(), kWriteProtected);
+  QVERIFY(f_->editor->CanClose());
+  QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
+  QCOMPARE(f_->Read(other), QByteArray("XLD\r\n"));
+  QCOMPARE(f_->manager->FileName(), other);
 }
 
 void EditwinFileTest::saveWritesCrLfAfterEveryLine() {
