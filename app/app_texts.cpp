@@ -9,6 +9,10 @@ std::string CannotOpenFileText(std::string_view fileName) {
   return "ファイル " + std::string(fileName) + " は開けません";
 }
 
+std::string CannotCreateFileText(std::string_view fileName) {
+  return "ファイル " + std::string(fileName) + " を作成できません";
+}
+
 std::string ElapsedTimeText(long long seconds) {
   return "実行中..... " + std::to_string(seconds) + "秒経過";
 }

@@ -22,6 +22,8 @@ std::string AssembleErrorText(int lineNumber, std::string_view message);
 
 // "ファイル <name> は開けません".
 std::string CannotOpenFileText(std::string_view fileName);
+// "ファイル <name> を作成できません".
+std::string CannotCreateFileText(std::string_view fileName);
 
 // "実行中..... <seconds>秒経過".
 std::string ElapsedTimeText(long long seconds);

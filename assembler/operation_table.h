@@ -114,6 +114,10 @@ constexpr bool IsExtendedOnly(std::uint8_t code) {
 constexpr bool IsCodeLine(std::uint8_t code) {
   return IsMachineInstruction(code) || code == kOpDC || code == kOpDS;
 }
+// Lines whose listing row shows an address: code lines, START (its entry) and EQU (its value).
+constexpr bool ShowsListingAddress(std::uint8_t code) {
+  return IsCodeLine(code) || code == kOpSTART || code == kOpEQU;
+}
 
 // Register names, compared exactly; entry k names GR(k mod 5).
 inline constexpr std::array<std::string_view, 10> kRegisterNames = {

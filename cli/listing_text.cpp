@@ -10,12 +10,8 @@ namespace {
 constexpr std::size_t kAlignedWidth = 20;
 constexpr const char* kGap = "  ";
 
-bool ShowsAddress(std::uint8_t opCode) {
-  return IsCodeLine(opCode) || opCode == kOpSTART || opCode == kOpEQU;
-}
-
 std::string AddressText(const TListingRow& row) {
-  if (!ShowsAddress(row.OpCode)) return "    ";
+  if (!ShowsListingAddress(row.OpCode)) return "    ";
   char text[8];
   std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(row.Address));
   return text;

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr std::array<const char*, kRegisterCount> kRegisterNames = {"GR0", "GR1", "GR2", "GR3",
-                                                                    "GR4", "PC",  "FR"};
-
 template <typename TFlags>
 void WriteFlags(TJsonWriter& json, const char* key, const TFlags& flags) {
   json.Key(key).BeginArray();
@@ -36,7 +33,8 @@ TMachineState CaptureMachineState(const TCometMachine& machine, std::optional<TM
 
 void WriteMachineState(TJsonWriter& json, const TMachineState& state) {
   json.Key("registers").BeginObject();
-  for (int n = 0; n < kRegisterCount; ++n) json.Key(kRegisterNames[n]).Number(state.Registers[n]);
+  for (int n = 0; n < kRegisterCount; ++n)
+    json.Key(kMachineRegisterNames[n]).Number(state.Registers[n]);
   json.EndObject();
   WriteFlags(json, "mask", state.Mask);
   WriteFlags(json, "request", state.Request);

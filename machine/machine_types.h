@@ -18,6 +18,9 @@ inline constexpr int kRegGR4 = 4;  // also the stack pointer
 inline constexpr int kRegPC = 5;
 inline constexpr int kRegFR = 6;
 inline constexpr int kRegisterCount = 7;
+// The registers by number, as the windows and results name them.
+inline constexpr std::array<const char*, kRegisterCount> kMachineRegisterNames = {
+    "GR0", "GR1", "GR2", "GR3", "GR4", "PC", "FR"};
 
 // Flag register bits.
 inline constexpr TWord kFlagZero = 1;

@@ -142,6 +142,6 @@ void TForm_VMOut::SaveToFile() {
   }
   QSaveFile out(QString::fromStdString(choice->FileName));
   if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return;
-  prompts_.MessageBox(std::string(kAppTitle), "ファイル " + choice->FileName + " を作成できません",
+  prompts_.MessageBox(std::string(kAppTitle), CannotCreateFileText(choice->FileName),
                       TMessageIcon::Error);
 }

@@ -36,10 +36,6 @@ bool IsReadOnlyFile(const std::string& fileName) {
   return !(file.permissions() & QFileDevice::WriteOwner) || !file.isWritable();
 }
 
-std::string CannotCreateFileText(const std::string& fileName) {
-  return "ファイル " + fileName + " を作成できません";
-}
-
 // The folder of the file and its name; the dialogs take at most 79 characters of the name.
 void OfferFile(TFileDialogRequest& request, const std::string& fileName) {
   if (fileName.empty()) return;

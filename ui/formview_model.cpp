@@ -11,10 +11,6 @@ const char* const kHeaders[TCodeViewModel::kColumns] = {
 
 }  // namespace
 
-bool ShowsListingAddress(std::uint8_t opCode) {
-  return IsCodeLine(opCode) || opCode == kOpSTART || opCode == kOpEQU;
-}
-
 TCodeViewModel::TCodeViewModel(std::function<int()> nextRow, QObject* parent)
     : QAbstractTableModel(parent), rows_(1), nextRow_(std::move(nextRow)) {}
 

@@ -48,6 +48,3 @@ class TCodeViewModel : public QAbstractTableModel {
   std::vector<TRow> rows_;
   std::function<int()> nextRow_;
 };
-
-// The address column shows the address of code lines, START and EQU lines.
-bool ShowsListingAddress(std::uint8_t opCode);

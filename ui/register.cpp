@@ -12,8 +12,6 @@
 
 namespace {
 
-const char* const kRegisterNames[] = {"GR0", "GR1", "GR2", "GR3", "GR4", "PC", "FR"};
-
 QTableWidgetItem* Cell(const QString& text, bool fixed, const QPalette& palette) {
   auto* item = new QTableWidgetItem(text);
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,7 +52,7 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setFrameShape(QFrame::NoFrame);
   for (int row = 0; row < kRegisterCount; ++row) {
-    grid->setItem(row, 0, Cell(QString::fromLatin1(kRegisterNames[row]), true, palette()));
+    grid->setItem(row, 0, Cell(QString::fromLatin1(kMachineRegisterNames[row]), true, palette()));
     grid->setItem(row, 1, Cell(QString(), false, palette()));
   }
   grid->setCurrentCell(0, 1);
