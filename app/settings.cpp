@@ -8,6 +8,9 @@ TIniFile TSettings::Load() const {
 }
 
 bool TSettings::Save(const TIniFile& ini) const {
+  // A file that exists but cannot be read was loaded as empty; replacing it would drop every
+  // key it holds, so it is left as it is.
+  if (ReadFileBytes(file_).Status == TFileReadStatus::Unreadable) return false;
   return WriteFileAtomically(file_, ini.Text());
 }
 

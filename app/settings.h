@@ -18,7 +18,7 @@ class TSettings {
 
   // The file as a document; a missing or unreadable file reads as an empty one.
   TIniFile Load() const;
-  // False when the file could not be written.
+  // False when the file could not be written, or exists but cannot be read (it is then kept).
   bool Save(const TIniFile& ini) const;
 
   // Single keys, with the defaults and value rules of TIniFile.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/file_io.h"
 #include "app/settings.h"
@@ -42,6 +43,18 @@ TEST(SettingsFileTest, AFileThatCannotBeWrittenReportsFailure) {
   const auto notAFolder = folder.Write("plain", "x");
   EXPECT_FALSE(WriteFileAtomically(notAFolder / "kobune.ini", "[A]\n"));
   EXPECT_EQ(TTempFolder::Read(notAFolder), "x");
+}
+
+TEST(SettingsFileTest, AFileThatCannotBeReadIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TTempFolder folder;
+  const auto file = folder / "kobune.ini";
+  TSettings settings(file);
+  ASSERT_TRUE(settings.WriteInteger("TForm_Main", "PlaceFlags", 1));
+  ::chmod(file.c_str(), 0200);
+  EXPECT_FALSE(settings.WriteInteger("Option", "ExtendedMode", 1));
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(TTempFolder::Read(file), "[TForm_Main]\nPlaceFlags=1\n");
 }
 
 TEST(SettingsFileTest, AMissingFolderIsCreated) {
