@@ -7,6 +7,9 @@
 
 namespace {
 
+// The UTF-8 byte-order mark some editors put at the start of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -27,6 +30,8 @@ bool TIniFile::IsBlank(const TLine& line) {
 
 TIniFile TIniFile::Parse(std::string_view text) {
   TIniFile ini;
+  ini.byteOrderMark_ = text.starts_with(kByteOrderMark);
+  if (ini.byteOrderMark_) text.remove_prefix(kByteOrderMark.size());
   for (std::string_view raw : SplitTextLines(text)) {
     const std::string_view line = Trim(raw);
     if (line.starts_with('[') && line.find(']') != std::string_view::npos) {
@@ -47,7 +52,7 @@ TIniFile TIniFile::Parse(std::string_view text) {
 }
 
 std::string TIniFile::Text() const {
-  std::string text;
+  std::string text(byteOrderMark_ ? kByteOrderMark : std::string_view());
   for (const TSection& section : sections_) {
     if (section.HasHeader) text += "[" + section.Name + "]\n";
     for (const TLine& line : section.Lines) text += line.Text + "\n";

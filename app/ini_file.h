@@ -9,7 +9,8 @@
 // An INI document in memory: sections of "key=value" lines, in file order. Section and key names
 // compare without regard to ASCII case. Everything the document does not understand (comments,
 // blank lines, unknown sections and keys) is kept as it was and written back unchanged, so that
-// several owners can share one file.
+// several owners can share one file. A UTF-8 byte-order mark at the start is no part of the
+// first line, and is written back.
 class TIniFile {
  public:
   static TIniFile Parse(std::string_view text);
@@ -51,4 +52,5 @@ class TIniFile {
   const TSection* FindSection(std::string_view name) const;
 
   std::vector<TSection> sections_ = {TSection{false, {}, {}}};
+  bool byteOrderMark_ = false;
 };

@@ -87,4 +87,18 @@ TEST(IniFileTest, AcceptsEveryLineBreakAndTheFirstOfTwoEqualKeys) {
   EXPECT_EQ(ini.Text(), "[A]\nX=1\nY=2\nX=3\n");
 }
 
+TEST(IniFileTest, AByteOrderMarkAtTheStartIsSkippedWhenReadingAndKeptWhenWriting) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  TIniFile ini = TIniFile::Parse(std::string(kMark) + "[Option]\nExtendedMode=1\n");
+  EXPECT_EQ(ini.Value("Option", "ExtendedMode"), "1");
+  ini.WriteInteger("Option", "StartAddress", 4096);
+  EXPECT_EQ(ini.Text(), std::string(kMark) + "[Option]\nExtendedMode=1\nStartAddress=4096\n");
+
+  TIniFile onlyMark = TIniFile::Parse(kMark);
+  onlyMark.WriteInteger("Option", "ExtendedMode", 1);
+  EXPECT_EQ(onlyMark.Text(), std::string(kMark) + "[Option]\nExtendedMode=1\n");
+  // Only the very first bytes can be a mark; elsewhere the bytes are text like any other.
+  EXPECT_EQ(TIniFile::Parse(" \xEF\xBB\xBF[A]\nX=1\n").Value("A", "X"), std::nullopt);
+}
+
 }  // namespace

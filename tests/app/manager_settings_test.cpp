@@ -116,4 +116,19 @@ TEST(ManagerSettingsTest, AnUnwritableFileEndsTheProgramQuietly) {
   EXPECT_EQ(TTempFolder::Read(notAFolder), "x");
 }
 
+// Some editors start a UTF-8 file with a byte-order mark; the first section is still read, and
+// written back in its place.
+TEST(ManagerSettingsTest, AByteOrderMarkHidesNoSectionAndStaysAtTheStart) {
+  TTempFolder folder;
+  const auto file = folder.Write("kobune.ini", "\xEF\xBB\xBF[Option]\nExtendedMode=1\n");
+  {
+    TAppManager manager(file);
+    EXPECT_TRUE(manager.ExtendedMode());
+  }
+  const std::string text = TTempFolder::Read(file);
+  EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF[Option]\nExtendedMode=1\nStartAddress=4096\n"))
+      << text;
+  EXPECT_EQ(text.find("[Option]", text.find("[Option]") + 1), std::string::npos) << text;
+}
+
 }  // namespace
