@@ -1,17 +1,26 @@
 #include "app/settings.h"
 
+#include <cstdio>
+
 #include "app/file_io.h"
+#include "app/settings_write.h"
+
+TSettings::~TSettings() {
+  if (!failure_) return;
+  std::fprintf(stderr, "kobune: the settings were not saved to %s: %s\n", file_.c_str(),
+               failure_->c_str());
+}
 
 TIniFile TSettings::Load() const {
   const TFileBytes file = ReadFileBytes(file_);
   return TIniFile::Parse(file.Status == TFileReadStatus::Ok ? file.Bytes : std::string());
 }
 
-bool TSettings::Save(const TIniFile& ini) const {
-  // A file that exists but cannot be read was loaded as empty; replacing it would drop every
-  // key it holds, so it is left as it is.
-  if (ReadFileBytes(file_).Status == TFileReadStatus::Unreadable) return false;
-  return WriteFileAtomically(file_, ini.Text());
+bool TSettings::Save(const TIniFile& ini) {
+  std::optional<std::string> failure = WriteSettingsFile(file_, ini.Text());
+  if (!failure) return true;
+  failure_ = std::move(failure);
+  return false;
 }
 
 bool TSettings::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

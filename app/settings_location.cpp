@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "app/settings_write.h"
+
 namespace fs = std::filesystem;
 
 fs::path ChooseSettingsFile(const TSettingsPlaces& places) {
@@ -12,9 +14,11 @@ fs::path ChooseSettingsFile(const TSettingsPlaces& places) {
   const fs::path besideExecutable = places.ExecutableFolder / kSettingsFileName;
   if (!places.ExecutableFolder.empty()) {
     std::error_code error;
-    if (places.ExecutableFolderWritable || fs::exists(besideExecutable, error)) {
-      return besideExecutable;
-    }
+    const bool usable =
+        fs::exists(besideExecutable, error)
+            ? PlanSettingsWrite(besideExecutable).Way != TSettingsWriteWay::Refused
+            : places.ExecutableFolderWritable;
+    if (usable) return besideExecutable;
   }
   if (fs::path(places.XdgConfigHome).is_absolute()) {
     return fs::path(places.XdgConfigHome) / "kobune" / kSettingsFileName;

@@ -15,9 +15,11 @@ struct TSettingsPlaces {
   std::string Home;           // $HOME
 };
 
-// The override when given; otherwise kobune.ini beside the executable when that file exists or
-// the folder is writable; otherwise $XDG_CONFIG_HOME/kobune/kobune.ini (an absolute
-// XDG_CONFIG_HOME only), then ~/.config/kobune/kobune.ini.
+// The override when given; otherwise kobune.ini beside the executable when it can be written
+// there: the file exists and can be read and written (see PlanSettingsWrite; in place when the
+// folder is not writable), or it does not exist and the folder is writable; otherwise
+// $XDG_CONFIG_HOME/kobune/kobune.ini (an absolute XDG_CONFIG_HOME only), then
+// ~/.config/kobune/kobune.ini.
 std::filesystem::path ChooseSettingsFile(const TSettingsPlaces& places);
 
 // The places of this process: its environment and the folder of /proc/self/exe.

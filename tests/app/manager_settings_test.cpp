@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "app/app_manager.h"
 #include "app/settings.h"
@@ -108,12 +111,25 @@ TEST(ManagerSettingsTest, KeysOfOtherWindowsSurviveTheManagersWrite) {
   EXPECT_NE(TTempFolder::Read(file).find("; a note\n"), std::string::npos);
 }
 
-TEST(ManagerSettingsTest, AnUnwritableFileEndsTheProgramQuietly) {
+TEST(ManagerSettingsTest, AnUnwritableFileIsLeftAsItIsAndTheEndSaysSoOnStandardError) {
   TTempFolder folder;
   const auto notAFolder = folder.Write("plain", "x");
-  // There is no one left to tell at the end of the program; nothing else changes.
-  { TAppManager manager(notAFolder / "kobune.ini"); }
+  const auto readOnly = folder.Write("kobune.ini", "[Option]\nExtendedMode=1\n");
+  ::chmod(readOnly.c_str(), 0444);
+  for (const auto& file : {notAFolder / "kobune.ini", readOnly}) {
+    testing::internal::CaptureStderr();
+    {
+      TAppManager manager(file);
+      manager.Settings()->WriteInteger("SpeedButton", "Size", 24);
+      manager.SetExtendedMode(false);
+    }
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_TRUE(errors.starts_with("kobune: the settings were not saved to " + file.string()))
+        << errors;
+  }
   EXPECT_EQ(TTempFolder::Read(notAFolder), "x");
+  EXPECT_EQ(TTempFolder::Read(readOnly), "[Option]\nExtendedMode=1\n");
 }
 
 // Some editors start a UTF-8 file with a byte-order mark; the first section is still read, and

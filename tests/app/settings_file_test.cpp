@@ -57,6 +57,67 @@ TEST(SettingsFileTest, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(TTempFolder::Read(file), "[TForm_Main]\nPlaceFlags=1\n");
 }
 
+// The owner's read-only mark holds even for root, who could write the file: the mode bits say
+// that it is not to be changed.
+TEST(SettingsFileTest, AReadOnlyFileIsNotWrittenAndTheEndSaysSoOnce) {
+  TTempFolder folder;
+  const auto file = folder.Write("real.ini", "[A]\nX=1\n");
+  const auto link = folder / "kobune.ini";
+  std::filesystem::create_symlink(file, link);
+  ::chmod(file.c_str(), 0444);
+  for (const auto& name : {file, link}) {
+    testing::internal::CaptureStderr();
+    {
+      TSettings settings(name);
+      EXPECT_FALSE(settings.WriteInteger("A", "X", 2)) << name;
+      EXPECT_FALSE(settings.WriteInteger("B", "Y", 3)) << name;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "kobune: the settings were not saved to " + name.string() +
+                  ": the file is read-only\n");
+  }
+  EXPECT_EQ(TTempFolder::Read(file), "[A]\nX=1\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0444u);
+}
+
+TEST(SettingsFileTest, AFailedWriteIsReportedAtTheEndWithItsReason) {
+  TTempFolder folder;
+  const auto notAFolder = folder.Write("plain", "x");
+  testing::internal::CaptureStderr();
+  {
+    TSettings settings(notAFolder / "kobune.ini");
+    EXPECT_FALSE(settings.WriteInteger("A", "X", 1));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "kobune: the settings were not saved to " + (notAFolder / "kobune.ini").string() +
+                ": Not a directory\n");
+  testing::internal::CaptureStderr();
+  {
+    TSettings settings(folder / "kobune.ini");
+    EXPECT_TRUE(settings.WriteInteger("A", "X", 1));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(SettingsFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
+  TTempFolder folder;
+  const auto programs = folder / "bin";
+  std::filesystem::create_directory(programs);
+  const auto file = folder.Write("bin/kobune.ini", "; kept\n[A]\nX=100\n");
+  ::chmod(programs.c_str(), 0555);
+  TSettingsPlaces places;
+  places.ExecutableFolder = programs;
+  places.XdgConfigHome = (folder / "xdg").string();
+  EXPECT_EQ(ChooseSettingsFile(places), file);
+  const bool written = TSettings(file).WriteInteger("A", "X", 2);
+  ::chmod(programs.c_str(), 0755);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(TTempFolder::Read(file), "; kept\n[A]\nX=2\n");
+}
+
 TEST(SettingsFileTest, AMissingFolderIsCreated) {
   TTempFolder folder;
   const auto file = folder / "config" / "kobune" / "kobune.ini";
@@ -86,6 +147,27 @@ TEST(SettingsLocationTest, ChoosesTheOverrideThenBesideTheExecutableThenTheUsers
   places.ExecutableFolder = folder / "no-such-folder";
   places.XdgConfigHome = "relative/xdg";
   EXPECT_EQ(ChooseSettingsFile(places), folder / "home" / ".config" / "kobune" / "kobune.ini");
+}
+
+// A file beside the executable that cannot be written would lose every setting: the user's
+// config folder takes its place, whether or not the program's folder is writable.
+TEST(SettingsLocationTest, ABesideFileThatCannotBeWrittenGivesWayToTheUsersConfig) {
+  TTempFolder folder;
+  const auto programs = folder / "bin";
+  std::filesystem::create_directory(programs);
+  const auto beside = folder.Write("bin/kobune.ini", "[A]\nX=1\n");
+  ::chmod(beside.c_str(), 0444);
+  TSettingsPlaces places;
+  places.ExecutableFolder = programs;
+  places.XdgConfigHome = (folder / "xdg").string();
+  for (const bool folderWritable : {false, true}) {
+    places.ExecutableFolderWritable = folderWritable;
+    EXPECT_EQ(ChooseSettingsFile(places), folder / "xdg" / "kobune" / "kobune.ini")
+        << folderWritable;
+  }
+  // The override is taken as given; its saves are refused and reported instead.
+  places.Override = beside.string();
+  EXPECT_EQ(ChooseSettingsFile(places), beside);
 }
 
 }  // namespace
