@@ -11,7 +11,8 @@ TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile) : ma
 
 TAppManager::~TAppManager() {
   if (!settings_) return;
-  // Nothing can be reported at shutdown: a file that cannot be written keeps its old content.
+  // No window is left to show a failure: a file that cannot be written keeps its old content,
+  // and the settings object says so on standard error when it goes, right after this.
   try {
     TIniFile ini = settings_->Load();
     WriteManagerSettings(ini, CurrentSettings());

@@ -9,6 +9,23 @@
 
 namespace {
 
+// A temporary folder with the program's folder "bin" in it, and the places that name it.
+struct TProgramPlaces {
+  TProgramPlaces() {
+    std::filesystem::create_directory(Programs);
+    Places.ExecutableFolder = Programs;
+    Places.XdgConfigHome = (Folder / "xdg").string();
+    Places.Home = (Folder / "home").string();
+  }
+  std::filesystem::path UsersConfigFile() const {
+    return Folder / "xdg" / "kobune" / "kobune.ini";
+  }
+
+  TTempFolder Folder;
+  std::filesystem::path Programs = Folder / "bin";
+  TSettingsPlaces Places;
+};
+
 TEST(SettingsFileTest, EachWriteReplacesTheFileWholeAndLeavesNoTemporaryFile) {
   TTempFolder folder;
   const auto file = folder / "kobune.ini";
@@ -103,17 +120,12 @@ TEST(SettingsFileTest, AFailedWriteIsReportedAtTheEndWithItsReason) {
 
 TEST(SettingsFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
-  TTempFolder folder;
-  const auto programs = folder / "bin";
-  std::filesystem::create_directory(programs);
-  const auto file = folder.Write("bin/kobune.ini", "; kept\n[A]\nX=100\n");
-  ::chmod(programs.c_str(), 0555);
-  TSettingsPlaces places;
-  places.ExecutableFolder = programs;
-  places.XdgConfigHome = (folder / "xdg").string();
-  EXPECT_EQ(ChooseSettingsFile(places), file);
+  TProgramPlaces program;
+  const auto file = program.Folder.Write("bin/kobune.ini", "; kept\n[A]\nX=100\n");
+  ::chmod(program.Programs.c_str(), 0555);
+  EXPECT_EQ(ChooseSettingsFile(program.Places), file);
   const bool written = TSettings(file).WriteInteger("A", "X", 2);
-  ::chmod(programs.c_str(), 0755);
+  ::chmod(program.Programs.c_str(), 0755);
   EXPECT_TRUE(written);
   EXPECT_EQ(TTempFolder::Read(file), "; kept\n[A]\nX=2\n");
 }
@@ -126,18 +138,15 @@ TEST(SettingsFileTest, AMissingFolderIsCreated) {
 }
 
 TEST(SettingsLocationTest, ChoosesTheOverrideThenBesideTheExecutableThenTheUsersConfig) {
-  TTempFolder folder;
-  const auto programs = folder / "bin";
-  std::filesystem::create_directory(programs);
-  TSettingsPlaces places;
-  places.ExecutableFolder = programs;
-  places.XdgConfigHome = (folder / "xdg").string();
-  places.Home = (folder / "home").string();
+  TProgramPlaces program;
+  const TTempFolder& folder = program.Folder;
+  const auto& programs = program.Programs;
+  TSettingsPlaces& places = program.Places;
 
   places.ExecutableFolderWritable = true;
   EXPECT_EQ(ChooseSettingsFile(places), programs / "kobune.ini");
   places.ExecutableFolderWritable = false;
-  EXPECT_EQ(ChooseSettingsFile(places), folder / "xdg" / "kobune" / "kobune.ini");
+  EXPECT_EQ(ChooseSettingsFile(places), program.UsersConfigFile());
   folder.Write("bin/kobune.ini", "");
   EXPECT_EQ(ChooseSettingsFile(places), programs / "kobune.ini");
   places.Override = (folder / "elsewhere.ini").string();
@@ -152,22 +161,16 @@ TEST(SettingsLocationTest, ChoosesTheOverrideThenBesideTheExecutableThenTheUsers
 // A file beside the executable that cannot be written would lose every setting: the user's
 // config folder takes its place, whether or not the program's folder is writable.
 TEST(SettingsLocationTest, ABesideFileThatCannotBeWrittenGivesWayToTheUsersConfig) {
-  TTempFolder folder;
-  const auto programs = folder / "bin";
-  std::filesystem::create_directory(programs);
-  const auto beside = folder.Write("bin/kobune.ini", "[A]\nX=1\n");
+  TProgramPlaces program;
+  const auto beside = program.Folder.Write("bin/kobune.ini", "[A]\nX=1\n");
   ::chmod(beside.c_str(), 0444);
-  TSettingsPlaces places;
-  places.ExecutableFolder = programs;
-  places.XdgConfigHome = (folder / "xdg").string();
   for (const bool folderWritable : {false, true}) {
-    places.ExecutableFolderWritable = folderWritable;
-    EXPECT_EQ(ChooseSettingsFile(places), folder / "xdg" / "kobune" / "kobune.ini")
-        << folderWritable;
+    program.Places.ExecutableFolderWritable = folderWritable;
+    EXPECT_EQ(ChooseSettingsFile(program.Places), program.UsersConfigFile()) << folderWritable;
   }
   // The override is taken as given; its saves are refused and reported instead.
-  places.Override = beside.string();
-  EXPECT_EQ(ChooseSettingsFile(places), beside);
+  program.Places.Override = beside.string();
+  EXPECT_EQ(ChooseSettingsFile(program.Places), beside);
 }
 
 }  // namespace
