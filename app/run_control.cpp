@@ -3,14 +3,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
-
-namespace {
-
-// Operation codes of the machine instructions; other lines take no breakpoint.
-constexpr int kFirstInstructionCode = 0x10;
-constexpr int kLastInstructionCode = 0xE0;
-
-}  // namespace
+#include "assembler/operation_table.h"
 
 void TAppManager::SetRunState(TRunState state) {
   if (state != TRunState::rsInitial) {
@@ -127,8 +120,8 @@ void TAppManager::ResetCommand() {
 
 void TAppManager::SetBreakpoint(int line, bool flag) {
   if (line < 1) return;
-  const int kind = listing_.LineKind(line - 1);
-  if (codeViewer_ && kind >= kFirstInstructionCode && kind <= kLastInstructionCode) {
+  // Only machine instructions take a breakpoint.
+  if (codeViewer_ && IsMachineInstruction(listing_.LineKind(line - 1))) {
     const bool was = codeViewer_->BreakpointFlag(line);
     codeViewer_->SetBreakpointFlag(line, flag);
     breakpointsSet_ += static_cast<int>(codeViewer_->BreakpointFlag(line)) - static_cast<int>(was);

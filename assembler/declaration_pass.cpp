@@ -33,8 +33,7 @@ void CheckLabel(TAssembly& assembly, int line) {
   const TSymbolIndex& symbols = assembly.Symbols;
   const std::string_view label = assembly.Label(line);
   const TFieldPos pos(1, r.LabelLength);
-  if (IsMachineInstruction(r.OpCode) || r.OpCode == kOpDC || r.OpCode == kOpDS ||
-      r.OpCode == kOpEQU) {
+  if (IsCodeLine(r.OpCode) || r.OpCode == kOpEQU) {
     const int first = symbols.FirstLabelLine(line);
     if (first >= 0 && first < line) assembly.Fail(line, 96, pos);
     if (symbols.StartLine(label) >= 0) assembly.Fail(line, 103, pos);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "machine/operation_codes.h"
+
 // The fixed tables of CASL: the 43 operations, the register names and the section attributes.
 // One table serves the assembler and the editor's context help.
 
@@ -37,57 +39,9 @@ struct TOperationRow {
   std::uint8_t Words;
 };
 
-inline constexpr std::size_t kOperationCount = 43;
-
-// clang-format off
-inline constexpr std::array<TOperationRow, kOperationCount> kOperationTable = {{
-  {"LD",     0x10, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"ST",     0x11, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"LEA",    0x12, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"ADD",    0x20, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"SUB",    0x21, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"AND",    0x30, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"OR",     0x31, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"EOR",    0x32, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"CPA",    0x40, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"CPL",    0x41, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"SLA",    0x50, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"SRA",    0x51, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"SLL",    0x52, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"SRL",    0x53, false, TOperandForm::RegisterAddress,  2,  3, 2},
-  {"JPZ",    0x60, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"JMI",    0x61, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"JNZ",    0x62, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"JZE",    0x63, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"JMP",    0x64, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"PUSH",   0x70, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"POP",    0x71, false, TOperandForm::Register,         1,  1, 2},
-  {"CALL",   0x80, false, TOperandForm::AddressOnly,      1,  2, 2},
-  {"RET",    0x81, false, TOperandForm::NoOperand,        0,  0, 2},
-  {"IN",     0x90, false, TOperandForm::InOut,            2,  2, 4},
-  {"OUT",    0x91, false, TOperandForm::InOut,            2,  2, 4},
-  {"EXIT",   0x92, false, TOperandForm::NoOperand,        0,  0, 2},
-  {"START",  0xF0, false, TOperandForm::Entry,            0,  1, 0},
-  {"END",    0xF1, false, TOperandForm::End,              0,  0, 0},
-  {"DC",     0xF2, false, TOperandForm::Constant,         1,  1, 1},
-  {"DS",     0xF3, false, TOperandForm::WordCount,        1,  1, 0},
-  {"INPUT",  0xA0, true,  TOperandForm::Port,             1,  1, 2},
-  {"OUTPUT", 0xA1, true,  TOperandForm::Port,             1,  1, 2},
-  {"EI",     0xB0, true,  TOperandForm::NoOperand,        0,  0, 2},
-  {"DI",     0xB1, true,  TOperandForm::NoOperand,        0,  0, 2},
-  {"RETI",   0xB2, true,  TOperandForm::NoOperand,        0,  0, 2},
-  {"LDM",    0xC0, true,  TOperandForm::Register,         1,  1, 2},
-  {"STM",    0xC1, true,  TOperandForm::Register,         1,  1, 2},
-  {"SVC",    0xD0, true,  TOperandForm::NoOperand,        0,  0, 2},
-  {"NOP",    0xE0, true,  TOperandForm::NoOperand,        0,  0, 2},
-  {"SECT",   0xF4, true,  TOperandForm::Attribute,       -1, -1, 0},
-  {"GLOBL",  0xF5, true,  TOperandForm::NameList,        -1, -1, 0},
-  {"EXTRN",  0xF6, true,  TOperandForm::NameList,        -1, -1, 0},
-  {"EQU",    0xF7, true,  TOperandForm::Value,           -1, -1, 0},
-}};
-// clang-format on
-
-// Codes the passes name directly. Code 0 means no operation.
+// The codes of the pseudo-instructions, which only the assembler knows (the machine refuses
+// them), and code 0, no operation. The machine instructions carry the machine's own codes
+// (machine/operation_codes.h).
 inline constexpr std::uint8_t kOpNone = 0x00;
 inline constexpr std::uint8_t kOpSTART = 0xF0;
 inline constexpr std::uint8_t kOpEND = 0xF1;
@@ -98,17 +52,69 @@ inline constexpr std::uint8_t kOpGLOBL = 0xF5;
 inline constexpr std::uint8_t kOpEXTRN = 0xF6;
 inline constexpr std::uint8_t kOpEQU = 0xF7;
 
+inline constexpr std::size_t kOperationCount = 43;
+
+// clang-format off
+inline constexpr std::array<TOperationRow, kOperationCount> kOperationTable = {{
+  {"LD",     ocLD,     false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"ST",     ocST,     false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"LEA",    ocLEA,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"ADD",    ocADD,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"SUB",    ocSUB,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"AND",    ocAND,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"OR",     ocOR,     false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"EOR",    ocEOR,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"CPA",    ocCPA,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"CPL",    ocCPL,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"SLA",    ocSLA,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"SRA",    ocSRA,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"SLL",    ocSLL,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"SRL",    ocSRL,    false, TOperandForm::RegisterAddress,  2,  3, 2},
+  {"JPZ",    ocJPZ,    false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"JMI",    ocJMI,    false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"JNZ",    ocJNZ,    false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"JZE",    ocJZE,    false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"JMP",    ocJMP,    false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"PUSH",   ocPUSH,   false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"POP",    ocPOP,    false, TOperandForm::Register,         1,  1, 2},
+  {"CALL",   ocCALL,   false, TOperandForm::AddressOnly,      1,  2, 2},
+  {"RET",    ocRET,    false, TOperandForm::NoOperand,        0,  0, 2},
+  {"IN",     ocIN,     false, TOperandForm::InOut,            2,  2, 4},
+  {"OUT",    ocOUT,    false, TOperandForm::InOut,            2,  2, 4},
+  {"EXIT",   ocEXIT,   false, TOperandForm::NoOperand,        0,  0, 2},
+  {"START",  kOpSTART, false, TOperandForm::Entry,            0,  1, 0},
+  {"END",    kOpEND,   false, TOperandForm::End,              0,  0, 0},
+  {"DC",     kOpDC,    false, TOperandForm::Constant,         1,  1, 1},
+  {"DS",     kOpDS,    false, TOperandForm::WordCount,        1,  1, 0},
+  {"INPUT",  ocINPUT,  true,  TOperandForm::Port,             1,  1, 2},
+  {"OUTPUT", ocOUTPUT, true,  TOperandForm::Port,             1,  1, 2},
+  {"EI",     ocEI,     true,  TOperandForm::NoOperand,        0,  0, 2},
+  {"DI",     ocDI,     true,  TOperandForm::NoOperand,        0,  0, 2},
+  {"RETI",   ocRETI,   true,  TOperandForm::NoOperand,        0,  0, 2},
+  {"LDM",    ocLDM,    true,  TOperandForm::Register,         1,  1, 2},
+  {"STM",    ocSTM,    true,  TOperandForm::Register,         1,  1, 2},
+  {"SVC",    ocSVC,    true,  TOperandForm::NoOperand,        0,  0, 2},
+  {"NOP",    ocNOP,    true,  TOperandForm::NoOperand,        0,  0, 2},
+  {"SECT",   kOpSECT,  true,  TOperandForm::Attribute,       -1, -1, 0},
+  {"GLOBL",  kOpGLOBL, true,  TOperandForm::NameList,        -1, -1, 0},
+  {"EXTRN",  kOpEXTRN, true,  TOperandForm::NameList,        -1, -1, 0},
+  {"EQU",    kOpEQU,   true,  TOperandForm::Value,           -1, -1, 0},
+}};
+// clang-format on
+
 // The code of the row whose mnemonic equals the text exactly (case-sensitive); 0 otherwise.
 std::uint8_t OperationCodeOf(std::string_view mnemonic);
 // The row of a code; null for 0 and for every code not in the table.
 const TOperationRow* OperationRowOf(std::uint8_t code);
 
 // Groups by code range, as the passes test them.
+// Machine instructions (LD to NOP), the only lines that can hold a breakpoint.
 constexpr bool IsMachineInstruction(std::uint8_t code) {
-  return code >= 0x10 && code <= 0xE0;
+  return code >= ocLD && code <= ocNOP;
 }
+// Refused outside extended mode: INPUT to NOP, and SECT to EQU.
 constexpr bool IsExtendedOnly(std::uint8_t code) {
-  return (code >= 0xA0 && code <= 0xE0) || (code >= 0xF4 && code <= 0xF7);
+  return (code >= ocINPUT && code <= ocNOP) || (code >= kOpSECT && code <= kOpEQU);
 }
 // Lines that the listing maps to addresses: machine instructions, DC and DS.
 constexpr bool IsCodeLine(std::uint8_t code) {

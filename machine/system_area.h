@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "machine/machine_types.h"
+#include "machine/operation_codes.h"
 
 // The system area: vectors, three small handlers and their messages, which
 // LoadSystemArea writes into words 0 to 129. Texts hold one cp932 byte per word.
@@ -31,25 +32,25 @@ inline constexpr std::array<TWord, kSystemAreaWords> kSystemAreaImage = {
   // 08..0F: vectors of interrupt lines 0 to 7.
   0x001C, 0x0020, 0x0024, 0x0028, 0x002C, 0x0030, 0x0034, 0x0038,
   // 10: OUT 0x44, 0x58 (SVC message); 14: RETI.
-  0x9100, 0x0044, 0x9100, 0x0058,
-  0xB200, 0x0000,
+  InstructionWord(ocOUT), 0x0044, InstructionWord(ocOUT), 0x0058,
+  InstructionWord(ocRETI), 0x0000,
   // 16: OUT 0x59, 0x71 (parity message); 1A: RETI.
-  0x9100, 0x0059, 0x9100, 0x0071,
-  0xB200, 0x0000,
+  InstructionWord(ocOUT), 0x0059, InstructionWord(ocOUT), 0x0071,
+  InstructionWord(ocRETI), 0x0000,
   // 1C + 4k: LEA GR0, 0x30 + k (the digit k); JMP 0x3C.
-  0x1200, 0x0030, 0x6400, 0x003C,
-  0x1200, 0x0031, 0x6400, 0x003C,
-  0x1200, 0x0032, 0x6400, 0x003C,
-  0x1200, 0x0033, 0x6400, 0x003C,
-  0x1200, 0x0034, 0x6400, 0x003C,
-  0x1200, 0x0035, 0x6400, 0x003C,
-  0x1200, 0x0036, 0x6400, 0x003C,
-  0x1200, 0x0037, 0x6400, 0x003C,
+  InstructionWord(ocLEA), 0x0030, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0031, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0032, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0033, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0034, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0035, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0036, InstructionWord(ocJMP), 0x003C,
+  InstructionWord(ocLEA), 0x0037, InstructionWord(ocJMP), 0x003C,
   // 3C: ST GR0, 0x72 (the digit becomes the message's first character).
-  0x1100, 0x0072,
+  InstructionWord(ocST), 0x0072,
   // 3E: OUT 0x72, 0x81 (line message); 42: RETI.
-  0x9100, 0x0072, 0x9100, 0x0081,
-  0xB200, 0x0000,
+  InstructionWord(ocOUT), 0x0072, InstructionWord(ocOUT), 0x0081,
+  InstructionWord(ocRETI), 0x0000,
   // 44..57: "Supervisor Call です" (cp932, 20 bytes); 58: its length.
   0x0053, 0x0075, 0x0070, 0x0065, 0x0072, 0x0076, 0x0069, 0x0073, 0x006F, 0x0072,
   0x0020, 0x0043, 0x0061, 0x006C, 0x006C, 0x0020, 0x0082, 0x00C5, 0x0082, 0x00B7,

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "assembler/operation_table.h"
 #include "assembler/source_text.h"
 
 namespace {
@@ -80,18 +81,18 @@ TEST_P(LineScanFields, CutsTheLineIntoItsFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineScanFields,
-    testing::Values(TScanFieldsCase{"LOOP LD GR1,A ;c", 4, 0x10, {6, 2}, {9, 5}, 15},
-                    TScanFieldsCase{"LABEL1 LD GR1,A", 6, 0x10, {8, 2}, {11, 5}, 16},
+    testing::Values(TScanFieldsCase{"LOOP LD GR1,A ;c", 4, ocLD, {6, 2}, {9, 5}, 15},
+                    TScanFieldsCase{"LABEL1 LD GR1,A", 6, ocLD, {8, 2}, {11, 5}, 16},
                     // Blanks and ";" inside quotes belong to the operand.
-                    TScanFieldsCase{"  DC 'A B;C'", 0, 0xF2, {3, 2}, {6, 7}, 13},
+                    TScanFieldsCase{"  DC 'A B;C'", 0, kOpDC, {3, 2}, {6, 7}, 13},
                     // A missing closing quote takes the rest of the line.
-                    TScanFieldsCase{"  DC 'AB ;C", 0, 0xF2, {3, 2}, {6, 6}, 12},
+                    TScanFieldsCase{"  DC 'AB ;C", 0, kOpDC, {3, 2}, {6, 6}, 12},
                     TScanFieldsCase{";abc", 0, 0, {1, 0}, {1, 0}, 1},
                     TScanFieldsCase{" \t ", 0, 0, {4, 0}, {4, 0}, 4},
-                    TScanFieldsCase{"X SECT", 1, 0xF4, {3, 4}, {7, 0}, 7},
+                    TScanFieldsCase{"X SECT", 1, kOpSECT, {3, 4}, {7, 0}, 7},
                     // Only the first 255 bytes are seen.
                     TScanFieldsCase{
-                        "  RET" + std::string(300, ' ') + "X", 0, 0x81, {3, 3}, {255, 0}, 0}));
+                        "  RET" + std::string(300, ' ') + "X", 0, ocRET, {3, 3}, {255, 0}, 0}));
 
 // A 255-byte line whose operation ends at its last byte: the columns one past the line neither
 // wrap to 0 nor name a byte of the line.

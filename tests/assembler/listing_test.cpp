@@ -7,6 +7,7 @@
 #include "assembler/listing_build.h"
 #include "assembler/listing_row.h"
 #include "assembler/loader.h"
+#include "assembler/operation_table.h"
 #include "machine/system_area.h"
 #include "source_lines.h"
 
@@ -115,7 +116,7 @@ TEST_F(ListingFixture, BuildShowsEveryLineAndMapsTheCodeLines) {
   ASSERT_EQ(sink.Rows.size(), 5u);
   const TListingRow& start = sink.Rows[0];
   EXPECT_EQ(start.Line, 0);
-  EXPECT_EQ(start.OpCode, 0xF0);
+  EXPECT_EQ(start.OpCode, kOpSTART);
   EXPECT_EQ(start.Address, 0);
   EXPECT_EQ(start.ObjectWords, "");
   EXPECT_EQ(start.Label, "PROG");
@@ -135,7 +136,7 @@ TEST_F(ListingFixture, BuildShowsEveryLineAndMapsTheCodeLines) {
   EXPECT_EQ(model_.LineMap[2], 3);
   EXPECT_EQ(model_.LineMap[4], 4);
   EXPECT_EQ(model_.LineMap[100], 0);
-  EXPECT_EQ(model_.LineKind(0), 0xF0);
+  EXPECT_EQ(model_.LineKind(0), kOpSTART);
   EXPECT_EQ(model_.LineAddress(0), 0);
   EXPECT_EQ(model_.LineWordCount(1), 2);
   EXPECT_EQ(model_.LineLabel(3), "DATA");

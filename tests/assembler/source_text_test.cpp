@@ -106,8 +106,8 @@ TEST(Constants, CharacterConstantsAndSectionAttributes) {
 }
 
 TEST(OperationTable, LookupIsExactAndEveryCodeFindsItsRow) {
-  EXPECT_EQ(OperationCodeOf("LD"), 0x10);
-  EXPECT_EQ(OperationCodeOf("NOP"), 0xE0);
+  EXPECT_EQ(OperationCodeOf("LD"), ocLD);
+  EXPECT_EQ(OperationCodeOf("NOP"), ocNOP);
   EXPECT_EQ(OperationCodeOf("ld"), 0);
   EXPECT_EQ(OperationCodeOf("L"), 0);
   EXPECT_EQ(OperationCodeOf(""), 0);

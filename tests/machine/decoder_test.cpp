@@ -9,10 +9,10 @@
 
 namespace {
 
-const std::set<int> kDefinedCodes = {0x10, 0x11, 0x12, 0x20, 0x21, 0x30, 0x31, 0x32, 0x40,
-                                     0x41, 0x50, 0x51, 0x52, 0x53, 0x60, 0x61, 0x62, 0x63,
-                                     0x64, 0x70, 0x71, 0x80, 0x81, 0x90, 0x91, 0x92, 0xA0,
-                                     0xA1, 0xB0, 0xB1, 0xB2, 0xC0, 0xC1, 0xD0, 0xE0};
+const std::set<int> kDefinedCodes = {
+    ocLD,  ocST,   ocLEA,   ocADD,    ocSUB, ocAND, ocOR,   ocEOR,  ocCPA, ocCPL,  ocSLA, ocSRA,
+    ocSLL, ocSRL,  ocJPZ,   ocJMI,    ocJNZ, ocJZE, ocJMP,  ocPUSH, ocPOP, ocCALL, ocRET, ocIN,
+    ocOUT, ocEXIT, ocINPUT, ocOUTPUT, ocEI,  ocDI,  ocRETI, ocLDM,  ocSTM, ocSVC,  ocNOP};
 
 using BadOperationCode = MachineTest;
 
