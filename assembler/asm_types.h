@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assembler/asm_error_code.h"
 #include "machine/machine_types.h"
 
 // Source lines are cp932 byte strings, line index 0 first. The assembler reads at most the first
@@ -41,18 +42,18 @@ struct TAsmLineRecord {
   std::uint8_t CommentColumn = 0;
 };
 
-// The first error of an assembly; Code 0 means success. Line is the 0-based line index (the
-// number of lines for error 24, which belongs to no line).
+// The first error of an assembly; Code (a TAsmErrorCode) 0 means success. Line is the 0-based
+// line index (the number of lines for aeNoProgram, which belongs to no line).
 struct TAsmError {
-  std::uint8_t Code = 0;
+  std::uint8_t Code = aeNone;
   std::int32_t Line = 0;
   TFieldPos Pos;
 };
 
 // Stores the error only when none is stored yet: the first error of an assembly wins.
-inline void SetAsmError(TAsmError& error, int line, int code, TFieldPos pos) {
-  if (error.Code != 0) return;
-  error.Code = static_cast<std::uint8_t>(code);
+inline void SetAsmError(TAsmError& error, int line, TAsmErrorCode code, TFieldPos pos) {
+  if (error.Code != aeNone) return;
+  error.Code = code;
   error.Line = line;
   error.Pos = pos;
 }

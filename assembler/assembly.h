@@ -44,10 +44,10 @@ struct TAssembly {
   }
   std::string_view Operand(int line) const { return Text(line, Records[line].OperandField); }
   // Reports through the first-error-wins rule.
-  void Fail(int line, int code, TFieldPos pos) { SetAsmError(Error, line, code, pos); }
+  void Fail(int line, TAsmErrorCode code, TFieldPos pos) { SetAsmError(Error, line, code, pos); }
   // Reports the form or range error of a checked numeral at pos; true when it is valid.
-  bool ReportNumeral(int line, const TCheckedNumeral& numeral, TFieldPos pos, int formError,
-                     int rangeError) {
+  bool ReportNumeral(int line, const TCheckedNumeral& numeral, TFieldPos pos,
+                     TAsmErrorCode formError, TAsmErrorCode rangeError) {
     switch (numeral.Check) {
       case TNumeralCheck::Valid: return true;
       case TNumeralCheck::Malformed: Fail(line, formError, pos); break;

@@ -73,7 +73,7 @@ class TCodeGeneration : public TLayoutVisitor {
   TWord Register(int line, int k) {
     const int gr = ParseGR(ItemText(line, k));
     if (gr <= 4) return static_cast<TWord>(gr << 4);
-    a_.Fail(line, 48, ItemPos(line, k));
+    a_.Fail(line, aeGeneralRegister, ItemPos(line, k));
     return 0;
   }
 
@@ -81,9 +81,9 @@ class TCodeGeneration : public TLayoutVisitor {
   TWord Index(int line, int k) {
     const int xr = ParseXR(ItemText(line, k));
     if (xr == kRegisterNotNamed) {
-      a_.Fail(line, 50, ItemPos(line, k));
+      a_.Fail(line, aeIndexRegister, ItemPos(line, k));
     } else if (xr == kRegisterIsGR0) {
-      a_.Fail(line, 53, ItemPos(line, k));
+      a_.Fail(line, aeIndexGR0, ItemPos(line, k));
     } else {
       return static_cast<TWord>(xr);
     }
@@ -92,13 +92,13 @@ class TCodeGeneration : public TLayoutVisitor {
 
   TWord Lookup(int line, std::string_view name, TFieldPos pos) {
     const TLookup found = ResolveLabel(a_, name, line, false);
-    if (found.Error != 0) a_.Fail(line, found.Error, pos);
+    if (found.Error != aeNone) a_.Fail(line, found.Error, pos);
     return found.Value;
   }
 
   // A decimal numeral in [low, high]; 0 after its form or range error.
-  TWord Numeral(int line, std::string_view text, TFieldPos pos, int formError, int rangeError,
-                std::int32_t low, std::int32_t high) {
+  TWord Numeral(int line, std::string_view text, TFieldPos pos, TAsmErrorCode formError,
+                TAsmErrorCode rangeError, std::int32_t low, std::int32_t high) {
     const TCheckedNumeral numeral = CheckDecimal(text, low, high);
     a_.ReportNumeral(line, numeral, pos, formError, rangeError);
     return static_cast<TWord>(numeral.Value);
@@ -110,8 +110,9 @@ class TCodeGeneration : public TLayoutVisitor {
     const TFieldPos pos = ItemPos(line, k);
     const char first = text.empty() ? '\0' : text.front();
     if (IsLetter(first)) return Lookup(line, text, pos);
-    if (IsDigit(first) || first == '-') return Numeral(line, text, pos, 51, 60, kWordMin, kWordMax);
-    a_.Fail(line, 52, pos);
+    if (IsDigit(first) || first == '-')
+      return Numeral(line, text, pos, aeOperandNumeral, aeNumeralRange, kWordMin, kWordMax);
+    a_.Fail(line, aeAddress, pos);
     return 0;
   }
 
@@ -119,7 +120,7 @@ class TCodeGeneration : public TLayoutVisitor {
   TWord LabelItem(int line, int k) {
     const std::string_view text = ItemText(line, k);
     if (!text.empty() && IsLetter(text.front())) return Lookup(line, text, ItemPos(line, k));
-    a_.Fail(line, 54, ItemPos(line, k));
+    a_.Fail(line, aeOperandLabel, ItemPos(line, k));
     return 0;
   }
 
@@ -130,11 +131,12 @@ class TCodeGeneration : public TLayoutVisitor {
     const char first = text.empty() ? '\0' : text.front();
     if (IsLetter(first)) {
       const TWord value = Lookup(line, text, pos);
-      if (value > 255) a_.Fail(line, 61, pos);
+      if (value > 255) a_.Fail(line, aePortLabelRange, pos);
       return value;
     }
-    if (IsDigit(first) || first == '-') return Numeral(line, text, pos, 51, 55, 0, 255);
-    a_.Fail(line, 52, pos);
+    if (IsDigit(first) || first == '-')
+      return Numeral(line, text, pos, aeOperandNumeral, aePortRange, 0, 255);
+    a_.Fail(line, aeAddress, pos);
     return 0;
   }
 
@@ -143,10 +145,10 @@ class TCodeGeneration : public TLayoutVisitor {
     const TFieldPos pos = a_.Records[line].OperandField;
     const char first = text.empty() ? '\0' : text.front();
     if (IsDigit(first) || first == '-') {
-      Append(Numeral(line, text, pos, 56, 60, kWordMin, kWordMax));
+      Append(Numeral(line, text, pos, aeDcNumeral, aeNumeralRange, kWordMin, kWordMax));
     } else if (first == '#') {
       const std::optional<TWord> value = ParseHexConstant(text);
-      if (!value) a_.Fail(line, 57, pos);
+      if (!value) a_.Fail(line, aeDcHexConstant, pos);
       Append(value.value_or(0));
     } else if (IsLetter(first)) {
       Append(Lookup(line, text, pos));

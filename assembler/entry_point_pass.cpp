@@ -39,10 +39,10 @@ void ResolveEntryPoints(TAssembly& assembly, TWord& address) {
         r.Address = assembly.Records[entry].Address;
       } else if (IsLetter(operand.front())) {
         const TLookup entry = ResolveLabel(assembly, operand, line, true);
-        if (entry.Error != 0) assembly.Fail(line, entry.Error, r.OperandField);
+        if (entry.Error != aeNone) assembly.Fail(line, entry.Error, r.OperandField);
         r.Address = entry.Value;
       } else {
-        assembly.Fail(line, 80, TFieldPos(r.OperandField.Column(), 1));
+        assembly.Fail(line, aeStartOperand, TFieldPos(r.OperandField.Column(), 1));
       }
       if (firstStart) address = r.Address;
       firstStart = false;
@@ -50,7 +50,7 @@ void ResolveEntryPoints(TAssembly& assembly, TWord& address) {
       inside = false;
     } else if (r.OpCode != kOpNone && !inside && !assembly.Extended) {
       // One report for a whole run of lines outside START and END.
-      assembly.Fail(line, 81, r.OpField);
+      assembly.Fail(line, aeStartMissing, r.OpField);
       inside = true;
     }
   }

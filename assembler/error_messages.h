@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-// The message (UTF-8) of an assembler error code; empty for a code not in the table.
+#include "assembler/asm_error_code.h"
+
+// The message (UTF-8) of an assembler error code (a TAsmErrorCode or any other number); empty for
+// a code not in the table.
 std::string_view AsmErrorMessage(int code);
 // The help context of an assembler error code; 0 for none.
 std::uint16_t AsmErrorHelpContext(int code);

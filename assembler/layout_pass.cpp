@@ -30,7 +30,7 @@ class TLayoutPass : public TLayoutVisitor {
     if (sweep_ == 1) CheckOperandCount(line);
     if (r.OpCode == kOpSTART) {
       // A second START before the END of the same program.
-      if (insideProgram_) a_.Fail(line, 37, r.OpField);
+      if (insideProgram_) a_.Fail(line, aeStartTwice, r.OpField);
       insideProgram_ = true;
     } else if (r.OpCode == kOpEND) {
       insideProgram_ = false;
@@ -38,7 +38,7 @@ class TLayoutPass : public TLayoutVisitor {
   }
 
   void BadSectionAttribute(int line) override {
-    a_.Fail(line, 32, a_.Records[line].OperandField);
+    a_.Fail(line, aeSectionAttribute, a_.Records[line].OperandField);
     lastSweep_ = true;
   }
 
@@ -74,7 +74,8 @@ class TLayoutPass : public TLayoutVisitor {
     const TOperationRow* row = OperationRowOf(r.OpCode);
     if (row == nullptr || row->MinOperands < 0) return;
     const int count = OperandCount(a_.Operand(line));
-    if (count < row->MinOperands || count > row->MaxOperands) a_.Fail(line, 42, r.OperandField);
+    if (count < row->MinOperands || count > row->MaxOperands)
+      a_.Fail(line, aeOperandCount, r.OperandField);
   }
 
   void PlaceConstant(int line) {
@@ -86,37 +87,38 @@ class TLayoutPass : public TLayoutVisitor {
       Advance(static_cast<long>(operand.size()) - 2);
     } else {
       const TFieldPos field = r.OperandField;
-      a_.Fail(line, 33, FieldPosAt(field.Column() + field.Length(), 0));
+      a_.Fail(line, aeClosingQuote, FieldPosAt(field.Column() + field.Length(), 0));
     }
   }
 
   // Reports the form or range error of a numeral at the operand; true when it is valid.
-  bool Valid(int line, const TCheckedNumeral& numeral, int formError, int rangeError) {
+  bool Valid(int line, const TCheckedNumeral& numeral, TAsmErrorCode formError,
+             TAsmErrorCode rangeError) {
     return a_.ReportNumeral(line, numeral, a_.Records[line].OperandField, formError, rangeError);
   }
 
   void PlaceStorage(int line) {
     const TCheckedNumeral count = CheckDecimal(a_.Operand(line), 0, 65535);
-    if (Valid(line, count, 34, 40)) Advance(count.Value);
+    if (Valid(line, count, aeDsNumeral, aeDsRange)) Advance(count.Value);
   }
 
   void PlaceValue(int line) {
     TAsmLineRecord& r = a_.Records[line];
-    if (r.LabelLength == 0) a_.Fail(line, 43, TFieldPos(1, 0));
+    if (r.LabelLength == 0) a_.Fail(line, aeEquWithoutLabel, TFieldPos(1, 0));
     const std::string_view operand = a_.Operand(line);
     const char first = operand.empty() ? '\0' : operand.front();
     if (first == '-' || IsDigit(first)) {
       const TCheckedNumeral value = CheckDecimal(operand, kWordMin, kWordMax);
-      if (Valid(line, value, 35, 39)) r.Address = static_cast<TWord>(value.Value);
+      if (Valid(line, value, aeEquNumeral, aeEquRange)) r.Address = static_cast<TWord>(value.Value);
     } else if (first == '#') {
       const std::optional<TWord> value = ParseHexConstant(operand);
       if (value) {
         r.Address = *value;
       } else {
-        a_.Fail(line, 44, r.OperandField);
+        a_.Fail(line, aeEquHexConstant, r.OperandField);
       }
     } else {
-      a_.Fail(line, 36, r.OperandField);
+      a_.Fail(line, aeEquConstant, r.OperandField);
     }
   }
 
@@ -133,6 +135,6 @@ void LayOutLines(TAssembly& assembly, TWord loadAddress) {
   TLayoutPass pass(assembly, loadAddress);
   RunLayoutWalk(assembly, pass);
   if (pass.EndedInsideProgram()) {
-    assembly.Fail(assembly.LineCount() - 1, 38, TFieldPos(1, 255));
+    assembly.Fail(assembly.LineCount() - 1, aeEndMissing, TFieldPos(1, 255));
   }
 }

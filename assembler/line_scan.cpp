@@ -26,9 +26,9 @@ class TScanner {
   void SkipBlanks() {
     while (!AtEnd() && IsBlank(Current())) Advance();
   }
-  void Fail(TLineScan& scan, int code, TFieldPos pos) const {
-    if (scan.ErrorCode != 0) return;
-    scan.ErrorCode = static_cast<std::uint8_t>(code);
+  void Fail(TLineScan& scan, TAsmErrorCode code, TFieldPos pos) const {
+    if (scan.ErrorCode != aeNone) return;
+    scan.ErrorCode = code;
     scan.ErrorPos = pos;
   }
 
@@ -46,16 +46,16 @@ void ScanLabel(TScanner& in, TLineScan& scan) {
       if (IsLetter(c)) {
         length = 1;
       } else {
-        in.Fail(scan, 16, TFieldPos(1, 1));
+        in.Fail(scan, aeLabelFirstLetter, TFieldPos(1, 1));
       }
     } else if (IsLetter(c) || IsDigit(c)) {
       if (length == 6) {
-        in.Fail(scan, 23, TFieldPos(i, 0));
+        in.Fail(scan, aeLabelTooLong, TFieldPos(i, 0));
       } else {
         ++length;
       }
     } else {
-      in.Fail(scan, 17, TFieldPos(i, 1));
+      in.Fail(scan, aeLabelCharacter, TFieldPos(i, 1));
     }
     in.Advance();
   }
@@ -69,20 +69,20 @@ void ScanOperation(TScanner& in, TLineScan& scan, bool extended) {
     if (IsLetter(in.Current())) {
       mnemonic += in.Current();
     } else {
-      in.Fail(scan, 18, TFieldPos(in.Column(), 1));
+      in.Fail(scan, aeOperationCharacter, TFieldPos(in.Column(), 1));
     }
     in.Advance();
   }
   scan.OpField = FieldPosAt(first, static_cast<int>(mnemonic.size()));
   if (mnemonic.empty()) {
-    if (scan.LabelLength > 0) in.Fail(scan, 19, scan.OpField);
+    if (scan.LabelLength > 0) in.Fail(scan, aeUnknownOperation, scan.OpField);
     return;
   }
   scan.OpCode = OperationCodeOf(mnemonic);
   if (scan.OpCode == kOpNone) {
-    in.Fail(scan, 19, scan.OpField);
+    in.Fail(scan, aeUnknownOperation, scan.OpField);
   } else if (IsExtendedOnly(scan.OpCode) && !extended) {
-    in.Fail(scan, 22, scan.OpField);
+    in.Fail(scan, aeExtendedOperation, scan.OpField);
   }
 }
 
@@ -105,7 +105,7 @@ void ScanOperand(TScanner& in, TLineScan& scan) {
         if (closing) break;
       }
     } else {
-      in.Fail(scan, 20, TFieldPos(in.Column(), 1));
+      in.Fail(scan, aeOperandCharacter, TFieldPos(in.Column(), 1));
       in.Advance();
     }
   }
@@ -125,7 +125,8 @@ TLineScan ScanLine(std::string_view line, bool extended) {
   in.SkipBlanks();
   // One past a full line does not fit in 8 bits; 0 names no column, so the comment is empty.
   scan.CommentColumn = static_cast<std::uint8_t>(in.Column() > kMaxColumn ? 0 : in.Column());
-  if (!in.AtEnd() && in.Current() != ';') in.Fail(scan, 21, TFieldPos(in.Column(), 255));
-  if (in.Length() == 0) in.Fail(scan, 21, TFieldPos(1, 255));
+  if (!in.AtEnd() && in.Current() != ';')
+    in.Fail(scan, aeCommentWithoutSemicolon, TFieldPos(in.Column(), 255));
+  if (in.Length() == 0) in.Fail(scan, aeCommentWithoutSemicolon, TFieldPos(1, 255));
   return scan;
 }

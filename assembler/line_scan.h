@@ -12,7 +12,7 @@ struct TLineScan {
   TFieldPos OpField;
   TFieldPos OperandField;
   std::uint8_t CommentColumn = 0;
-  std::uint8_t ErrorCode = 0;  // 0 when the line is clean
+  TAsmErrorCode ErrorCode = aeNone;  // aeNone when the line is clean
   TFieldPos ErrorPos;
 };
 
@@ -20,5 +20,5 @@ struct TLineScan {
 // stops early, so that it fills the fields even after an error.
 //
 // A label on a line without an operation (a label alone, or followed only by a comment) is
-// error 19 at the empty operation field: such a label would name no address.
+// aeUnknownOperation at the empty operation field: such a label would name no address.
 TLineScan ScanLine(std::string_view line, bool extended);

@@ -29,7 +29,7 @@ enum class TOperandForm : std::uint8_t {
 struct TOperationRow {
   std::string_view Mnemonic;
   std::uint8_t Code;
-  bool ExtendedOnly;  // refused outside extended mode (error 22)
+  bool ExtendedOnly;  // refused outside extended mode (aeExtendedOperation)
   TOperandForm Form;
   // Accepted operand counts; -1 where the operand is not counted (SECT, GLOBL, EXTRN, EQU).
   std::int8_t MinOperands;

@@ -7,7 +7,7 @@ struct TAssembly;
 // The five passes of an assembly, always all five and in this order. Each reports through the
 // first-error-wins rule and tolerates the faults of the earlier ones.
 
-// Pass 1: one record per line from the line scan; error 24 when no line holds a program.
+// Pass 1: one record per line from the line scan; aeNoProgram when no line holds a program.
 void ScanLines(TAssembly& assembly);
 // Pass 2: operand counts, START and SECT checks, and the address of every placed line, from the
 // load address on; DC, DS and EQU values.

@@ -3,7 +3,6 @@
 #include "assembler/passes.h"
 
 void ScanLines(TAssembly& assembly) {
-  constexpr int kNoProgram = 24;
   int programLines = 0;
   assembly.Records.reserve(assembly.Lines.size());
   for (int line = 0; line < assembly.LineCount(); ++line) {
@@ -17,8 +16,8 @@ void ScanLines(TAssembly& assembly) {
     record.OperandField = scan.OperandField;
     record.CommentColumn = scan.CommentColumn;
     assembly.Records.push_back(record);
-    if (scan.ErrorCode != 0) assembly.Fail(line, scan.ErrorCode, scan.ErrorPos);
+    if (scan.ErrorCode != aeNone) assembly.Fail(line, scan.ErrorCode, scan.ErrorPos);
     if (!text.empty() && text.front() != ';') ++programLines;
   }
-  if (programLines == 0) assembly.Fail(assembly.LineCount(), kNoProgram, TFieldPos(1, 255));
+  if (programLines == 0) assembly.Fail(assembly.LineCount(), aeNoProgram, TFieldPos(1, 255));
 }

@@ -82,22 +82,21 @@ int TSymbolIndex::GlobalCount(std::string_view name) const {
 }
 
 TLookup ResolveLabel(const TAssembly& assembly, std::string_view name, int line, bool localOnly) {
-  constexpr int kNotFound = 64;
-  constexpr int kNotGlobal = 65;
   const TSymbolIndex& symbols = assembly.Symbols;
   if (localOnly) name = name.substr(0, std::min(name.size(), std::size_t{kLocalNameLength}));
   const int program = symbols.ProgramOf(line);
   if (const int local = symbols.LabelLine(program, name); local >= 0) {
-    return {assembly.Records[local].Address, 0};
+    return {assembly.Records[local].Address, aeNone};
   }
-  if (localOnly) return {0, kNotFound};
+  if (localOnly) return {0, aeLabelNotFound};
   if (const int start = symbols.StartLine(name); start >= 0) {
-    return {assembly.Records[start].Address, 0};
+    return {assembly.Records[start].Address, aeNone};
   }
-  if (!assembly.Extended || !symbols.ExternDeclares(program, name)) return {0, kNotFound};
+  if (!assembly.Extended || !symbols.ExternDeclares(program, name)) return {0, aeLabelNotFound};
   const int global = symbols.GlobalLine(name);
-  if (global < 0) return {0, kNotGlobal};
-  // A GLOBL whose program does not define the name has been reported (100); the value is 0.
+  if (global < 0) return {0, aeUnresolvedExtern};
+  // A GLOBL whose program does not define the name has been reported (aeGlobalNotDefined); the
+  // value is 0.
   const int defining = symbols.LabelLine(symbols.ProgramOf(global), name);
-  return {defining >= 0 ? assembly.Records[defining].Address : TWord{0}, 0};
+  return {defining >= 0 ? assembly.Records[defining].Address : TWord{0}, aeNone};
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "assembler/asm_error_code.h"
 #include "assembler/name_table.h"
 #include "machine/machine_types.h"
 
@@ -47,10 +48,10 @@ class TSymbolIndex {
   std::unordered_map<std::string_view, TGlobal> globals_;
 };
 
-// The result of a label lookup: the value and error 0, 64 or 65.
+// The result of a label lookup: the value and aeNone, aeLabelNotFound or aeUnresolvedExtern.
 struct TLookup {
   TWord Value = 0;
-  int Error = 0;
+  TAsmErrorCode Error = aeNone;
 };
 
 // Resolves a label reference made on `line`: first the line's own program, then (unless

@@ -33,7 +33,7 @@ TEST_P(AssemblerLayout, GeneratesTheWordsAtTheirAddresses) {
   TCaslAssembler assembler;
   TWord address = c.Load;
   const TAsmError error = assembler.AssembleSource(SourceOf(c.Source), c.Extended, address);
-  ASSERT_EQ(error.Code, 0) << "line " << error.Line;
+  ASSERT_EQ(error.Code, aeNone) << "line " << error.Line;
   EXPECT_EQ(address, c.Entry);
   EXPECT_EQ(assembler.ObjectCode(), c.Words);
   for (const auto& [line, expected] : c.Addresses) {

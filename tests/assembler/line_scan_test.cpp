@@ -13,7 +13,7 @@ namespace {
 struct TScanErrorCase {
   std::string Line;
   bool Extended;
-  int Code;  // 0: clean
+  TAsmErrorCode Code;  // aeNone: clean
   int Column;
   int Length;
   friend void PrintTo(const TScanErrorCase& c, std::ostream* os) { *os << '"' << c.Line << '"'; }
@@ -25,36 +25,41 @@ TEST_P(LineScanErrors, ReportsTheFirstErrorAtItsPosition) {
   const TScanErrorCase& c = GetParam();
   const TLineScan scan = ScanLine(c.Line, c.Extended);
   EXPECT_EQ(scan.ErrorCode, c.Code) << '"' << c.Line << '"';
-  if (c.Code != 0) {
+  if (c.Code != aeNone) {
     EXPECT_EQ(scan.ErrorPos, TFieldPos(c.Column, c.Length)) << '"' << c.Line << '"';
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineScanErrors,
-    testing::Values(
-        TScanErrorCase{"LABEL1 LD GR1,A", false, 0, 0, 0},
-        TScanErrorCase{"LABEL12 LD GR1,A", false, 23, 7, 0},
-        TScanErrorCase{"ABCDEFGH LD GR1,A", false, 23, 7, 0},  // the seventh, not the eighth
-        TScanErrorCase{"1LOOP LD GR1,A", false, 16, 1, 1},
-        TScanErrorCase{"\x82\xA0 RET", false, 16, 1, 1},
-        TScanErrorCase{"1A%B LD GR1,A", false, 16, 1, 1},  // left to right: 16 before 17
-        TScanErrorCase{"LO%P LD GR1,A", false, 17, 3, 1},
-        TScanErrorCase{"LOOP ld GR1,A", false, 18, 6, 1},
-        TScanErrorCase{"LOOP LDX GR1,A", false, 19, 6, 3},
-        TScanErrorCase{"     EI", false, 22, 6, 2}, TScanErrorCase{"     EI", true, 0, 0, 0},
-        TScanErrorCase{"     LD GR1,A*2", false, 20, 14, 1},
-        TScanErrorCase{"     LD GR1,a", false, 20, 13, 1},
-        TScanErrorCase{"     LD GR1,A  extra", false, 21, 16, 255},
-        TScanErrorCase{"     LD GR1,A  ;extra", false, 0, 0, 0},
-        TScanErrorCase{"     LD GR1,A ;\x82\xA0 \x1A", false, 0, 0, 0},
-        TScanErrorCase{"", false, 21, 1, 255}, TScanErrorCase{" \t  ", false, 0, 0, 0},
-        TScanErrorCase{";", false, 0, 0, 0}, TScanErrorCase{"LOOP\tLD\tGR1,A", false, 0, 0, 0},
-        TScanErrorCase{"  DC 'a b;c'", false, 0, 0, 0},
-        TScanErrorCase{"  DC 'AB' 'C'", false, 21, 11, 255},
-        // A label on a line without operation names no address.
-        TScanErrorCase{"LABEL", false, 19, 6, 0},
-        TScanErrorCase{"LABEL   ; no operation", false, 19, 9, 0}));
+    testing::Values(TScanErrorCase{"LABEL1 LD GR1,A", false, aeNone, 0, 0},
+                    TScanErrorCase{"LABEL12 LD GR1,A", false, aeLabelTooLong, 7, 0},
+                    TScanErrorCase{"ABCDEFGH LD GR1,A", false, aeLabelTooLong, 7,
+                                   0},  // the seventh, not the eighth
+                    TScanErrorCase{"1LOOP LD GR1,A", false, aeLabelFirstLetter, 1, 1},
+                    TScanErrorCase{"\x82\xA0 RET", false, aeLabelFirstLetter, 1, 1},
+                    TScanErrorCase{"1A%B LD GR1,A", false, aeLabelFirstLetter, 1,
+                                   1},  // left to right: 16 before 17
+                    TScanErrorCase{"LO%P LD GR1,A", false, aeLabelCharacter, 3, 1},
+                    TScanErrorCase{"LOOP ld GR1,A", false, aeOperationCharacter, 6, 1},
+                    TScanErrorCase{"LOOP LDX GR1,A", false, aeUnknownOperation, 6, 3},
+                    TScanErrorCase{"     EI", false, aeExtendedOperation, 6, 2},
+                    TScanErrorCase{"     EI", true, aeNone, 0, 0},
+                    TScanErrorCase{"     LD GR1,A*2", false, aeOperandCharacter, 14, 1},
+                    TScanErrorCase{"     LD GR1,a", false, aeOperandCharacter, 13, 1},
+                    TScanErrorCase{"     LD GR1,A  extra", false, aeCommentWithoutSemicolon, 16,
+                                   255},
+                    TScanErrorCase{"     LD GR1,A  ;extra", false, aeNone, 0, 0},
+                    TScanErrorCase{"     LD GR1,A ;\x82\xA0 \x1A", false, aeNone, 0, 0},
+                    TScanErrorCase{"", false, aeCommentWithoutSemicolon, 1, 255},
+                    TScanErrorCase{" \t  ", false, aeNone, 0, 0},
+                    TScanErrorCase{";", false, aeNone, 0, 0},
+                    TScanErrorCase{"LOOP\tLD\tGR1,A", false, aeNone, 0, 0},
+                    TScanErrorCase{"  DC 'a b;c'", false, aeNone, 0, 0},
+                    TScanErrorCase{"  DC 'AB' 'C'", false, aeCommentWithoutSemicolon, 11, 255},
+                    // A label on a line without operation names no address.
+                    TScanErrorCase{"LABEL", false, aeUnknownOperation, 6, 0},
+                    TScanErrorCase{"LABEL   ; no operation", false, aeUnknownOperation, 9, 0}));
 
 struct TScanFieldsCase {
   std::string Line;
@@ -71,7 +76,7 @@ class LineScanFields : public testing::TestWithParam<TScanFieldsCase> {};
 TEST_P(LineScanFields, CutsTheLineIntoItsFields) {
   const TScanFieldsCase& c = GetParam();
   const TLineScan scan = ScanLine(c.Line, true);
-  EXPECT_EQ(scan.ErrorCode, 0);
+  EXPECT_EQ(scan.ErrorCode, aeNone);
   EXPECT_EQ(scan.LabelLength, c.LabelLength);
   EXPECT_EQ(scan.OpCode, c.OpCode);
   EXPECT_EQ(scan.OpField, c.OpField);
@@ -99,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LineScan, ColumnsPastAFullLineNameNoByte) {
   const std::string line = std::string(252, ' ') + "RET";
   const TLineScan scan = ScanLine(line, false);
-  EXPECT_EQ(scan.ErrorCode, 0);
+  EXPECT_EQ(scan.ErrorCode, aeNone);
   EXPECT_EQ(scan.OpField, TFieldPos(253, 3));
   EXPECT_EQ(scan.OperandField, TFieldPos(255, 0));
   EXPECT_EQ(FieldText(line, scan.OperandField), "");

@@ -67,7 +67,7 @@ class ListingFixture : public testing::Test {
     TCaslAssembler assembler;
     model_.SourceLines = SourceOf(source);
     const TAsmError error = assembler.AssembleSource(model_.SourceLines, extended, address);
-    EXPECT_EQ(error.Code, 0) << "line " << error.Line;
+    EXPECT_EQ(error.Code, aeNone) << "line " << error.Line;
     model_.Records = assembler.Records();
     return assembler.ObjectCode();
   }

@@ -65,11 +65,11 @@ TEST(OperationCodes, EveryMachineInstructionOfTheTableExecutes) {
       const TAsmError error = assembler.AssembleSource(SourceOf(ProgramOf(row)), extended, address);
       if (row.ExtendedOnly && !extended) {
         // Refused in standard mode; its code still executes, as a data word would.
-        EXPECT_EQ(error.Code, 22) << row.Mnemonic;
+        EXPECT_EQ(error.Code, aeExtendedOperation) << row.Mnemonic;
         EXPECT_NO_THROW(ExecuteFirstInstruction({InstructionWord(row.Code), 0})) << row.Mnemonic;
         continue;
       }
-      ASSERT_EQ(error.Code, 0) << row.Mnemonic << ": " << AsmErrorMessage(error.Code);
+      ASSERT_EQ(error.Code, aeNone) << row.Mnemonic << ": " << AsmErrorMessage(error.Code);
       ASSERT_FALSE(assembler.ObjectCode().empty()) << row.Mnemonic;
       EXPECT_EQ(assembler.ObjectCode()[0] >> 8, row.Code) << row.Mnemonic;
       EXPECT_NO_THROW(ExecuteFirstInstruction(assembler.ObjectCode()))

@@ -71,8 +71,9 @@ void CheckAssembly(const TSourceLines& lines) {
     const TAsmError error = assembler.AssembleSource(lines, extended, address);
     ASSERT_EQ(assembler.Records().size(), lines.size());
     ASSERT_LE(assembler.ObjectCode().size(), kMemoryWords);
-    if (error.Code != 0) {
-      ASSERT_TRUE(!AsmErrorMessage(error.Code).empty() || error.Code == 65) << int{error.Code};
+    if (error.Code != aeNone) {
+      ASSERT_TRUE(!AsmErrorMessage(error.Code).empty() || error.Code == aeUnresolvedExtern)
+          << int{error.Code};
       ASSERT_GE(error.Line, 0);
       ASSERT_LE(error.Line, static_cast<int>(lines.size()));
       ASSERT_GE(error.Pos.Column(), 1) << int{error.Code};

@@ -108,9 +108,9 @@ TEST(Constants, CharacterConstantsAndSectionAttributes) {
 TEST(OperationTable, LookupIsExactAndEveryCodeFindsItsRow) {
   EXPECT_EQ(OperationCodeOf("LD"), ocLD);
   EXPECT_EQ(OperationCodeOf("NOP"), ocNOP);
-  EXPECT_EQ(OperationCodeOf("ld"), 0);
-  EXPECT_EQ(OperationCodeOf("L"), 0);
-  EXPECT_EQ(OperationCodeOf(""), 0);
+  EXPECT_EQ(OperationCodeOf("ld"), kOpNone);
+  EXPECT_EQ(OperationCodeOf("L"), kOpNone);
+  EXPECT_EQ(OperationCodeOf(""), kOpNone);
   EXPECT_EQ(OperationRowOf(0), nullptr);
   EXPECT_EQ(OperationRowOf(0x13), nullptr);
   for (const TOperationRow& row : kOperationTable) {
