@@ -3,11 +3,14 @@
 #include "assembler/error_messages.h"
 #include "cli/cli_options.h"
 
+std::string AsmErrorText(const TAsmError& error) {
+  return std::to_string(error.Line + 1) + ":" + std::to_string(error.Pos.Column()) + ": error " +
+         std::to_string(error.Code) + ": " + std::string(AsmErrorMessage(error.Code));
+}
+
 std::string AsmErrorLine(const std::string& file, const TAsmError& error) {
   const std::string shownFile = file == kStandardStream ? "<stdin>" : file;
-  return shownFile + ":" + std::to_string(error.Line + 1) + ":" +
-         std::to_string(error.Pos.Column()) + ": error " + std::to_string(error.Code) + ": " +
-         std::string(AsmErrorMessage(error.Code));
+  return shownFile + ":" + AsmErrorText(error);
 }
 
 void WriteAsmError(TJsonWriter& json, const TAsmError& error) {

@@ -1,0 +1,157 @@
+// Golden files: each NAME.cas of the folder beside the text that `kobune-cli asm` prints for it,
+// NAME.lst after a successful assembly (the listing) or NAME.err after an error (the error line
+// without the file name). A first line "; kobune-cli asm OPTIONS" gives the case its options.
+// The folder's regenerate script rewrites the expected files; its README says more.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cp932_codec.h"
+#include "app/source_file.h"
+#include "assembler/casl_assembler.h"
+#include "assembler/listing_build.h"
+#include "assembler/source_text.h"
+#include "cli/asm_error_text.h"
+#include "cli/cli_options.h"
+#include "cli/listing_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kOptionsPrefix = "; kobune-cli asm";
+
+struct TGoldenCase {
+  std::string Name;  // the file name without ".cas"
+  friend void PrintTo(const TGoldenCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+fs::path GoldenFile(const std::string& name, const char* extension) {
+  return fs::path(GOLDEN_DIR) / (name + extension);
+}
+
+std::optional<std::string> ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The files of the folder with the extension, by name without it, sorted.
+std::vector<std::string> NamesWith(const char* extension) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(GOLDEN_DIR, error)) {
+    if (entry.path().extension() == extension) names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<TGoldenCase> GoldenCases() {
+  std::vector<TGoldenCase> cases;
+  for (const std::string& name : NamesWith(".cas")) cases.push_back({name});
+  return cases;
+}
+
+// Test names allow letters, digits and "_" only.
+std::string CaseName(const testing::TestParamInfo<TGoldenCase>& info) {
+  std::string name = info.param.Name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+// The command line of the case: "asm", the options of its first line, the file.
+TCliOptions OptionsOf(const std::string& name, const TSourceLines& lines) {
+  std::vector<std::string> args = {"asm"};
+  if (!lines.empty() && lines.front().starts_with(kOptionsPrefix)) {
+    std::istringstream words(lines.front().substr(kOptionsPrefix.size()));
+    for (std::string word; words >> word;) args.push_back(word);
+  }
+  args.push_back(name + ".cas");
+  return ParseCommandLine(args);
+}
+
+// What the listing build shows in the code viewer: its rows.
+class TRowCollector : public TListingHost, public TListingSink {
+ public:
+  void ResetProgram() override {}
+  TListingSink* ListingSink() override { return this; }
+  void ClearConsoleOutput() override {}
+  void ShowListing(const std::string&) override { Rows.clear(); }
+  void AddListingRow(const TListingRow& row) override { Rows.push_back(row); }
+
+  std::vector<TListingRow> Rows;
+};
+
+// What kobune-cli asm prints for the source: the listing rows converted to UTF-8, or the error
+// line without the file name; each line ends with a line feed.
+std::string AsmOutput(const std::string& name, TSourceLines lines, const TCliOptions& options) {
+  ApplyEndOfSource(lines);
+  TCaslAssembler assembler;
+  TWord entry = options.Start;
+  const TAsmError error = assembler.AssembleSource(lines, options.Extended, entry);
+  if (error.Code != aeNone) return AsmErrorText(error) + "\n";
+
+  TListingModel model;
+  model.Records = assembler.Records();
+  model.SourceLines = lines;
+  TNullMachineHost machineHost;
+  TCometMachine machine(machineHost);
+  TRowCollector listing;
+  BuildListing(model, machine, assembler.ObjectCode(), options.Start, options.Extended,
+               name + ".cas", listing);
+  std::string text;
+  for (const std::string& line : ListingLines(listing.Rows)) text += Cp932ToUtf8(line) + "\n";
+  return text;
+}
+
+class GoldenFiles : public testing::TestWithParam<TGoldenCase> {};
+
+TEST_P(GoldenFiles, AsmPrintsTheExpectedText) {
+  const std::string& name = GetParam().Name;
+  const std::optional<std::string> source = ReadBytes(GoldenFile(name, ".cas"));
+  ASSERT_TRUE(source) << name << ".cas cannot be read";
+  const std::optional<std::string> listing = ReadBytes(GoldenFile(name, ".lst"));
+  const std::optional<std::string> error = ReadBytes(GoldenFile(name, ".err"));
+  ASSERT_NE(listing.has_value(), error.has_value())
+      << name << ": exactly one of .lst and .err is expected; run the folder's regenerate script";
+
+  const TSourceLines lines = SplitSourceText(*source);
+  TCliOptions options;
+  ASSERT_NO_THROW(options = OptionsOf(name, lines)) << name << ": options of the first line";
+  ASSERT_FALSE(options.Json) << name << ": golden cases compare the text, not the JSON";
+  const std::string actual = AsmOutput(name, lines, options);
+  const std::string& expected = listing ? *listing : *error;
+  // The texts as they are (UTF-8), not escaped byte by byte.
+  EXPECT_TRUE(actual == expected) << name << (listing ? ".lst" : ".err")
+                                  << " differs. kobune-cli asm prints:\n"
+                                  << actual << "expected:\n"
+                                  << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, GoldenFiles, testing::ValuesIn(GoldenCases()), CaseName);
+
+// An expected file whose source is gone would never be compared.
+TEST(GoldenFolder, EveryExpectedFileHasItsSource) {
+  const std::vector<std::string> sources = NamesWith(".cas");
+  ASSERT_FALSE(sources.empty()) << "no .cas in " << GOLDEN_DIR;
+  for (const char* extension : {".lst", ".err"}) {
+    for (const std::string& name : NamesWith(extension)) {
+      EXPECT_TRUE(std::binary_search(sources.begin(), sources.end(), name))
+          << name << extension << " has no " << name << ".cas";
+    }
+  }
+}
+
+}  // namespace
