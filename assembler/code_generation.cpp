@@ -110,8 +110,9 @@ class TCodeGeneration : public TLayoutVisitor {
     const TFieldPos pos = ItemPos(line, k);
     const char first = text.empty() ? '\0' : text.front();
     if (IsLetter(first)) return Lookup(line, text, pos);
-    if (IsDigit(first) || first == '-')
+    if (IsDigit(first) || first == '-') {
       return Numeral(line, text, pos, aeOperandNumeral, aeNumeralRange, kWordMin, kWordMax);
+    }
     a_.Fail(line, aeAddress, pos);
     return 0;
   }
@@ -134,8 +135,9 @@ class TCodeGeneration : public TLayoutVisitor {
       if (value > 255) a_.Fail(line, aePortLabelRange, pos);
       return value;
     }
-    if (IsDigit(first) || first == '-')
+    if (IsDigit(first) || first == '-') {
       return Numeral(line, text, pos, aeOperandNumeral, aePortRange, 0, 255);
+    }
     a_.Fail(line, aeAddress, pos);
     return 0;
   }

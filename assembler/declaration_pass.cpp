@@ -19,8 +19,9 @@ void CheckNameList(TAssembly& assembly, int line) {
     const bool defined = symbols.LabelLine(symbols.ProgramOf(line), name) >= 0;
     if (global && !defined) assembly.Fail(line, aeGlobalNotDefined, pos);
     if (!global && defined) assembly.Fail(line, aeExternDefined, pos);
-    if (!global && !defined && symbols.StartLine(name) >= 0)
+    if (!global && !defined && symbols.StartLine(name) >= 0) {
       assembly.Fail(line, aeExternProgramName, pos);
+    }
     // Another GLOBL item lists the name; the item under test does not count itself.
     const bool declared = symbols.GlobalCount(name) - (global ? 1 : 0) > 0;
     if (global && declared) assembly.Fail(line, aeGlobalTwice, pos);

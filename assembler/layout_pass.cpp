@@ -74,8 +74,9 @@ class TLayoutPass : public TLayoutVisitor {
     const TOperationRow* row = OperationRowOf(r.OpCode);
     if (row == nullptr || row->MinOperands < 0) return;
     const int count = OperandCount(a_.Operand(line));
-    if (count < row->MinOperands || count > row->MaxOperands)
+    if (count < row->MinOperands || count > row->MaxOperands) {
       a_.Fail(line, aeOperandCount, r.OperandField);
+    }
   }
 
   void PlaceConstant(int line) {

@@ -125,8 +125,9 @@ TLineScan ScanLine(std::string_view line, bool extended) {
   in.SkipBlanks();
   // One past a full line does not fit in 8 bits; 0 names no column, so the comment is empty.
   scan.CommentColumn = static_cast<std::uint8_t>(in.Column() > kMaxColumn ? 0 : in.Column());
-  if (!in.AtEnd() && in.Current() != ';')
+  if (!in.AtEnd() && in.Current() != ';') {
     in.Fail(scan, aeCommentWithoutSemicolon, TFieldPos(in.Column(), 255));
+  }
   if (in.Length() == 0) in.Fail(scan, aeCommentWithoutSemicolon, TFieldPos(1, 255));
   return scan;
 }

@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LineScanErrors,
     testing::Values(TScanErrorCase{"LABEL1 LD GR1,A", false, aeNone, 0, 0},
                     TScanErrorCase{"LABEL12 LD GR1,A", false, aeLabelTooLong, 7, 0},
-                    TScanErrorCase{"ABCDEFGH LD GR1,A", false, aeLabelTooLong, 7,
-                                   0},  // the seventh, not the eighth
+                    // The seventh character, not the eighth.
+                    TScanErrorCase{"ABCDEFGH LD GR1,A", false, aeLabelTooLong, 7, 0},
                     TScanErrorCase{"1LOOP LD GR1,A", false, aeLabelFirstLetter, 1, 1},
                     TScanErrorCase{"\x82\xA0 RET", false, aeLabelFirstLetter, 1, 1},
-                    TScanErrorCase{"1A%B LD GR1,A", false, aeLabelFirstLetter, 1,
-                                   1},  // left to right: 16 before 17
+                    // Left to right: the first column before the later ones.
+                    TScanErrorCase{"1A%B LD GR1,A", false, aeLabelFirstLetter, 1, 1},
                     TScanErrorCase{"LO%P LD GR1,A", false, aeLabelCharacter, 3, 1},
                     TScanErrorCase{"LOOP ld GR1,A", false, aeOperationCharacter, 6, 1},
                     TScanErrorCase{"LOOP LDX GR1,A", false, aeUnknownOperation, 6, 3},
