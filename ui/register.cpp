@@ -9,6 +9,7 @@
 #include "ui/help_viewer.h"
 #include "ui/memwrite.h"
 #include "ui/placement.h"
+#include "ui/run_window_placement.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
   // Right edge on the main window's right edge, top on its bottom edge; then the saved place.
-  if (auto* main = dynamic_cast<QWidget*>(manager_.MainWindow())) {
-    const QRect m = main->frameGeometry();
-    move(m.x() + m.width() - frameGeometry().width(), m.y() + m.height());
-  }
+  PlaceBelowMainWindowRight(this, manager_);
   RestorePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
   KeepBelowMaximizedMainWindow(this);
 

@@ -1,23 +1,118 @@
 #include "ui/run_window_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 
 #include "app/app_manager.h"
 #include "ui/placement.h"
+
+namespace {
+
+// Where a window's frame goes, given the main window's frame and the size of the window's own.
+using TFramePlace = std::function<QPoint(const QRect& mainFrame, const QSize& frame)>;
+
+bool IsExposed(const QWidget* widget) {
+  return widget->windowHandle() && widget->windowHandle()->isExposed();
+}
+
+// Places a window and places it again as the two frames become known. By the time a window is
+// exposed its window manager has framed it, so the work ends once both windows are exposed.
+class TFramePlacement : public QObject {
+ public:
+  TFramePlacement(QWidget* window, QWidget* mainWindow, TFramePlace place)
+      : QObject(window), window_(window), main_(mainWindow), place_(std::move(place)) {
+    Place();
+    if (IsExposed(window_) && IsExposed(main_)) {
+      deleteLater();
+      return;
+    }
+    for (QWidget* widget : {window_, main_.data()}) {
+      widget->installEventFilter(this);
+      WatchHandle(widget);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!main_) return false;
+    const bool widget = watched == window_ || watched == main_;
+    switch (event->type()) {
+      case QEvent::Show:
+        if (widget) WatchHandle(static_cast<QWidget*>(watched));
+        break;
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (widget) Follow();
+        break;
+      case QEvent::Expose:
+        Follow();
+        if (IsExposed(window_) && IsExposed(main_)) Finish();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  // A window's handle exists from its first show on; its expose event tells that its frame is
+  // there.
+  void WatchHandle(QWidget* widget) {
+    if (QWindow* handle = widget->windowHandle()) handle->installEventFilter(this);
+  }
+  void Place() {
+    placed_ = place_(main_->frameGeometry(), window_->frameGeometry().size());
+    if (window_->pos() != placed_) window_->move(placed_);
+  }
+  // Only a window that still stands where it was placed moves with the frames.
+  void Follow() {
+    if (window_->windowState() == Qt::WindowNoState && window_->pos() == placed_) Place();
+  }
+  void Finish() {
+    for (QWidget* widget : {window_, main_.data()}) {
+      widget->removeEventFilter(this);
+      if (QWindow* handle = widget->windowHandle()) handle->removeEventFilter(this);
+    }
+    deleteLater();
+  }
+
+  QWidget* window_;
+  QPointer<QWidget> main_;
+  TFramePlace place_;
+  QPoint placed_;
+};
+
+void PlaceFromMainWindowFrame(QWidget* window, TAppManager& manager, TFramePlace place) {
+  if (auto* main = dynamic_cast<QWidget*>(manager.MainWindow()))
+    new TFramePlacement(window, main, std::move(place));
+}
+
+}  // namespace
 
 void PlaceBelowMainWindow(QWidget* window, TAppManager& manager, int frames, QSize size,
                           const QString& section) {
   const TWindowMetrics m = SystemWindowMetrics(window);
   const int left = frames * (m.frameHeight + m.captionHeight);
+  window->resize(size);
+  window->move(left, left);
+  PlaceFromMainWindowFrame(window, manager, [left](const QRect& main, const QSize&) {
+    return QPoint(left, left + main.y() + main.height());
+  });
   int mainBottom = 0;
   if (auto* main = dynamic_cast<QWidget*>(manager.MainWindow()))
     mainBottom = main->frameGeometry().y() + main->frameGeometry().height();
-  window->resize(size);
-  window->move(left, left + mainBottom);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     ApplySizeLimits(window, DocumentWindowLimits(m, screen->geometry().size(), mainBottom));
   RestorePlacement(window, manager.Settings(), section);
   KeepBelowMaximizedMainWindow(window);
+}
+
+void PlaceBelowMainWindowRight(QWidget* window, TAppManager& manager) {
+  PlaceFromMainWindowFrame(window, manager, [](const QRect& main, const QSize& frame) {
+    return QPoint(main.x() + main.width() - frame.width(), main.y() + main.height());
+  });
 }
