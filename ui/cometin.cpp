@@ -9,6 +9,7 @@
 
 #include "app/app_manager.h"
 #include "app/cp932_codec.h"
+#include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
 
@@ -32,6 +33,7 @@ TForm_VMIn::TForm_VMIn(QWidget* parent, TAppManager* manager)
   layout->addWidget(edit_Input_);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   resize(qMax(sizeHint().width(), 320), sizeHint().height());
+  SetFixedFrame(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect r = rect();
     r.moveCenter(screen->geometry().center());

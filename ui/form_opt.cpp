@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_manager.h"
+#include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
 
@@ -59,6 +60,7 @@ TForm_Option::TForm_Option(TAppManager& manager, QWidget* parent)
 
   // The designed client size, or larger where the texts need more room in this font.
   setFixedSize(sizeHint().expandedTo(QSize(320, 130)));
+  SetFixedFrame(this);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = rect();
     area.moveCenter(screen->availableGeometry().center());

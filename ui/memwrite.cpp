@@ -14,6 +14,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/memwrite_notation.h"
 #include "ui/placement.h"
@@ -124,6 +125,7 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
 
   // A fixed-size dialog near the bottom-right corner of the screen.
   setFixedSize(sizeHint());
+  SetFixedFrame(this);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const TWindowMetrics m = SystemWindowMetrics(this);
     const int bar = m.frameHeight + m.captionHeight;

@@ -10,6 +10,7 @@
 
 #include "ui/app_title.h"
 #include "ui/cometin.h"
+#include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 
 QString MessageText(const std::string& text) {
@@ -24,14 +25,28 @@ QWidget* TQtPrompts::Parent() const {
   return parent_;
 }
 
+namespace {
+
+// Shows a message box of fixed size, wide enough for its title, and returns the button pressed.
+QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons, QWidget* parent,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+  QMessageBox box(icon, title, text, buttons, parent);
+  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  SetFixedFrame(&box);
+  box.exec();
+  return box.standardButton(box.clickedButton());
+}
+
+}  // namespace
+
 void TQtPrompts::Information(const std::string& text) {
-  QMessageBox::information(Parent(), ApplicationTitle(), MessageText(text));
+  Ask(QMessageBox::Information, ApplicationTitle(), MessageText(text), QMessageBox::Ok, Parent());
 }
 
 bool TQtPrompts::WarningYesNo(const std::string& text) {
-  return QMessageBox::warning(Parent(), ApplicationTitle(), MessageText(text),
-                              QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Yes) == QMessageBox::Yes;
+  return Ask(QMessageBox::Warning, ApplicationTitle(), MessageText(text),
+             QMessageBox::Yes | QMessageBox::No, Parent(), QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TQtPrompts::Error(const std::string& text, int helpContext) {
@@ -46,13 +61,14 @@ void TQtPrompts::Error(const std::string& text, int helpContext) {
   // With the Help button beside it, OK is no longer the only button that Qt would let Escape
   // and the close button answer.
   box.setEscapeButton(QMessageBox::Ok);
+  SetFixedFrame(&box);
   box.exec();
 }
 
 TConfirmAnswer TQtPrompts::Confirm(const std::string& text) {
-  const auto answer = QMessageBox::question(
-      Parent(), ApplicationTitle(), MessageText(text),
-      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  const auto answer =
+      Ask(QMessageBox::Question, ApplicationTitle(), MessageText(text),
+          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Parent(), QMessageBox::Yes);
   if (answer == QMessageBox::Yes) return TConfirmAnswer::Yes;
   if (answer == QMessageBox::No) return TConfirmAnswer::No;
   return TConfirmAnswer::Cancel;
@@ -72,9 +88,7 @@ QMessageBox::Icon BoxIcon(TMessageIcon icon) {
 }  // namespace
 
 void TQtPrompts::MessageBox(const std::string& title, const std::string& text, TMessageIcon icon) {
-  QMessageBox box(BoxIcon(icon), QString::fromStdString(title), MessageText(text), QMessageBox::Ok,
-                  Parent());
-  box.exec();
+  Ask(BoxIcon(icon), QString::fromStdString(title), MessageText(text), QMessageBox::Ok, Parent());
 }
 
 void TQtPrompts::Beep() {

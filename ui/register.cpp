@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_manager.h"
+#include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/memwrite.h"
 #include "ui/placement.h"
@@ -68,6 +69,7 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
   grid->horizontalHeader()->setMinimumSectionSize(1);
   grid->verticalHeader()->setMinimumSectionSize(1);
   setFixedSize(2 * w + 3, kRegisterCount * h + 8);
+  SetFixedFrame(this, TFrameButtons::MinimizeAndClose);  // wider where "Register" needs it
   // Both columns and all rows share the client area, which the window system may have made
   // larger than asked.
   grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
