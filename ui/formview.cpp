@@ -99,10 +99,12 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
   header->setSectionsClickable(false);
   header->setHighlightSections(false);
   header->setMinimumSectionSize(1);
-  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setSectionResizeMode(QHeaderView::Interactive);
+  header->setSectionResizeMode(0, QHeaderView::Fixed);
   header->setFixedHeight(rowHeight);
-  // A square picture cell, columns 1 to 6 as wide as their header and one "X"; the comment
-  // column takes the rest of the width whenever the window or the listing changes.
+  // A square picture cell, columns 1 to 6 as wide as their header and one "X" until the user
+  // drags a header border; the comment column takes the rest of the width whenever the window,
+  // the listing or another column changes.
   header->resizeSection(0, rowHeight);
   const QFontMetrics metrics(grid->font());
   for (int c = 1; c <= 6; ++c)

@@ -5,12 +5,15 @@
 
 // Paints the code viewer's cells: the texts as the model aligns them, and in column 0 the
 // breakpoint or next-instruction picture stretched into the cell less one pixel on each side.
+// A text that its column cuts shows whole as the cell's tooltip.
 class TCodeViewDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
   explicit TCodeViewDelegate(QObject* parent = nullptr);
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
  private:
   mutable QSvgRenderer breakpoint_;
