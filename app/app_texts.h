@@ -15,6 +15,8 @@ inline constexpr std::string_view kAssembleWhileRunningText =
 inline constexpr std::string_view kSourceModifiedText =
     "プログラムは変更されています。アセンブルしますか？";
 inline constexpr std::string_view kAssembledText = "アセンブルが終了しました。";
+// The name that stands for a source text that has no file yet.
+inline constexpr std::string_view kUnnamedSourceName = "NONAME.CAS";
 
 // "アセンブル中に<n>行目でエラーがありました。 " and the error's message on a second line;
 // n counts lines from 1.

@@ -32,11 +32,13 @@ QFont ConsoleFont() {
   return font;
 }
 
-// The source file's name with the extension ".OUT".
+// The source file's name with the extension ".OUT". An unnamed source gives "NONAME.OUT" in
+// the current folder rather than the bare extension, which would name a hidden file.
 std::string OutputFileName(const std::string& sourceFile) {
-  if (sourceFile.empty()) return {};
-  const QFileInfo info(QString::fromStdString(sourceFile));
-  return info.dir().filePath(info.completeBaseName() + QStringLiteral(".OUT")).toStdString();
+  const std::string source = sourceFile.empty() ? std::string(kUnnamedSourceName) : sourceFile;
+  const QFileInfo info(QString::fromStdString(source));
+  const QString name = info.dir().filePath(info.completeBaseName() + QStringLiteral(".OUT"));
+  return QDir::cleanPath(name).toStdString();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kDialogNameCharacters = 79;
 const char kCaptionPrefix[] = "コードエディタ - ";
-const char kNoName[] = "NONAME.CAS";
 const char kWriteProtectedText[] =
     "このファイルは書込み禁止です。\r別のファイル名を指定してください。";
 const char kOpenFilter[] = "CASL ソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*";
@@ -150,7 +149,7 @@ bool TForm_CodeEdit::WriteText(const std::string& fileName) {
 bool TForm_CodeEdit::SaveQuery() {
   if (!editor_->document()->isModified()) return true;
   const std::string name = manager_.FileName();
-  const std::string shown = name.empty() ? kNoName : name;
+  const std::string shown = name.empty() ? std::string(kUnnamedSourceName) : name;
   switch (prompts_.Confirm("'" + shown + "' は変更されています。保存しますか？")) {
     case TConfirmAnswer::Yes: {
       if (!name.empty() && !readOnly_) return WriteText(name);

@@ -111,10 +111,19 @@ QStringList FileDialogNameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(u'|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
     QString pattern = parts[i + 1];
     pattern.replace(u';', u' ');
     if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+    // A description that already ends in its pattern, "出力ﾃｷｽﾄ(*.OUT)", shows it once: the
+    // dialog reads the patterns from the last parentheses.
+    const QString own = u'(' + parts[i + 1] + u')';
+    if (description.endsWith(own)) {
+      description.chop(own.size());
+      filters << QStringLiteral("%1(%2)").arg(description, pattern);
+    } else {
+      filters << QStringLiteral("%1 (%2)").arg(description, pattern);
+    }
   }
   return filters;
 }

@@ -42,5 +42,7 @@ class TQtPrompts : public TPrompts {
 QString MessageText(const std::string& text);
 
 // Qt's name filters for a filter of "description|pattern|..." pairs: "すべてのファイル|*.*"
-// becomes "すべてのファイル (*)", since a name without a dot is a file too.
+// becomes "すべてのファイル (*)", since a name without a dot is a file too. A description that
+// ends in its own pattern keeps it as its parentheses: "すべてのﾌｧｲﾙ(*.*)" becomes
+// "すべてのﾌｧｲﾙ(*)".
 QStringList FileDialogNameFilters(const std::string& filter);

@@ -1,6 +1,7 @@
 // The COMET console: the input dialog for IN and the output window for OUT and the IN echo.
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -223,6 +224,38 @@ class TConsoleTest : public QObject {
                                                               blocked + " を作成できません"}));
     out->SaveToFile();
     QCOMPARE(f_->prompts.asked.size(), 3u);
+  }
+
+  // The save dialog as the user meets it: every file type shows its pattern once, and the
+  // offered name ends in ".OUT", also for a source that has no name yet.
+  void SaveDialogOffersAnOutName_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("named source") << "prog.cas"
+                                  << "prog.OUT";
+    QTest::newRow("unnamed source") << ""
+                                    << "NONAME.OUT";
+  }
+  void SaveDialogOffersAnOutName() {
+    QFETCH(QString, source);
+    QFETCH(QString, offered);
+    if (!source.isEmpty()) f_->manager->SetFileName(f_->dir.filePath(source).toStdString());
+    TQtPrompts prompts;
+    TForm_VMOut out(*f_->manager, prompts);
+    out.AppendLine("Hello");
+    QStringList filters;
+    QString name;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      filters = dialog->nameFilters();
+      if (!dialog->selectedFiles().isEmpty())
+        name = QFileInfo(dialog->selectedFiles().constFirst()).fileName();
+      dialog->reject();
+    });
+    out.SaveToFile();
+    QCOMPARE(filters, (QStringList{"出力ﾃｷｽﾄ(*.OUT)", "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)", "すべてのﾌｧｲﾙ(*)"}));
+    QCOMPARE(name, offered);
   }
 
   void RunawayOutputEndsTheRun() {
