@@ -88,6 +88,8 @@ TForm_VMOut::~TForm_VMOut() {
 bool TForm_VMOut::AppendLine(const std::string& text) {
   const std::size_t bytes = text.size() + 2;  // a line and its line break
   if (LineCount() >= kMaxLines || byteCount_ + bytes > kMaxBytes) return false;
+  QScrollBar* bar = memo_Output_->verticalScrollBar();
+  const bool atBottom = bar->value() >= bar->maximum();
   QTextCursor cursor(memo_Output_->document());
   cursor.movePosition(QTextCursor::End);
   // The first line goes into the empty document's one block; every later one into a new block,
@@ -97,15 +99,16 @@ bool TForm_VMOut::AppendLine(const std::string& text) {
   lines_.push_back(text);
   byteCount_ += bytes;
   // The newest line comes into view once per pass of the event loop, not once per line, so
-  // that a program writing many lines is not slowed down by scrolling.
-  if (!scrollPending_) {
+  // that a program writing many lines is not slowed down by scrolling. As in a terminal, the
+  // view follows only while it is at the bottom: scrolled back by the user, it stays there.
+  if (!scrollPending_ && atBottom) {
     scrollPending_ = true;
     QMetaObject::invokeMethod(
         this,
-        [this] {
+        [this, bar, from = bar->value()] {
           scrollPending_ = false;
-          QScrollBar* bar = memo_Output_->verticalScrollBar();
-          bar->setValue(bar->maximum());
+          // The user may have taken the view away before this pass came.
+          if (bar->value() == from && !bar->isSliderDown()) bar->setValue(bar->maximum());
         },
         Qt::QueuedConnection);
   }

@@ -156,13 +156,34 @@ class TConsoleTest : public QObject {
     QCOMPARE(Output()->LineCount(), 0);
   }
 
-  void TheNewestLineComesIntoView() {
+  // The view follows the newest line while it is at the bottom, as a terminal does; scrolled
+  // back, it stays where the user put it while the program goes on writing.
+  void TheNewestLineComesIntoViewAtTheBottomOnly() {
     auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
-    for (int i = 0; i < 200; ++i) out->AppendLine(std::to_string(i));
-    QCoreApplication::processEvents();
     QScrollBar* bar = out->Memo()->verticalScrollBar();
+    const auto write = [out](int lines) {
+      for (int i = 0; i < lines; ++i) out->AppendLine(std::to_string(i));
+      QCoreApplication::processEvents();
+    };
+    write(200);
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(out->Memo(), Qt::Key_PageUp);
+    const int back = bar->value();
+    QVERIFY(back < bar->maximum());
+    write(50);
+    QCOMPARE(bar->value(), back);
+    for (int page = 0; page < 10 && bar->value() < bar->maximum(); ++page)
+      QTest::keyClick(out->Memo(), Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    write(50);
+    QCOMPARE(bar->value(), bar->maximum());
+    // Scrolled back before the pass that brings the newest line into view: the view stays too.
+    out->AppendLine("last");
+    QTest::keyClick(out->Memo(), Qt::Key_PageUp);
+    const int moved = bar->value();
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->value(), moved);
   }
 
   void ContextMenuNeedsALine() {
