@@ -1,6 +1,7 @@
 #include "ui/memwrite.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -68,7 +69,8 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
   bitBtn_Write_ = new QPushButton(QStringLiteral("書き換え"), this);
   bitBtn_Write_->setDefault(true);
   bitBtn_Close_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
-  auto* bitBtn_Help = new QPushButton(QStringLiteral("ヘルプ(&H)"), this);
+  // No access key of its own: Alt+H belongs to "16進表記(&H)", and F1 opens the help anyway.
+  auto* bitBtn_Help = new QPushButton(QStringLiteral("ヘルプ"), this);
   bitBtn_Help->setAutoDefault(false);
   bitBtn_Close_->setAutoDefault(false);
 
@@ -116,10 +118,11 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
   connect(bitBtn_Help, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpContext); });
   connect(comboBox_Register_, &QComboBox::activated, this, &TForm_MemReWrite::ShowRegister);
   connect(edit_Address_, &QLineEdit::textChanged, this, &TForm_MemReWrite::AddressChanged);
-  connect(edit_Address_, &QLineEdit::textEdited, this,
-          [this] { KeepWithinLimit(edit_Address_, AddressLengthLimit(notation_)); });
+  connect(edit_Address_, &QLineEdit::textEdited, this, [this] {
+    KeepWithinLimit(edit_Address_, addressLengthBefore_, AddressLengthLimit(notation_));
+  });
   connect(edit_NewValue_, &QLineEdit::textEdited, this,
-          [this] { KeepWithinLimit(edit_NewValue_, newValueLimit_); });
+          [this] { KeepWithinLimit(edit_NewValue_, newValueLengthBefore_, newValueLimit_); });
   edit_Address_->installEventFilter(this);
   edit_NewValue_->installEventFilter(this);
 
@@ -263,31 +266,65 @@ void TForm_MemReWrite::Write() {
     edit_OldValue_->setText(NotationText(*value, notation_));
 }
 
-void TForm_MemReWrite::KeepWithinLimit(QLineEdit* edit, int limit) {
-  // Pasted text is cut to the box's length, as typing is.
-  if (edit->text().size() > limit) edit->setText(edit->text().left(limit));
+void TForm_MemReWrite::KeepWithinLimit(QLineEdit* edit, qsizetype lengthBefore, int limit) {
+  // Text that an edit adds beyond the box's length (a paste, a drop) is left out, as typing
+  // stops at the length: the end of what came in goes, the caret stays after what is kept. An
+  // edit that shortens a longer text (Backspace on the sixteen digits of FR) stays as it is.
+  QString text = edit->text();
+  const qsizetype excess = text.size() - std::max<qsizetype>(limit, lengthBefore);
+  if (excess <= 0) return;
+  const qsizetype end = std::max<qsizetype>(edit->cursorPosition(), excess);
+  text.remove(end - excess, excess);
+  edit->setText(text);
+  edit->setCursorPosition(end - excess);
+}
+
+std::optional<QString> TForm_MemReWrite::RejectedText(const QString& text) const {
+  for (const QChar c : text)
+    if (std::optional<QString> message = RejectedKeyMessage(c, notation_, FlagRegisterSelected()))
+      return message;
+  return std::nullopt;
+}
+
+void TForm_MemReWrite::RejectKey(const QString& message) {
+  prompts_.Beep();
+  prompts_.MessageBox(std::string(kAppTitle), message.toStdString(), TMessageIcon::Warning);
 }
 
 bool TForm_MemReWrite::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || (watched != edit_Address_ && watched != edit_NewValue_))
+  if (watched != edit_Address_ && watched != edit_NewValue_)
     return QDialog::eventFilter(watched, event);
+  auto* edit = static_cast<QLineEdit*>(watched);
+  // Every edit by the user happens while the box handles one of its events (a key, a drop, the
+  // context menu): the length from just before tells an edit that adds text from one that
+  // takes text away.
+  (edit == edit_Address_ ? addressLengthBefore_ : newValueLengthBefore_) = edit->text().size();
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
+  // A paste by key is judged by the characters it puts in, as typing them would be.
+  if (key->matches(QKeySequence::Paste)) {
+    if (const std::optional<QString> message = RejectedText(QApplication::clipboard()->text())) {
+      RejectKey(*message);
+      return true;
+    }
+    return QDialog::eventFilter(watched, event);
+  }
   const QString text = key->text();
   // Keys without a character (arrows, Home) edit as usual, and so does Delete, whose X11 key
-  // event carries the character 0x7F; Tab and Escape belong to the dialog.
+  // event carries the character 0x7F; Tab and Escape belong to the dialog. A key held with
+  // Ctrl is an editing shortcut (select all, copy, cut, undo), not a typed character.
   if (text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
-      key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+      key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
+      (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
     return QDialog::eventFilter(watched, event);
   const QChar c = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? QChar('\r')
                   : key->key() == Qt::Key_Backspace                           ? QChar('\b')
                                                                               : text.front();
   if (const std::optional<QString> message =
           RejectedKeyMessage(c, notation_, FlagRegisterSelected())) {
-    prompts_.Beep();
-    prompts_.MessageBox(std::string(kAppTitle), message->toStdString(), TMessageIcon::Warning);
+    RejectKey(*message);
     return true;
   }
-  auto* edit = static_cast<QLineEdit*>(watched);
   const int limit = edit == edit_Address_ ? AddressLengthLimit(notation_) : newValueLimit_;
   if (c != QChar('\r') && c != QChar('\b') &&
       edit->text().size() - edit->selectedText().size() >= limit)

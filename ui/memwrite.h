@@ -61,7 +61,9 @@ class TForm_MemReWrite : public QDialog {
   void ShowValue(TWord value);
   std::optional<TWord> Parse(const QLineEdit* edit);
   void AddressChanged();
-  void KeepWithinLimit(QLineEdit* edit, int limit);
+  void KeepWithinLimit(QLineEdit* edit, qsizetype lengthBefore, int limit);
+  std::optional<QString> RejectedText(const QString& text) const;
+  void RejectKey(const QString& message);
   void ApplyNotation(int notation);
 
   TAppManager& manager_;
@@ -69,6 +71,9 @@ class TForm_MemReWrite : public QDialog {
   int notation_ = 16;
   bool memoryMode_ = false;
   int newValueLimit_ = 4;
+  // The length of each box just before the event it handles now.
+  qsizetype addressLengthBefore_ = 0;
+  qsizetype newValueLengthBefore_ = 0;
 
   QLabel* label_Register_;
   QComboBox* comboBox_Register_;

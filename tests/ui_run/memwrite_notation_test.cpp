@@ -107,7 +107,7 @@ class TMemWriteNotationTest : public QObject {
     QTest::newRow("hex full-width digit") << QChar(0xFF11) << 16 << false << hex;
     QTest::newRow("backspace passes") << QChar('\b') << 10 << true << QString();
     QTest::newRow("enter passes") << QChar('\r') << 2 << false << QString();
-    QTest::newRow("Ctrl+V is refused") << QChar(0x16) << 16 << false << hex;
+    QTest::newRow("a control character is refused") << QChar(0x16) << 16 << false << hex;
   }
   void KeyFilter() {
     QFETCH(QChar, key);
