@@ -1,5 +1,6 @@
 #include "ui/help_viewer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -114,10 +116,33 @@ void THelpViewer::Open(const QString& resource) {
 }
 
 void THelpViewer::Present() {
+  FollowModalDialog();
   show();
   setWindowState(windowState() & ~Qt::WindowMinimized);
   raise();
   activateWindow();
+}
+
+// A modal dialog takes the input from every window but its own. While one is open, the help
+// is made a window of the dialog (its transient window), so that its links, its scrolling and
+// its search take input beside the dialog; when the dialog goes, the help goes back to the
+// next modal dialog or to the window that owns it.
+void THelpViewer::FollowModalDialog() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == this) modal = nullptr;
+  QWidget* owner = modal ? modal : parentWidget() ? parentWidget()->window() : nullptr;
+  winId();  // creates the native window, whose transient parent the modality rules read
+  windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+  if (modal) modal->installEventFilter(this);
+}
+
+bool THelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow()) {
+    watched->removeEventFilter(this);
+    FollowModalDialog();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void THelpViewer::ShowContents() {

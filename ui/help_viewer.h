@@ -34,9 +34,13 @@ class THelpViewer : public QWidget {
 
   QString CurrentTitle() const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Open(const QString& resource);
   void Present();
+  void FollowModalDialog();
   void FillIndex(const QString& filter);
 
   QTextBrowser* browser_;

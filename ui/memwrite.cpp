@@ -71,6 +71,7 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
   bitBtn_Close_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
   // No access key of its own: Alt+H belongs to "16進表記(&H)", and F1 opens the help anyway.
   auto* bitBtn_Help = new QPushButton(QStringLiteral("ヘルプ"), this);
+  bitBtn_Help->setObjectName(QStringLiteral("BitBtn_Help"));
   bitBtn_Help->setAutoDefault(false);
   bitBtn_Close_->setAutoDefault(false);
 

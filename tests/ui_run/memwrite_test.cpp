@@ -8,9 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 
 #include "run_fixture.h"
+#include "ui/help_viewer.h"
 #include "ui/register.h"
 
 class TMemWriteTest : public QObject {
@@ -23,6 +27,18 @@ class TMemWriteTest : public QObject {
     dialog->SetMode(false);
     dialog->ShowRegister(index);
     return dialog;
+  }
+  // The middle of the first link in the browser's page, in the viewport's coordinates.
+  static QPoint LinkCentre(QTextBrowser* browser) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (!it.fragment().charFormat().isAnchor()) continue;
+        QTextCursor cursor(browser->document());
+        cursor.setPosition(it.fragment().position() + it.fragment().length() / 2);
+        return browser->cursorRect(cursor).center();
+      }
+    }
+    return {};
   }
   void Type(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -229,6 +245,37 @@ class TMemWriteTest : public QObject {
     QTest::keyClick(dialog->NewValueEdit(), Qt::Key(key), Qt::AltModifier);
     QTRY_COMPARE(dialog->Notation(), notation);
     QVERIFY(dialog->NotationButton(notation)->isChecked());
+  }
+
+  // Help opened from the modal dialog takes input beside it: a click on a link in the help
+  // follows the link while the dialog is open, and the dialog stays usable.
+  void HelpTakesInputBesideTheModalDialog() {
+    QWidget main;  // the help belongs to the main window, which the dialog blocks
+    main.show();
+    auto* help = new THelpViewer(&main);
+    auto dialog = RegisterDialog(1);
+    QString topic, followed, written;
+    QTimer::singleShot(0, [&] {
+      if (QApplication::activeModalWidget() != dialog.get()) return;
+      QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn_Help"), Qt::LeftButton);
+      topic = help->CurrentTitle();
+      // A click as the window system delivers it, where a blocked window drops it.
+      auto* browser = help->findChild<QTextBrowser*>("HelpBrowser");
+      const QPoint link = browser->viewport()->mapTo(help, LinkCentre(browser));
+      QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, link);
+      followed = help->CurrentTitle();
+      Type(dialog->NewValueEdit(), "0042");
+      dialog->WriteButton()->click();
+      written = dialog->OldValueEdit()->text();
+      dialog->CloseButton()->click();
+    });
+    dialog->exec();
+    QCOMPARE(topic, "レジスタ・メモリの書き換え");
+    QCOMPARE(followed, "目次");
+    QCOMPARE(written, "0042");
+    // It stays open after the dialog, a window of the main window again.
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowHandle()->transientParent(), main.windowHandle());
   }
 
   void ModeSwitchKeepsTheValueBoxes() {
