@@ -1,7 +1,6 @@
 #include "ui/memwrite.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -280,13 +279,6 @@ void TForm_MemReWrite::KeepWithinLimit(QLineEdit* edit, qsizetype lengthBefore, 
   edit->setCursorPosition(end - excess);
 }
 
-std::optional<QString> TForm_MemReWrite::RejectedText(const QString& text) const {
-  for (const QChar c : text)
-    if (std::optional<QString> message = RejectedKeyMessage(c, notation_, FlagRegisterSelected()))
-      return message;
-  return std::nullopt;
-}
-
 void TForm_MemReWrite::RejectKey(const QString& message) {
   prompts_.Beep();
   prompts_.MessageBox(std::string(kAppTitle), message.toStdString(), TMessageIcon::Warning);
@@ -302,21 +294,12 @@ bool TForm_MemReWrite::eventFilter(QObject* watched, QEvent* event) {
   (edit == edit_Address_ ? addressLengthBefore_ : newValueLengthBefore_) = edit->text().size();
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
-  // A paste by key is judged by the characters it puts in, as typing them would be.
-  if (key->matches(QKeySequence::Paste)) {
-    if (const std::optional<QString> message = RejectedText(QApplication::clipboard()->text())) {
-      RejectKey(*message);
-      return true;
-    }
-    return QDialog::eventFilter(watched, event);
-  }
   const QString text = key->text();
   // Keys without a character (arrows, Home) edit as usual, and so does Delete, whose X11 key
-  // event carries the character 0x7F; Tab and Escape belong to the dialog. A key held with
-  // Ctrl is an editing shortcut (select all, copy, cut, undo), not a typed character.
+  // event carries the character 0x7F; Tab and Escape belong to the dialog. The clipboard
+  // shortcuts carry control characters and are refused like every other one.
   if (text.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
-      key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape ||
-      (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+      key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
     return QDialog::eventFilter(watched, event);
   const QChar c = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? QChar('\r')
                   : key->key() == Qt::Key_Backspace                           ? QChar('\b')

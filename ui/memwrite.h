@@ -62,7 +62,6 @@ class TForm_MemReWrite : public QDialog {
   std::optional<TWord> Parse(const QLineEdit* edit);
   void AddressChanged();
   void KeepWithinLimit(QLineEdit* edit, qsizetype lengthBefore, int limit);
-  std::optional<QString> RejectedText(const QString& text) const;
   void RejectKey(const QString& message);
   void ApplyNotation(int notation);
 

@@ -2,7 +2,6 @@
 // typed, the key filter and the length limits, the write steps, the register window's texts.
 #include "ui/memwrite.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,7 +156,6 @@ class TMemWriteTest : public QObject {
     Type(dialog.AddressEdit(), "0123");
     QCOMPARE(dialog.OldValueEdit()->text(), "BEEF");
     QTest::keyClick(dialog.AddressEdit(), Qt::Key_G);
-    QApplication::clipboard()->setText("G");  // a paste of a refused character
     QTest::keyClick(dialog.AddressEdit(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(dialog.AddressEdit()->text(), "0123");
     QCOMPARE(std::count(f_->prompts.asked.begin(), f_->prompts.asked.end(), "beep"), 2);
@@ -188,40 +186,6 @@ class TMemWriteTest : public QObject {
     QTest::keyClick(edit, Qt::Key_1);  // still more than the box takes
     QCOMPARE(edit->text(), "000000000000010");
     QVERIFY(f_->prompts.asked.empty());
-  }
-
-  // The editing shortcuts are no typed characters: they edit without a warning. A paste is
-  // judged by the characters it puts in, as typing them would be, and what does not fit the
-  // box is left out.
-  void EditingShortcutsPassTheKeyFilter() {
-    auto dialog = RegisterDialog(1);
-    dialog->NotationButton(10)->click();
-    QLineEdit* edit = dialog->NewValueEdit();
-    Type(edit, "1234");
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(edit->selectedText(), "1234");
-    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), "1234");
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->text(), "");
-    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(edit->text(), "1234");
-    edit->setCursorPosition(2);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // one of the four digits fits
-    QCOMPARE(edit->text(), "12134");
-    QCOMPARE(edit->cursorPosition(), 3);
-    QVERIFY(f_->prompts.asked.empty());
-
-    QApplication::clipboard()->setText("5x");
-    edit->setCursorPosition(0);
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), "2134");
-    QCOMPARE(
-        f_->prompts.asked,
-        (std::vector<std::string>{
-            "beep",
-            "message Tsumiki for Windows: １０進数表記では \"0\"～\"9\" 以外の文字は使えません"}));
   }
 
   // Each notation button takes its access key: no other control of the dialog shares it.
