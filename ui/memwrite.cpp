@@ -112,6 +112,10 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
   grid->addWidget(bitBtn_Write_, 0, 2);
   grid->addWidget(bitBtn_Close_, 1, 2);
   grid->addWidget(bitBtn_Help, 2, 2);
+  // Tab goes down the left-hand part, the two radio groups included, then through the buttons.
+  setTabOrder(radioButton_AddressMode_, bitBtn_Write_);
+  setTabOrder(bitBtn_Write_, bitBtn_Close_);
+  setTabOrder(bitBtn_Close_, bitBtn_Help);
 
   connect(bitBtn_Write_, &QPushButton::clicked, this, &TForm_MemReWrite::Write);
   connect(bitBtn_Close_, &QPushButton::clicked, this, &QDialog::reject);

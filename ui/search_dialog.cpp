@@ -103,6 +103,16 @@ TSearchDialog::TSearchDialog(TKind kind, QWidget* parent)
   layout->addLayout(left, 1);
   layout->addLayout(buttons);
 
+  // Tab follows the layout: the two texts, the options, the direction, then the buttons.
+  QWidget* previous = nullptr;
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{findText_, replaceText_, wholeWord_, matchCase_, up_, down_,
+                                       findNext_, replace_, replaceAll_, cancel}) {
+    if (!control) continue;
+    if (previous) setTabOrder(previous, control);
+    previous = control;
+  }
+
   connect(findText_, &QLineEdit::textChanged, this, &TSearchDialog::EnableButtons);
   EnableButtons();
 }
