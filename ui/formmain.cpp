@@ -260,9 +260,12 @@ void TForm_Main::SetCommandEnabled(TMainCommand command, bool enabled) {
 
 void TForm_Main::SetEditMenuEnabled(bool enabled) {
   menu_->Menu(QStringLiteral("mi_Edit"))->menuAction()->setEnabled(enabled);
-  // The Edit menu's shortcuts belong to the code editor, like the menu itself.
+  // The Edit menu's shortcuts belong to the code editor, like the menu itself, and so do the
+  // Edit speed buttons.
   for (QAction* action : menu_->Menu(QStringLiteral("mi_Edit"))->actions())
     if (!action->isSeparator()) action->setEnabled(enabled);
+  for (C c : {C::EditUndo, C::EditCut, C::EditCopy, C::EditPaste})
+    speedBar_->Button(c)->setEnabled(enabled);
 }
 
 void TForm_Main::SetUndoEnabled(bool enabled) {

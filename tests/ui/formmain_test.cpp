@@ -186,6 +186,9 @@ void FormMainTest::commandsStartAsDesigned() {
   QVERIFY(menu->Action(C::RunAssemble)->isEnabled());
   QVERIFY(bar->Button(C::AssembleButton)->isEnabled());
   QVERIFY(!menu->Menu("mi_Edit")->menuAction()->isEnabled());
+  // No code editor yet: its speed buttons are off like its menu.
+  for (C c : {C::EditUndo, C::EditCut, C::EditCopy, C::EditPaste})
+    QVERIFY(!bar->Button(c)->isEnabled());
   QVERIFY(!bar->Button(C::ViewInterrupt)->isEnabled());
 
   f_->manager->SetRunState(TRunState::rsReady);  // what a successful assembly leaves

@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QtTest>
 
 #include "editor_fixture.h"
 #include "ui/main_menu.h"
 #include "ui/qt_prompts.h"
+#include "ui/speedbar.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ class EditwinFileTest : public QObject {
   void cleanup();
   void createdBelowTheMainWindow();
   void goneWithItsLinks();
+  void editButtonsFollowTheEditor();
   void openLoadsTheFile();
   void linesAreCutAndTheTextEnds_data();
   void linesAreCutAndTheTextEnds();
@@ -117,6 +120,25 @@ void EditwinFileTest::goneWithItsLinks() {
   QCOMPARE(f_->manager->ActiveWindow(), nullptr);
   QVERIFY(!f_->main->Menu()->Menu("mi_Edit")->menuAction()->isEnabled());
   QVERIFY(!f_->main->Menu()->Action(TMainCommand::EditUndo)->isEnabled());
+}
+
+// The Edit speed buttons are on while the editor exists, as the Edit menu is; Undo only while
+// there is something to undo.
+void EditwinFileTest::editButtonsFollowTheEditor() {
+  f_->Start();
+  TSpeedBar* bar = f_->main->SpeedBar();
+  for (TMainCommand c : {TMainCommand::EditCut, TMainCommand::EditCopy, TMainCommand::EditPaste})
+    QVERIFY(bar->Button(c)->isEnabled());
+  QVERIFY(!bar->Button(TMainCommand::EditUndo)->isEnabled());
+  QTest::keyClicks(f_->Text(), "A");
+  QVERIFY(bar->Button(TMainCommand::EditUndo)->isEnabled());
+  f_->prompts.confirmAnswers = {TConfirmAnswer::No};
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(!f_->editor);
+  for (TMainCommand c : {TMainCommand::EditUndo, TMainCommand::EditCut, TMainCommand::EditCopy,
+                         TMainCommand::EditPaste})
+    QVERIFY(!bar->Button(c)->isEnabled());
 }
 
 void EditwinFileTest::openLoadsTheFile() {
