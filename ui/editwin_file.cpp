@@ -184,9 +184,10 @@ void TForm_CodeEdit::OpenFile() {
   ShowReadOnlyMark();
 }
 
+// The edit state goes back to initial only when the editor has gone: a closing stopped by the
+// save query leaves the text, and so its state, as it was.
 void TForm_CodeEdit::CloseFile() {
-  close();
-  manager_.SetEditState(TEditState::esInitial);
+  if (close()) manager_.SetEditState(TEditState::esInitial);
 }
 
 void TForm_CodeEdit::SaveFile() {

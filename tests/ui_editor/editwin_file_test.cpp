@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/app_texts.h"
 #include "editor_fixture.h"
 #include "ui/main_menu.h"
 #include "ui/qt_prompts.h"
@@ -399,15 +400,28 @@ void EditwinFileTest::failedWriteKeepsTheTextModified() {
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
 }
 
+// A closing refused in the save query changes nothing: the next Run still asks whether to
+// assemble the modified text again.
 void EditwinFileTest::closingAsksAndMayBeRefused() {
   f_->Start();
-  QTest::keyClicks(f_->Text(), "LD");
-  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel, TConfirmAnswer::No};
+  const std::string path = f_->Write("END.CAS", kEndProgram);
+  f_->editor->OpenFile(path);
+  QVERIFY(f_->manager->Assemble());
+  f_->prompts.asked.clear();
+  QTest::keyClicks(f_->Text(), ";");
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel, TConfirmAnswer::Cancel, TConfirmAnswer::No};
   f_->main->Execute(TMainCommand::FileClose);
   TEditorFixture::DeleteClosedWindows();
   QVERIFY(f_->editor);
   QVERIFY(f_->editor->isVisible());
-  QCOMPARE(f_->manager->GetEditState(), TEditState::esInitial);
+  QCOMPARE(f_->Text()->document()->firstBlock().text(), QStringLiteral(";PGM      START"));
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  f_->main->Execute(TMainCommand::RunRun);
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{ModifiedQuestion(path),
+                                     "confirm: " + std::string(kSourceModifiedText)}));
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
   f_->main->Execute(TMainCommand::FileClose);
   TEditorFixture::DeleteClosedWindows();
   QVERIFY(!f_->editor);
