@@ -101,19 +101,28 @@ QFont EditorFont() {
 
 // --- The editing area ---
 
-TEditArea::TEditArea(TForm_CodeEdit& form) : QPlainTextEdit(&form), form_(form) {}
+TEditArea::TEditArea(TForm_CodeEdit& form) : QPlainTextEdit(&form), form_(form) {
+  connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    if (removed != 0 || added != 0) ++changes_;
+  });
+}
 
 // The order of one key stroke: the window's own look at the key, the key-down rules, the
-// character (for keys that type one), the editing area's handling; then the key-up.
+// character (for keys that type one), the editing area's handling; then the key-up. A key that
+// changed the text (typing, Backspace, Enter, cut, paste, undo) modifies it; one that only
+// moves the caret, selects or copies does not.
 void TEditArea::keyPressEvent(QKeyEvent* event) {
+  const int changesBefore = changes_;
   form_.KeyDown(event);
-  if (form_.EditCommandKey(event)) return;
-  if (!event->text().isEmpty() && !form_.KeyPress()) {
-    event->accept();
-    return;
+  if (!form_.EditCommandKey(event)) {
+    if (!event->text().isEmpty() && !form_.KeyPress()) {
+      event->accept();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+    form_.ShowCaretPosition();
   }
-  QPlainTextEdit::keyPressEvent(event);
-  form_.ShowCaretPosition();
+  if (changes_ != changesBefore) form_.TextTyped();
 }
 
 void TEditArea::keyReleaseEvent(QKeyEvent* event) {
@@ -131,6 +140,7 @@ void TEditArea::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   QPlainTextEdit::inputMethodEvent(event);
+  if (!event->commitString().isEmpty()) form_.TextTyped();
   form_.ShowCaretPosition();
   form_.UpdateUndo();
 }
@@ -353,10 +363,7 @@ void TForm_CodeEdit::SetFocus() {
 
 void TForm_CodeEdit::KeyDown(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && (event->modifiers() & Qt::ControlModifier)) ContextHelp();
-  if (manager_.ErrorPosition() != 0)
-    manager_.SetErrorPosition(0);
-  else
-    manager_.SetEditState(TEditState::esModified);
+  manager_.SetErrorPosition(0);
   ShowCaretPosition();
 }
 
@@ -367,14 +374,14 @@ bool TForm_CodeEdit::KeyPress() {
   if (pending != 0) {
     SetSelection(pending, 0);
     manager_.SetErrorPosition(0);
-    ShowCaretPosition();
-    UpdateUndo();
-    return false;
   }
-  manager_.SetEditState(TEditState::esModified);
   ShowCaretPosition();
   UpdateUndo();
-  return true;
+  return pending == 0;
+}
+
+void TForm_CodeEdit::TextTyped() {
+  manager_.SetEditState(TEditState::esModified);
 }
 
 void TForm_CodeEdit::KeyUp() {

@@ -37,6 +37,7 @@ class TEditArea : public QPlainTextEdit {
 
  private:
   TForm_CodeEdit& form_;
+  int changes_ = 0;  // changes of the text so far, so that a key can tell whether it made one
 };
 
 // The print and printer-setup dialogs; tests put in their own.
@@ -125,6 +126,7 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   // Keys and typing (editwin.cpp).
   void KeyDown(QKeyEvent* event);
   bool KeyPress();
+  void TextTyped();
   void KeyUp();
   bool EditCommandKey(QKeyEvent* event);
   void SelectBytes(const TEditorBytes& bytes, int start, int length);

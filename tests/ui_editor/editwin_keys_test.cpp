@@ -28,6 +28,8 @@ class EditwinKeysTest : public QObject {
   void caretTextCountsBytes();
   void mouseClicksDoNotMoveTheCaretText();
   void typingModifiesTheText();
+  void onlyKeysThatChangeTheTextModifyIt_data();
+  void onlyKeysThatChangeTheTextModifyIt();
   void keyDownOnlyClearsAPendingError();
   void composedTextWhileAnErrorIsPending();
   void assembleErrorIsSelectedInBytes();
@@ -150,6 +152,63 @@ void EditwinKeysTest::typingModifiesTheText() {
   QTest::keyClick(f_->Text(), Qt::Key_Tab);
   QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD\t"));
   QVERIFY(f_->Text()->hasFocus() || !f_->Text()->isActiveWindow());
+}
+
+void EditwinKeysTest::onlyKeysThatChangeTheTextModifyIt_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("anchor");  // the selection, in the text "LD GR1,A"
+  QTest::addColumn<int>("caret");
+  QTest::addColumn<bool>("modifies");
+  const int none = Qt::NoModifier;
+  const int ctrl = Qt::ControlModifier;
+  const int shift = Qt::ShiftModifier;
+  QTest::newRow("right") << int(Qt::Key_Right) << none << 2 << 2 << false;
+  QTest::newRow("up") << int(Qt::Key_Up) << none << 2 << 2 << false;
+  QTest::newRow("end") << int(Qt::Key_End) << none << 2 << 2 << false;
+  QTest::newRow("ctrl+home") << int(Qt::Key_Home) << ctrl << 2 << 2 << false;
+  QTest::newRow("page down") << int(Qt::Key_PageDown) << none << 2 << 2 << false;
+  QTest::newRow("shift+right") << int(Qt::Key_Right) << shift << 2 << 2 << false;
+  QTest::newRow("select all") << int(Qt::Key_A) << ctrl << 2 << 2 << false;
+  QTest::newRow("copy") << int(Qt::Key_C) << ctrl << 0 << 2 << false;
+  QTest::newRow("cut without a selection") << int(Qt::Key_X) << ctrl << 2 << 2 << false;
+  QTest::newRow("shift") << int(Qt::Key_Shift) << none << 2 << 2 << false;
+  QTest::newRow("escape") << int(Qt::Key_Escape) << none << 2 << 2 << false;
+  QTest::newRow("insert") << int(Qt::Key_Insert) << none << 2 << 2 << false;
+  QTest::newRow("F2") << int(Qt::Key_F2) << none << 2 << 2 << false;
+  QTest::newRow("backspace at the start") << int(Qt::Key_Backspace) << none << 0 << 0 << false;
+  QTest::newRow("delete at the end") << int(Qt::Key_Delete) << none << 8 << 8 << false;
+  QTest::newRow("a letter") << int(Qt::Key_X) << none << 2 << 2 << true;
+  QTest::newRow("a blank") << int(Qt::Key_Space) << none << 2 << 2 << true;
+  QTest::newRow("tab") << int(Qt::Key_Tab) << none << 2 << 2 << true;
+  QTest::newRow("enter") << int(Qt::Key_Return) << none << 2 << 2 << true;
+  QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << 2 << 2 << true;
+  QTest::newRow("delete") << int(Qt::Key_Delete) << none << 2 << 2 << true;
+  QTest::newRow("cut") << int(Qt::Key_X) << ctrl << 0 << 2 << true;
+  QTest::newRow("paste") << int(Qt::Key_V) << ctrl << 2 << 2 << true;
+  QTest::newRow("undo") << int(Qt::Key_Z) << ctrl << 2 << 2 << true;
+}
+
+// The edit state says whether the text differs from the one last loaded, saved or assembled:
+// moving the caret, selecting, copying or a key that does nothing leave it as it is.
+void EditwinKeysTest::onlyKeysThatChangeTheTextModifyIt() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, anchor);
+  QFETCH(int, caret);
+  QFETCH(bool, modifies);
+  f_->Start();
+  f_->editor->OpenFile({});
+  // One change that Undo can take back, made without a key.
+  QTextCursor cursor(f_->Text()->document());
+  cursor.insertText("LD GR1,A");
+  QApplication::clipboard()->setText("B");
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
+  f_->Select(anchor, caret);
+  const QString before = f_->Text()->toPlainText();
+  QTest::keyClick(f_->Text(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+  QCOMPARE(f_->Text()->toPlainText() != before, modifies);
+  QCOMPARE(f_->manager->GetEditState(), modifies ? TEditState::esModified : TEditState::esEditing);
 }
 
 void EditwinKeysTest::keyDownOnlyClearsAPendingError() {
