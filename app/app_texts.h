@@ -26,6 +26,11 @@ std::string AssembleErrorText(int lineNumber, std::string_view message);
 std::string CannotOpenFileText(std::string_view fileName);
 // "ファイル <name> を作成できません".
 std::string CannotCreateFileText(std::string_view fileName);
+// Why a text is not saved: "ファイル <name> に保存できません" and, on a second line,
+// "<line>行<column>桁目の文字「<character>」(U+<code>) は Shift-JIS にない文字です。", the code
+// in at least four upper-case hexadecimal digits.
+std::string UnconvertibleCharacterText(std::string_view fileName, int line, int column,
+                                       std::string_view character, char32_t code);
 
 // "実行中..... <seconds>秒経過".
 std::string ElapsedTimeText(long long seconds);

@@ -138,3 +138,12 @@ std::string Utf8ToCp932(std::string_view text) {
   }
   return out;
 }
+
+std::optional<std::size_t> FirstUnconvertibleInCp932(std::string_view text) {
+  const std::size_t run = WellFormedPrefix(text);
+  std::string_view part = text.substr(0, run);
+  std::string converted;
+  if (Encoder().Convert(part, converted) != TConverter::TStop::kDone) return run - part.size();
+  if (run < text.size()) return run;
+  return std::nullopt;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,3 +20,8 @@
 // Bytes 0x00 to 0x7F pass through unchanged in both directions.
 std::string Cp932ToUtf8(std::string_view bytes);
 std::string Utf8ToCp932(std::string_view text);
+
+// Where Utf8ToCp932 would put its first '?' for something it cannot convert: the byte offset in
+// `text` of the first character that cp932 lacks or of the first byte that is not part of a
+// well-formed UTF-8 sequence. None when the whole text converts.
+std::optional<std::size_t> FirstUnconvertibleInCp932(std::string_view text);

@@ -77,3 +77,18 @@ TSourceLines EditorLines(const QPlainTextEdit& editor) {
   for (const QString& line : TextLines(editor)) lines.push_back(ToCp932(line));
   return lines;
 }
+
+std::optional<TUnconvertibleCharacter> FirstUnconvertibleCharacter(const QStringList& lines) {
+  for (int i = 0; i < lines.size(); ++i) {
+    const std::string text = lines[i].toStdString();
+    const std::optional<std::size_t> at = FirstUnconvertibleInCp932(text);
+    if (!at) continue;
+    const QString before = QString::fromUtf8(text.data(), static_cast<qsizetype>(*at));
+    const qsizetype position = before.size();
+    const bool pair = lines[i][position].isHighSurrogate() && position + 1 < lines[i].size() &&
+                      lines[i][position + 1].isLowSurrogate();
+    return TUnconvertibleCharacter{i + 1, static_cast<int>(ToCp932(before).size()) + 1,
+                                   lines[i].mid(position, pair ? 2 : 1)};
+  }
+  return std::nullopt;
+}

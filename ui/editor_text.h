@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,15 @@ QString DisplayText(const TSourceLines& lines);
 QStringList TextLines(const QPlainTextEdit& editor);
 // The same lines as cp932 bytes.
 TSourceLines EditorLines(const QPlainTextEdit& editor);
+// The first character of the lines that cp932 lacks (ToCp932 would make it '?'): its 1-based
+// line, its 1-based column counted in cp932 bytes as the caret text counts it, and the
+// character itself.
+struct TUnconvertibleCharacter {
+  int Line = 0;
+  int Column = 0;
+  QString Character;
+};
+std::optional<TUnconvertibleCharacter> FirstUnconvertibleCharacter(const QStringList& lines);
 // cp932 bytes of a Unicode text, and back.
 std::string ToCp932(const QString& text);
 QString FromCp932(std::string_view bytes);

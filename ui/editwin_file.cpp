@@ -126,8 +126,18 @@ bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
 }
 
 // Every line followed by CR LF. The file is replaced whole or not at all, and a file with the
-// read-only attribute is not replaced.
+// read-only attribute is not replaced. A text with a character that cp932 lacks is not written
+// at all: the file would hold a '?' where the user sees the character.
 bool TForm_CodeEdit::WriteText(const std::string& fileName) {
+  if (const std::optional<TUnconvertibleCharacter> found =
+          FirstUnconvertibleCharacter(TextLines(*editor_))) {
+    prompts_.MessageBox(std::string(kAppTitle),
+                        UnconvertibleCharacterText(fileName, found->Line, found->Column,
+                                                   found->Character.toStdString(),
+                                                   found->Character.toUcs4().front()),
+                        TMessageIcon::Error);
+    return false;
+  }
   std::string bytes;
   for (const std::string& line : Lines()) bytes += line + "\r\n";
   QSaveFile file(FileNameText(fileName));

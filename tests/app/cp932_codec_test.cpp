@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -82,6 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
         TOneWayCase{"\xe3\x81"
                     "A\xe3\x81\x82",
                     "??A\x82\xa0"}));
+
+struct TUnconvertibleCase {
+  std::string Utf8;
+  std::optional<std::size_t> Offset;
+};
+
+class Utf8FirstUnconvertible : public testing::TestWithParam<TUnconvertibleCase> {};
+
+// The offset points at what becomes the first '?' of the conversion.
+TEST_P(Utf8FirstUnconvertible, IsWhereTheFirstQuestionMarkComesFrom) {
+  const std::optional<std::size_t> offset = FirstUnconvertibleInCp932(GetParam().Utf8);
+  EXPECT_EQ(offset, GetParam().Offset);
+  if (offset) {
+    EXPECT_EQ(Utf8ToCp932(GetParam().Utf8.substr(*offset)).front(), '?');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Utf8FirstUnconvertible,
+                         testing::Values(TUnconvertibleCase{"", std::nullopt},
+                                         TUnconvertibleCase{"LD GR1,A ; 漢字ｶ①?", std::nullopt},
+                                         TUnconvertibleCase{"café é", 3},
+                                         TUnconvertibleCase{"あ😀", 3},
+                                         TUnconvertibleCase{"あé😀", 3},
+                                         // Not well-formed UTF-8, after a character that converts.
+                                         TUnconvertibleCase{"あÿ", 3},
+                                         TUnconvertibleCase{"ABã", 2}));
 
 // Every two-byte code that decodes to a character comes back to that character: nothing is
 // lost on the way from text to bytes and back. (Bytes need not come back unchanged: cp932 holds

@@ -1,6 +1,7 @@
 // The code editor's files: opening, the save query, saving, the read-only mark, inserting.
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QTextBlock>
@@ -70,6 +71,7 @@ class EditwinFileTest : public QObject {
   void saveAsReplacesAWritableFileWithoutAsking();
   void saveAsRefusesAReadOnlyFile();
   void failedWriteKeepsTheTextModified();
+  void charactersThatCp932LacksAreNotSaved();
   void closingAsksAndMayBeRefused();
   void editorMadeAgainShowsTheSourceFile();
   void insertFileInsertsAtTheCaret();
@@ -398,6 +400,48 @@ void EditwinFileTest::failedWriteKeepsTheTextModified() {
            (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(nowhere)}));
   QVERIFY(f_->Text()->document()->isModified());
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+}
+
+// A character that cp932 lacks would be written as '?': Save, Save As and the save query
+// name it, with its line and column as the caret text counts them, and write nothing.
+void EditwinFileTest::charactersThatCp932LacksAreNotSaved() {
+  f_->Start();
+  const std::string path = f_->Write("END.CAS", kEndProgram);
+  f_->editor->OpenFile(path);
+  QApplication::clipboard()->setText(QStringLiteral("; ア caf\u00e9 \U0001F600"));
+  f_->PutCaret(f_->Text()->document()->findBlockByNumber(1).position() + 13);
+  QTest::keyClick(f_->Text(), Qt::Key_V, Qt::ControlModifier);
+  auto refused = [](const std::string& name, int column, const char* character) {
+    return "message Tsumiki for Windows: ファイル " + name + " に保存できません\r2行" +
+           std::to_string(column) + "桁目の文字" + character + " は Shift-JIS にない文字です。";
+  };
+  const std::string other = f_->Path("OTHER.CAS");
+  f_->prompts.saveAnswers = {TFileChoice{other, false}};
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
+  f_->main->Execute(TMainCommand::FileSave);
+  f_->main->Execute(TMainCommand::FileSaveAs);
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(f_->editor);
+  const std::string e = "「é」(U+00E9)";
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{refused(path, 22, e.c_str()), "save dialog: END.CAS",
+                                     refused(other, 22, e.c_str()), ModifiedQuestion(other),
+                                     refused(other, 22, e.c_str())}));
+  QCOMPARE(f_->Read(path), QByteArray(kEndProgram));
+  QVERIFY(!QFile::exists(QString::fromStdString(other)));
+  QVERIFY(f_->Text()->document()->isModified());
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+
+  // Without the é the emoji is the first; without both the text is saved.
+  f_->prompts.asked.clear();
+  f_->Text()->setPlainText(f_->Text()->toPlainText().replace(u'\u00e9', u'e'));
+  f_->main->Execute(TMainCommand::FileSave);
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{refused(other, 24, "「😀」(U+1F600)")});
+  f_->Text()->setPlainText(f_->Text()->toPlainText().remove(QStringLiteral("\U0001F600")));
+  f_->main->Execute(TMainCommand::FileSave);
+  QCOMPARE(f_->Read(other), QByteArray("PGM      START\r\n         EXIT; \x83\x41 cafe \r\n"
+                                       "         END\r\n"));
 }
 
 // A closing refused in the save query changes nothing: the next Run still asks whether to
