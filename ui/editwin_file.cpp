@@ -126,8 +126,9 @@ bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
 }
 
 // Every line followed by CR LF. The file is replaced whole or not at all, and a file with the
-// read-only attribute is not replaced. A text with a character that cp932 lacks is not written
-// at all: the file would hold a '?' where the user sees the character.
+// read-only attribute is not replaced; only in a folder that takes no new file is a writable
+// file written in place, the one way to save it there. A text with a character that cp932 lacks
+// is not written at all: the file would hold a '?' where the user sees the character.
 bool TForm_CodeEdit::WriteText(const std::string& fileName) {
   if (const std::optional<TUnconvertibleCharacter> found =
           FirstUnconvertibleCharacter(TextLines(*editor_))) {
@@ -141,6 +142,7 @@ bool TForm_CodeEdit::WriteText(const std::string& fileName) {
   std::string bytes;
   for (const std::string& line : Lines()) bytes += line + "\r\n";
   QSaveFile file(FileNameText(fileName));
+  file.setDirectWriteFallback(true);
   const bool written = !IsReadOnlyFile(fileName) && file.open(QIODevice::WriteOnly) &&
                        file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
                            static_cast<qint64>(bytes.size()) &&

@@ -1,7 +1,11 @@
 // The code editor's files: opening, the save query, saving, the read-only mark, inserting.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QTextBlock>
@@ -71,6 +75,8 @@ class EditwinFileTest : public QObject {
   void saveAsReplacesAWritableFileWithoutAsking();
   void saveAsRefusesAReadOnlyFile();
   void failedWriteKeepsTheTextModified();
+  void savingReplacesTheFileWhole();
+  void savesOverAWritableFileInAFolderThatIsNot();
   void charactersThatCp932LacksAreNotSaved();
   void closingAsksAndMayBeRefused();
   void editorMadeAgainShowsTheSourceFile();
@@ -400,6 +406,48 @@ void EditwinFileTest::failedWriteKeepsTheTextModified() {
            (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(nowhere)}));
   QVERIFY(f_->Text()->document()->isModified());
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+}
+
+// Where the folder allows it, the saved text goes to a new file that takes the old one's
+// place, so that a write that fails half-way leaves the old content whole.
+void EditwinFileTest::savingReplacesTheFileWhole() {
+  f_->Start();
+  const std::string path = f_->Write("A.CAS", "LD\r\n");
+  struct stat before {};
+  QCOMPARE(::stat(path.c_str(), &before), 0);
+  f_->editor->OpenFile(path);
+  QTest::keyClicks(f_->Text(), "X");
+  f_->editor->SaveFile();
+  struct stat after {};
+  QCOMPARE(::stat(path.c_str(), &after), 0);
+  QCOMPARE(f_->Read(path), QByteArray("XLD\r\n"));
+  QVERIFY(after.st_ino != before.st_ino);
+}
+
+// No temporary file can be made in a folder that the user may not write, so a writable file
+// there is written in place; a new file cannot be made there at all.
+void EditwinFileTest::savesOverAWritableFileInAFolderThatIsNot() {
+  if (::geteuid() == 0)
+    QSKIP("root may write into every folder: the folder's permissions do not bite");
+  f_->Start();
+  const QString folder = f_->dir.filePath("locked");
+  QVERIFY(QDir().mkdir(folder));
+  const std::string path = f_->Write("locked/A.CAS", "LD\r\n");
+  f_->editor->OpenFile(path);
+  QTest::keyClicks(f_->Text(), "X");
+  QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const auto unlock = qScopeGuard([&] {
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  });
+  f_->editor->SaveFile();
+  const std::string other = f_->Path("locked/B.CAS");
+  f_->prompts.saveAnswers = {TFileChoice{other, false}};
+  f_->editor->SaveFileAs();
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(other)}));
+  QCOMPARE(f_->Read(path), QByteArray("XLD\r\n"));
+  QVERIFY(!QFile::exists(QString::fromStdString(other)));
 }
 
 // A character that cp932 lacks would be written as '?': Save, Save As and the save query
