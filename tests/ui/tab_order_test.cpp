@@ -109,7 +109,7 @@ void TabOrderTest::tabFollowsWhatTheUserSees_data() {
   const QStringList findOptions = {"WholeWord", "MatchCase", "Up/Down"};
   const QStringList rewriteChoices = {"16進表記(&H)/10進表記(&D)/ 2進表記(&B)",
                                       "レジスタ(&R)/メモリ(&M)", "書き換え", "閉じる(&C)",
-                                      "ヘルプ(&H)"};
+                                      "BitBtn_Help"};
   QTest::newRow("find") << TMakeDialog(FindDialog)
                         << QStringList{"FindText"} + findOptions +
                                QStringList{"FindNext", "Cancel"};
