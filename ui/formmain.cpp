@@ -320,9 +320,11 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-  // A run in progress ends after its instruction; the event loop ends when it is back.
+  // A run in progress ends after its instruction. exit() ends every event loop, a modal
+  // dialog's too, and cannot be refused: quit() would first ask each window to close, and the
+  // code viewer only minimizes.
   manager_.SetShuttingDown(true);
-  QCoreApplication::quit();
+  QCoreApplication::exit(0);
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {

@@ -354,7 +354,14 @@ void FormMainTest::closingAsksTheEditor() {
     QVERIFY(f_->window->isVisible());
     QVERIFY(!f_->manager->ShuttingDown());
     editor.canClose = true;
-    f_->window->Execute(C::FileExit);
+    // As in the program, the close comes while the event loop runs, and ends it. The guard
+    // turns a loop that goes on into a failure.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(20000);
+    QTimer::singleShot(0, f_->window.get(), [this] { f_->window->Execute(C::FileExit); });
+    QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(editor.commands, (QStringList{"can close", "can close"}));
   }
   QVERIFY(!f_->window->isVisible());

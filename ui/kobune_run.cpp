@@ -1,0 +1,92 @@
+#include "ui/kobune_run.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <cstdio>
+
+#include "app/app_manager.h"
+#include "ui/editwin.h"
+#include "ui/formmain.h"
+#include "ui/qt_event_pump.h"
+#include "ui/qt_prompts.h"
+#include "ui/qt_window_factory.h"
+#include "ui/run_windows.h"
+#include "ui/single_instance.h"
+#include "ui/title.h"
+
+namespace {
+
+// Setup mode creates the desktop entries and the .CAS association; this build has none yet.
+int RunSetupMode() {
+  std::fputs("kobune: setup mode (/SETUP) is not available in this build.\n", stderr);
+  return 1;
+}
+
+void OpenStartFile(const QString& file, TAppManager& manager, TQtWindowFactory& windows) {
+  const std::string name = file.toStdString();
+  if (TCodeEditorView* editor = windows.CreateCodeEditor()) {
+    editor->OpenFile(name);
+  } else {
+    // Without an editor window the file is still the program's source: Assemble and the run
+    // commands read it from disk.
+    manager.SourceFileOpened(name);
+  }
+}
+
+void ApplyShowCommand(QWidget& window, TShowCommand show) {
+  switch (show) {
+    case TShowCommand::Minimized: window.showMinimized(); break;
+    case TShowCommand::Maximized: window.showMaximized(); break;
+    case TShowCommand::Normal: window.showNormal(); break;
+  }
+}
+
+// Every window but the main window, each saving its placement as it goes. The list is taken
+// first and each entry looked at again, since a window's end may take another with it.
+void DestroyOtherWindows(const QWidget& mainWindow) {
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != &mainWindow && !window->parentWidget()) windows << window;
+  for (const QPointer<QWidget>& window : windows) delete window.data();
+}
+
+}  // namespace
+
+int RunKobune(const TStartOptions& options) {
+  // A second instance ends before it reads or writes anything, so that it cannot overwrite the
+  // settings the running instance saves meanwhile.
+  TSingleInstance instance;
+  if (!instance.Acquire()) return 0;
+
+  TAppManager manager;
+  if (options.SetupMode()) return RunSetupMode();
+
+  TQtPrompts prompts;
+  TQtEventPump pump;
+  TQtWindowFactory windows;
+  manager.SetPrompts(&prompts);
+  manager.SetEventPump(&pump);
+  manager.SetWindowFactory(&windows);
+  windows.MakeCodeEditor = [&] { return new TForm_CodeEdit(manager, prompts); };
+  RegisterRunWindows(windows, manager, prompts);
+
+  QApplication::processEvents();
+  new TForm_Title;
+  QApplication::processEvents();
+
+  int result = 0;
+  {
+    TForm_Main mainWindow(manager, windows, prompts);
+    prompts.SetParent(&mainWindow);
+    const QString file = options.FirstExistingFile();
+    if (!file.isEmpty()) OpenStartFile(file, manager, windows);
+    ApplyShowCommand(mainWindow, options.show);
+    result = QApplication::exec();
+    // The other windows go before the main window and the manager they link into.
+    DestroyOtherWindows(mainWindow);
+  }
+  manager.SetWindowFactory(nullptr);
+  manager.SetEventPump(nullptr);
+  manager.SetPrompts(nullptr);
+  return result;
+}
