@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/app_manager.h"
@@ -9,6 +10,7 @@
 #include "ui/formmain.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
+#include "ui/qt_translations.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
 #include "ui/single_instance.h"
@@ -57,6 +59,11 @@ int RunKobune(const TStartOptions& options) {
   // settings the running instance saves meanwhile.
   TSingleInstance instance;
   if (!instance.Acquire()) return 0;
+
+  // Qt's own dialogs and buttons speak Japanese beside the program's texts; without Qt's
+  // translation they stay English and the program goes on.
+  QTranslator qtTexts;
+  if (LoadQtTranslations(qtTexts)) QCoreApplication::installTranslator(&qtTexts);
 
   TAppManager manager;
   if (options.SetupMode()) return RunSetupMode();
