@@ -30,9 +30,9 @@ namespace {
 // Shows a message box of fixed size, wide enough for its title, and returns the button pressed.
 QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& title, const QString& text,
                                 QMessageBox::StandardButtons buttons, QWidget* parent,
-                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+                                QMessageBox::StandardButton defaultButton) {
   QMessageBox box(icon, title, text, buttons, parent);
-  if (defaultButton != QMessageBox::NoButton) box.setDefaultButton(defaultButton);
+  box.setDefaultButton(defaultButton);
   SetFixedFrame(&box);
   box.exec();
   return box.standardButton(box.clickedButton());
@@ -41,7 +41,8 @@ QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& title, co
 }  // namespace
 
 void TQtPrompts::Information(const std::string& text) {
-  Ask(QMessageBox::Information, ApplicationTitle(), MessageText(text), QMessageBox::Ok, Parent());
+  Ask(QMessageBox::Information, ApplicationTitle(), MessageText(text), QMessageBox::Ok, Parent(),
+      QMessageBox::Ok);
 }
 
 bool TQtPrompts::WarningYesNo(const std::string& text) {
@@ -88,7 +89,8 @@ QMessageBox::Icon BoxIcon(TMessageIcon icon) {
 }  // namespace
 
 void TQtPrompts::MessageBox(const std::string& title, const std::string& text, TMessageIcon icon) {
-  Ask(BoxIcon(icon), QString::fromStdString(title), MessageText(text), QMessageBox::Ok, Parent());
+  Ask(BoxIcon(icon), QString::fromStdString(title), MessageText(text), QMessageBox::Ok, Parent(),
+      QMessageBox::Ok);
 }
 
 void TQtPrompts::Beep() {
