@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -101,28 +102,20 @@ QFont EditorFont() {
 
 // --- The editing area ---
 
-TEditArea::TEditArea(TForm_CodeEdit& form) : QPlainTextEdit(&form), form_(form) {
-  connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
-    if (removed != 0 || added != 0) ++changes_;
-  });
-}
+TEditArea::TEditArea(TForm_CodeEdit& form) : QPlainTextEdit(&form), form_(form) {}
 
 // The order of one key stroke: the window's own look at the key, the key-down rules, the
-// character (for keys that type one), the editing area's handling; then the key-up. A key that
-// changed the text (typing, Backspace, Enter, cut, paste, undo) modifies it; one that only
-// moves the caret, selects or copies does not.
+// character (for keys that type one), the editing area's handling; then the key-up. Whether the
+// key modified the text is the document's business (TextEdited).
 void TEditArea::keyPressEvent(QKeyEvent* event) {
-  const int changesBefore = changes_;
   form_.KeyDown(event);
-  if (!form_.EditCommandKey(event)) {
-    if (!event->text().isEmpty() && !form_.KeyPress()) {
-      event->accept();
-      return;
-    }
-    QPlainTextEdit::keyPressEvent(event);
-    form_.ShowCaretPosition();
+  if (form_.EditCommandKey(event)) return;
+  if (!event->text().isEmpty() && !form_.KeyPress()) {
+    event->accept();
+    return;
   }
-  if (changes_ != changesBefore) form_.TextTyped();
+  QPlainTextEdit::keyPressEvent(event);
+  form_.ShowCaretPosition();
 }
 
 void TEditArea::keyReleaseEvent(QKeyEvent* event) {
@@ -131,16 +124,23 @@ void TEditArea::keyReleaseEvent(QKeyEvent* event) {
 }
 
 // Text composed with an input method arrives without a key-down of its own: it is typing as far
-// as the edit state and the pending error position go.
+// as the edit state and the pending error position go. A text swallowed while an error is
+// pending only ends the composition.
 void TEditArea::inputMethodEvent(QInputMethodEvent* event) {
-  if (!event->commitString().isEmpty() && !form_.KeyPress()) {
-    QInputMethodEvent nothing;
-    QPlainTextEdit::inputMethodEvent(&nothing);
+  const bool swallowed = !event->commitString().isEmpty() && !form_.KeyPress();
+  QInputMethodEvent nothing;
+  // The text being composed is shown in place, which the document reports as a change of the
+  // line; only a change of the text itself is an edit.
+  const QString before = toPlainText();
+  {
+    const QScopedValueRollback composing(form_.notEdited_, true);
+    QPlainTextEdit::inputMethodEvent(swallowed ? &nothing : event);
+  }
+  if (toPlainText() != before) form_.TextEdited();
+  if (swallowed) {
     event->accept();
     return;
   }
-  QPlainTextEdit::inputMethodEvent(event);
-  if (!event->commitString().isEmpty()) form_.TextTyped();
   form_.ShowCaretPosition();
   form_.UpdateUndo();
 }
@@ -221,12 +221,17 @@ TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
   SetEditModeText(std::string(EditStateText(manager_.GetEditState())));
   ShowReadOnlyMark();
   connect(editor_, &QPlainTextEdit::undoAvailable, this, &TForm_CodeEdit::UpdateUndo);
+  connect(editor_->document(), &QTextDocument::contentsChange, this,
+          [this](int, int removed, int added) {
+            if (!notEdited_ && (removed != 0 || added != 0)) TextEdited();
+          });
   UpdateUndo();
   show();
 }
 
 TForm_CodeEdit::~TForm_CodeEdit() {
   editor_->disconnect(this);
+  editor_->document()->disconnect(this);
   SavePlacement(this, manager_.Settings(), kPlacementSection);
   TForm_Main* main = Main();
   if (main) main->SetEditMenuEnabled(false);
@@ -380,7 +385,11 @@ bool TForm_CodeEdit::KeyPress() {
   return pending == 0;
 }
 
-void TForm_CodeEdit::TextTyped() {
+// Every change of the text but the program's own loading is the user's edit, whatever made it:
+// a key, a menu, a speed button, the replace dialog, Insert file or a drop. It modifies the text
+// and, as the key-down of a typed key does, ends the hold of a pending error position.
+void TForm_CodeEdit::TextEdited() {
+  manager_.SetErrorPosition(0);
   manager_.SetEditState(TEditState::esModified);
 }
 

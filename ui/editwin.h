@@ -37,7 +37,6 @@ class TEditArea : public QPlainTextEdit {
 
  private:
   TForm_CodeEdit& form_;
-  int changes_ = 0;  // changes of the text so far, so that a key can tell whether it made one
 };
 
 // The print and printer-setup dialogs; tests put in their own.
@@ -126,7 +125,7 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   // Keys and typing (editwin.cpp).
   void KeyDown(QKeyEvent* event);
   bool KeyPress();
-  void TextTyped();
+  void TextEdited();
   void KeyUp();
   bool EditCommandKey(QKeyEvent* event);
   void SelectBytes(const TEditorBytes& bytes, int start, int length);
@@ -166,6 +165,9 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   QAction* repeatItem_ = nullptr;
   std::optional<TMainCommand> repeatCommand_;
   bool readOnly_ = false;
+  // The document's changes are not the user's edits: the program loads a text, or the text
+  // being composed is shown.
+  bool notEdited_ = false;
   QPointer<TSearchDialog> findDialog_;
   QPointer<TSearchDialog> replaceDialog_;
   QPrinter printer_;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
@@ -118,7 +119,10 @@ bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
     }
     lines = std::move(file.Lines);
   }
-  editor_->setPlainText(DisplayText(lines));
+  {
+    const QScopedValueRollback loading(notEdited_, true);
+    editor_->setPlainText(DisplayText(lines));
+  }
   SetCaption(fileName);
   editor_->document()->setModified(false);
   UpdateUndo();

@@ -199,11 +199,11 @@ void EditwinKeysTest::onlyKeysThatChangeTheTextModifyIt() {
   QFETCH(bool, modifies);
   f_->Start();
   f_->editor->OpenFile({});
-  // One change that Undo can take back, made without a key.
+  // One change that Undo can take back; then the state as an assembly leaves it.
   QTextCursor cursor(f_->Text()->document());
   cursor.insertText("LD GR1,A");
+  f_->manager->SetEditState(TEditState::esEditing);
   QApplication::clipboard()->setText("B");
-  QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
   f_->Select(anchor, caret);
   const QString before = f_->Text()->toPlainText();
   QTest::keyClick(f_->Text(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -213,8 +213,7 @@ void EditwinKeysTest::onlyKeysThatChangeTheTextModifyIt() {
 
 void EditwinKeysTest::keyDownOnlyClearsAPendingError() {
   f_->Start();
-  f_->editor->OpenFile({});
-  f_->Text()->setPlainText("LD GR9,A");
+  f_->editor->OpenFile(f_->Write("A.CAS", "LD GR9,A"));
   f_->editor->SetSelection(3, 3);
   f_->manager->SetErrorPosition(3);
   QTest::keyClick(f_->Text(), Qt::Key_Shift);
@@ -222,25 +221,24 @@ void EditwinKeysTest::keyDownOnlyClearsAPendingError() {
   QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
   // Now typing replaces the selected error as usual.
   QTest::keyClicks(f_->Text(), "GR1");
-  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD GR1,A"));
+  QCOMPARE(f_->Text()->document()->firstBlock().text(), QStringLiteral("LD GR1,A"));
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
 }
 
 void EditwinKeysTest::composedTextWhileAnErrorIsPending() {
   f_->Start();
-  f_->editor->OpenFile({});
-  f_->Text()->setPlainText("LD GR9,A");
+  f_->editor->OpenFile(f_->Write("A.CAS", "LD GR9,A"));
   f_->editor->SetSelection(3, 3);
   f_->manager->SetErrorPosition(3);
   QInputMethodEvent composed;
   composed.setCommitString(QStringLiteral("あ"));
   QApplication::sendEvent(f_->Text(), &composed);
-  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD GR9,A"));
+  QCOMPARE(f_->Text()->document()->firstBlock().text(), QStringLiteral("LD GR9,A"));
   QCOMPARE(f_->Selection(), qMakePair(3, 3));
   QCOMPARE(f_->manager->ErrorPosition(), 0);
   QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
   QApplication::sendEvent(f_->Text(), &composed);
-  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD あGR9,A"));
+  QCOMPARE(f_->Text()->document()->firstBlock().text(), QStringLiteral("LD あGR9,A"));
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
 }
 
