@@ -23,6 +23,13 @@ enum class TEditState : std::uint8_t {
   esModified = 2,
 };
 
+// Every state, in the order of the values.
+inline constexpr TRunState kRunStates[] = {
+    TRunState::rsInitial, TRunState::rsReady,    TRunState::rsFastRun, TRunState::rsRun,
+    TRunState::rsTrace,   TRunState::rsToCursor, TRunState::rsPaused,  TRunState::rsEnded};
+inline constexpr TEditState kEditStates[] = {TEditState::esInitial, TEditState::esEditing,
+                                             TEditState::esModified};
+
 // A run is in progress in the four running states.
 constexpr bool IsRunInProgress(TRunState state) {
   switch (state) {

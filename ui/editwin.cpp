@@ -22,6 +22,7 @@
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
 #include "ui/search_dialog.h"
+#include "ui/status_panel.h"
 
 namespace {
 
@@ -272,9 +273,13 @@ QAction* TForm_CodeEdit::PopupAction(TMainCommand command) const {
 void TForm_CodeEdit::SizeBottomBar() {
   const QFontMetrics metrics(font());
   bottom_->setFixedHeight(metrics.height() + 4 + 4 * kBevelWidth);
-  editMode_->setFixedWidth(5 * metrics.height() + 4 * kBevelWidth);
-  readOnlyPanel_->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("書込み禁止")) +
-                                4 * kBevelWidth + 4);
+  QStringList editStates;
+  for (const TEditState state : kEditStates) editStates << QString::fromUtf8(EditStateText(state));
+  editMode_->setFixedWidth(
+      StatusPanelWidth(*editMode_, 5 * metrics.height() + 4 * kBevelWidth, editStates));
+  const QString readOnly = QString::fromUtf8(kReadOnlyText);
+  readOnlyPanel_->setFixedWidth(StatusPanelWidth(
+      *readOnlyPanel_, metrics.horizontalAdvance(readOnly) + 4 * kBevelWidth + 4, {readOnly}));
 }
 
 TForm_Main* TForm_CodeEdit::Main() const {

@@ -60,6 +60,8 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   static constexpr int kOpenDialogHelpContext = 4004;
   static constexpr int kSaveDialogHelpContext = 4007;
   static constexpr const char* kPlacementSection = "TForm_CodeEdit";
+  // The read-only panel's text while the read-only mark is set.
+  static constexpr const char* kReadOnlyText = "書込み禁止";
 
   QPlainTextEdit* Editor() const { return editor_; }
   QLabel* EditModePanel() const { return editMode_; }

@@ -61,7 +61,7 @@ void TForm_CodeEdit::SetCaption(const std::string& fileName) {
 }
 
 void TForm_CodeEdit::ShowReadOnlyMark() {
-  readOnlyPanel_->setText(readOnly_ ? QStringLiteral("書込み禁止") : QString());
+  readOnlyPanel_->setText(readOnly_ ? QString::fromUtf8(kReadOnlyText) : QString());
 }
 
 TFileDialogRequest TForm_CodeEdit::OpenDialogRequest() const {

@@ -19,6 +19,7 @@
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
+#include "ui/status_panel.h"
 
 namespace {
 
@@ -125,8 +126,13 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
   bottom->addWidget(panel_RunMode_);
   bottom->addWidget(panel_StatusBar_, 1);
   panel_Bottom->setFixedHeight(textHeight + 4 + 4 * panel_RunMode_->frameWidth());
-  panel_RunMode_->setFixedWidth(5 * textHeight + 4 * panel_RunMode_->frameWidth());
+  panel_RunMode_->setObjectName(QStringLiteral("Panel_RunMode"));
+  panel_StatusBar_->setObjectName(QStringLiteral("Panel_StatusBar"));
   panel_RunMode_->setAlignment(Qt::AlignCenter);
+  QStringList runStates;
+  for (const TRunState state : kRunStates) runStates << QString::fromUtf8(RunStateText(state));
+  panel_RunMode_->setFixedWidth(StatusPanelWidth(
+      *panel_RunMode_, 5 * textHeight + 4 * panel_RunMode_->frameWidth(), runStates));
   panel_StatusBar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

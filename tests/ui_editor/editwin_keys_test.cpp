@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "editor_fixture.h"
+#include "status_panel_check.h"
 #include "ui/help_viewer.h"
 #include "ui/main_menu.h"
 #include "ui/speedbar.h"
@@ -27,6 +28,8 @@ class EditwinKeysTest : public QObject {
   void caretTextCountsBytes_data();
   void caretTextCountsBytes();
   void mouseClicksDoNotMoveTheCaretText();
+  void statusPanelsShowTheirTextsWhole_data();
+  void statusPanelsShowTheirTextsWhole();
   void typingModifiesTheText();
   void onlyKeysThatChangeTheTextModifyIt_data();
   void onlyKeysThatChangeTheTextModifyIt();
@@ -138,6 +141,42 @@ void EditwinKeysTest::mouseClicksDoNotMoveTheCaretText() {
   QTest::mouseClick(f_->Text()->viewport(), Qt::LeftButton, {}, second.center());
   QCOMPARE(f_->Text()->textCursor().blockNumber(), 1);
   QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("(9,1)"));
+}
+
+void EditwinKeysTest::statusPanelsShowTheirTextsWhole_data() {
+  QTest::addColumn<int>("spacing");
+  QTest::newRow("the usual font") << 0;
+  QTest::newRow("a font with wide texts") << 8;
+}
+
+// Each panel is as wide as its longest text needs; where the design's width suffices, it is the
+// designed width.
+void EditwinKeysTest::statusPanelsShowTheirTextsWhole() {
+  QFETCH(int, spacing);
+  const TSpacedApplicationFont font(spacing);
+  f_->Start();
+  // A read-only text with the caret in line 10000, column 255.
+  QByteArray text = QByteArray("\r\n").repeated(9999) + QByteArray(254, 'A') + "\r\n";
+  f_->prompts.openAnswers.push_back(TFileChoice{f_->Write("LONG.CAS", text), true});
+  f_->main->Execute(C::FileOpen);
+  QVERIFY(QTest::qWaitForWindowExposed(f_->editor));
+  f_->editor->SetSelection(9999 * 2 + 254, 0);
+  QTest::keyClick(f_->Text(), Qt::Key_Shift);
+  QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("(255,10000)"));
+  CheckShownWhole(f_->editor->StatusPanel());
+  QCOMPARE(f_->editor->ReadOnlyPanel()->text(), QString::fromUtf8(TForm_CodeEdit::kReadOnlyText));
+  CheckShownWhole(f_->editor->ReadOnlyPanel());
+  for (const TEditState state : kEditStates) {
+    f_->manager->SetEditState(state);
+    QCOMPARE(f_->editor->EditModePanel()->text(), QString::fromUtf8(EditStateText(state)));
+    CheckShownWhole(f_->editor->EditModePanel());
+  }
+  if (spacing == 0) {
+    const QFontMetrics metrics(f_->editor->font());
+    QCOMPARE(f_->editor->EditModePanel()->width(), 5 * metrics.height() + 4);
+    QCOMPARE(f_->editor->ReadOnlyPanel()->width(),
+             metrics.horizontalAdvance(QString::fromUtf8(TForm_CodeEdit::kReadOnlyText)) + 8);
+  }
 }
 
 void EditwinKeysTest::typingModifiesTheText() {

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "run_fixture.h"
+#include "status_panel_check.h"
 #include "ui/formview_model.h"
 #include "ui/formview_scroll.h"
 
@@ -190,6 +191,27 @@ class TFormViewTest : public QObject {
     delete viewer;  // leaves no active window behind
     QCOMPARE(f_->manager->ActiveWindow(), nullptr);
     QCOMPARE(f_->manager->CodeViewer(), nullptr);
+  }
+
+  // The run-mode panel shows every state's text whole, at the designed width where that
+  // suffices.
+  void RunModePanelShowsEveryStateWhole_data() {
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("the usual font") << 0;
+    QTest::newRow("a font with wide texts") << 8;
+  }
+  void RunModePanelShowsEveryStateWhole() {
+    QFETCH(int, spacing);
+    const TSpacedApplicationFont font(spacing);
+    auto* viewer = new TForm_CodeView(*f_->manager);
+    QVERIFY(QTest::qWaitForWindowExposed(viewer));
+    auto* panel = viewer->findChild<QLabel*>("Panel_RunMode");
+    for (const TRunState state : kRunStates) {
+      f_->manager->SetRunState(state);
+      QCOMPARE(viewer->RunModeText(), QString::fromUtf8(RunStateText(state)));
+      CheckShownWhole(panel);
+    }
+    if (spacing == 0) QCOMPARE(panel->width(), 5 * QFontMetrics(viewer->font()).height() + 4);
   }
 
   void ClosingMinimizes() {
