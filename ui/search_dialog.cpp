@@ -13,6 +13,7 @@
 
 #include "ui/cp932_bytes.h"
 #include "ui/editor_text.h"
+#include "ui/fixed_window.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ TSearchDialog::TSearchDialog(TKind kind, QWidget* parent)
 
   connect(findText_, &QLineEdit::textChanged, this, &TSearchDialog::EnableButtons);
   EnableButtons();
+  // The platform's find and replace dialogs have a fixed size.
+  SetFixedFrame(this);
 }
 
 void TSearchDialog::EnableButtons() {

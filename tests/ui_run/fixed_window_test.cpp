@@ -15,6 +15,7 @@
 #include "ui/memwrite.h"
 #include "ui/qt_prompts.h"
 #include "ui/register.h"
+#include "ui/search_dialog.h"
 
 using TMaker = std::function<QWidget*(TRunFixture&)>;
 Q_DECLARE_METATYPE(TMaker)
@@ -47,6 +48,12 @@ class TFixedWindowTest : public QObject {
         << false;
     QTest::newRow("input dialog") << TMaker([](TRunFixture& f) {
       return new TForm_VMIn(nullptr, f.manager.get());
+    }) << false;
+    QTest::newRow("find dialog") << TMaker([](TRunFixture&) {
+      return new TSearchDialog(TSearchDialog::TKind::Find, nullptr);
+    }) << false;
+    QTest::newRow("replace dialog") << TMaker([](TRunFixture&) {
+      return new TSearchDialog(TSearchDialog::TKind::Replace, nullptr);
     }) << false;
     QTest::newRow("register window")
         << TMaker([](TRunFixture& f) { return new TForm_VMRegister(*f.manager, f.prompts); })
