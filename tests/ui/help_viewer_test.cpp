@@ -1,6 +1,7 @@
 #include "ui/help_viewer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextBrowser>
@@ -13,6 +14,7 @@ class HelpViewerTest : public QObject {
   void everyWindowHasATopic();
   void unknownTopicShowsTheContents();
   void everyContentsLinkLeadsToATopic();
+  void everyPageOfTheHelpFolderIsBuiltIn();
   void searchNarrowsTheIndex();
   void helpContextIsInherited();
 };
@@ -65,6 +67,22 @@ void HelpViewerTest::everyContentsLinkLeadsToATopic() {
     ++links;
   }
   QVERIFY(links >= 9);
+}
+
+// The topics are listed one by one in the build; a page left out of the list would be missing
+// from the program without a word.
+void HelpViewerTest::everyPageOfTheHelpFolderIsBuiltIn() {
+  const QDir folder(QStringLiteral(KOBUNE_HELP_SOURCES));
+  QDirIterator pages(folder.path(), {QStringLiteral("*.html")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  int count = 0;
+  while (pages.hasNext()) {
+    const QString page = folder.relativeFilePath(pages.next());
+    QVERIFY2(QFile::exists(":/help/" + page),
+             qPrintable(page + " is missing from the help topics of ui/CMakeLists.txt"));
+    ++count;
+  }
+  QVERIFY(count > 0);
 }
 
 void HelpViewerTest::searchNarrowsTheIndex() {
