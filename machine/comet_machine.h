@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,23 @@ class TWordMemoryStream {
   std::size_t WordCount() const { return words_.size(); }
 
  private:
+  friend class TCometMachine;  // writes through its own notification policy (see TFixedWants)
+
   std::vector<TWord> words_;
   TMachineHost* host_;
+};
+
+// How a write learns whether to notify the host: TAskHost asks the host's flags at every write;
+// TFixedWants fixes them for a run of instructions during which the host cannot change them
+// (see TCometMachine::ExecuteInstructions), so that a muted write costs nothing at all.
+struct TAskHost {
+  static bool Stores(const TMachineHost& host) { return host.WantsStoreNotifications(); }
+  static bool Registers(const TMachineHost& host) { return host.WantsRegisterNotifications(); }
+};
+template <bool kStores, bool kRegisters>
+struct TFixedWants {
+  static constexpr bool Stores(const TMachineHost&) { return kStores; }
+  static constexpr bool Registers(const TMachineHost&) { return kRegisters; }
 };
 
 // The register set as plain fields. Its notifying accessors live on TCometMachine, because a
@@ -58,7 +74,7 @@ class TCometMachine {
   TWordMemoryStream& Memory() { return memory_; }
   const TWordMemoryStream& Memory() const { return memory_; }
   TWord ReadWord(TWord address) const { return memory_.ReadWord(address); }
-  void WriteWord(TWord address, TWord value) { memory_.WriteWord(address, value); }
+  void WriteWord(TWord address, TWord value) { WriteWordAs<TAskHost>(address, value); }
 
   // Registers (0..4 = GR0..GR4, 5 = PC, 6 = FR).
   //
@@ -77,24 +93,10 @@ class TCometMachine {
   TWord GetFR() const { return regs_.FR; }
   // n = 0..5: NotifyStore(old, ReadWord(old)), store, NotifyRegister(n) — also when unchanged.
   // n = 6 is SetFR (FR points at no word); any other n does nothing.
-  void SetRegister(int n, TWord value) {
-    if (static_cast<unsigned>(n) < kRegPC + 1u) {
-      if (host_->WantsStoreNotifications()) {
-        const TWord old = RegisterWord(n);
-        host_->NotifyStore(old, memory_.ReadWord(old));
-      }
-      SetRegisterWord(n, value);
-      if (host_->WantsRegisterNotifications()) host_->NotifyRegister(n);
-    } else if (n == kRegFR) {
-      SetFR(value);
-    }
-  }
+  void SetRegister(int n, TWord value) { SetRegisterAs<TAskHost>(n, value); }
   void SetPC(TWord value) { SetRegister(kRegPC, value); }
   // Stores FR, then NotifyRegister(6).
-  void SetFR(TWord value) {
-    regs_.FR = value;
-    if (host_->WantsRegisterNotifications()) host_->NotifyRegister(kRegFR);
-  }
+  void SetFR(TWord value) { SetFRAs<TAskHost>(value); }
 
   // Mask and request flags are stored as 0 or 1 (any non-zero flag counts as 1); a line outside
   // 0..15 (masks) or 0..7 (requests) is ignored by the setters.
@@ -111,6 +113,15 @@ class TCometMachine {
 
   // One instruction cycle. Throws EBadOperationCode for an undefined code.
   void ExecuteInstruction();
+  // Instruction cycles one after another, exactly as as many calls of ExecuteInstruction would
+  // make them, while `steps` < `until`; `steps` counts each one that completes. Stops early
+  // after an instruction that leaves the end bit of FR set, and after one that reaches the host
+  // for more than the store and register notifications (IN, OUT, INPUT, OUTPUT, EI, STM: the
+  // console, the port, the masks, the requests), since a caller's checks must see the moment
+  // right after those. An undefined code throws as ExecuteInstruction does, with `steps`
+  // counting the instructions before it. The host must not change what it wants notified
+  // while only store and register notifications reach it.
+  void ExecuteInstructions(std::uint64_t& steps, std::uint64_t until);
 
   // Standard reset: GR0..GR4 := 0, PC := entry, FR := 0, Mask[0..7] := 1, Mask[8..15] := 0.
   void ResetMachine(TWord entry);
@@ -121,6 +132,33 @@ class TCometMachine {
 
  private:
   friend struct TInstructionSet;  // the instructions (machine/instruction_set.h)
+
+  // The writes of SetRegister, SetFR and WriteWord with the notification policy N.
+  template <typename N>
+  void WriteWordAs(TWord address, TWord value) {
+    memory_.words_[address] = value;
+    if (N::Stores(*host_)) host_->NotifyStore(address, value);
+  }
+  template <typename N>
+  void SetRegisterAs(int n, TWord value) {
+    if (static_cast<unsigned>(n) < kRegPC + 1u) {
+      if (N::Stores(*host_)) {
+        const TWord old = RegisterWord(n);
+        host_->NotifyStore(old, memory_.ReadWord(old));
+      }
+      SetRegisterWord(n, value);
+      if (N::Registers(*host_)) host_->NotifyRegister(n);
+    } else if (n == kRegFR) {
+      SetFRAs<N>(value);
+    }
+  }
+  template <typename N>
+  void SetFRAs(TWord value) {
+    regs_.FR = value;
+    if (N::Registers(*host_)) host_->NotifyRegister(kRegFR);
+  }
+  template <typename N>
+  void ExecuteInstructionsAs(std::uint64_t& steps, std::uint64_t until);
 
   // GR0..GR4, PC and FR are seven consecutive words of TRegSet, so register n (0..6) is the
   // word at byte offset 2n: one load or store instead of a chain of comparisons.

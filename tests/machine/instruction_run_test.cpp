@@ -1,0 +1,238 @@
+// Runs of cycles (ExecuteInstructions) against single cycles (ExecuteInstruction), differentially:
+// on random memory, both must send the same host calls in the same order and leave the same
+// machine, and a run must end exactly after the instructions after which its caller has to look.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "machine/comet_machine.h"
+#include "machine/operation_codes.h"
+#include "tests/machine/recording_host.h"
+
+namespace {
+
+// Every defined code, a few twice so that the common ones dominate, and some undefined ones.
+constexpr std::array<std::uint8_t, 44> kCodes = {
+    ocLD,  ocST,  ocLEA, ocADD,  ocSUB,   ocAND,    ocOR,   ocEOR, ocCPA,  ocCPL, ocSLA,
+    ocSRA, ocSLL, ocSRL, ocJPZ,  ocJMI,   ocJNZ,    ocJZE,  ocJMP, ocPUSH, ocPOP, ocCALL,
+    ocRET, ocIN,  ocOUT, ocEXIT, ocINPUT, ocOUTPUT, ocEI,   ocDI,  ocRETI, ocLDM, ocSTM,
+    ocSVC, ocNOP, ocLD,  ocST,   ocADD,   ocJNZ,    ocCALL, ocRET, 0x00,   0x13,  0xF0};
+constexpr int kStirEvery = 100;  // steps; see Stir
+
+// Instructions after which a caller's checks must run: they reach the host for the console, the
+// port, the masks or the requests.
+bool EndsARun(std::uint8_t code) {
+  switch (code) {
+    case ocIN:
+    case ocOUT:
+    case ocINPUT:
+    case ocOUTPUT:
+    case ocEI:
+    case ocSTM: return true;
+    default: return false;
+  }
+}
+
+// Instruction words with random register fields (5..15 included), small operands (so that shift
+// counts and OUT lengths stay short) and now and then any word at all.
+void FillMemory(TCometMachine& m, std::mt19937& rng) {
+  std::uniform_int_distribution<int> kind(0, 99);
+  std::uniform_int_distribution<std::size_t> code(0, kCodes.size() - 1);
+  std::uniform_int_distribution<unsigned> field(0, 15);
+  std::uniform_int_distribution<unsigned> small(0, 63);
+  std::uniform_int_distribution<unsigned> any(0, 0xFFFF);
+  for (unsigned address = 0; address < kMemoryWords; ++address) {
+    const int k = kind(rng);
+    TWord word = 0;
+    if (k < 50) {
+      word = InstructionWord(kCodes[code(rng)], field(rng) % 8 == 7 ? field(rng) : field(rng) % 5,
+                             field(rng) % 4 == 0 ? field(rng) : 0);
+    } else if (k < 85) {
+      word = static_cast<TWord>(small(rng));
+    } else {
+      word = static_cast<TWord>(any(rng));
+    }
+    m.WriteWord(static_cast<TWord>(address), word);
+  }
+}
+
+// A recording host that also changes its wishes now and then, while the console or the port has
+// it: those are the moments at which a host may do so.
+class TChangingHost : public TRecordingHost {
+ public:
+  std::string ReadConsoleLine() override {
+    Change();
+    return TRecordingHost::ReadConsoleLine() + "line";
+  }
+  TPortBits InputPort(int portNumber, const TPortBits& bits) override {
+    Change();
+    return TRecordingHost::InputPort(portNumber, bits);
+  }
+  int changes = 0;  // 0: never
+
+ private:
+  void Change() {
+    if (changes == 0) return;
+    ++calls_;
+    SetWantsNotifications(calls_ % changes == 1, calls_ % 2 == 0);
+  }
+  int calls_ = 0;
+};
+
+struct TMachineUnderTest {
+  TChangingHost host;
+  TCometMachine m{host};
+  std::optional<std::string> error;  // the EBadOperationCode text once one was raised
+};
+
+void Prepare(TMachineUnderTest& t, unsigned seed, bool stores, bool registers, int changes) {
+  t.host.Attach(t.m);
+  std::mt19937 rng(seed);
+  FillMemory(t.m, rng);
+  t.m.ResetMachine(static_cast<TWord>(rng()));
+  for (int n = kRegGR0; n <= kRegGR4; ++n) t.m.SetRegister(n, static_cast<TWord>(rng()));
+  t.m.SetFR(static_cast<TWord>(rng() % 8));
+  t.host.SetWantsNotifications(stores, registers);
+  t.host.changes = changes;
+  t.host.Take();
+}
+
+std::vector<TWord> State(const TCometMachine& m) {
+  std::vector<TWord> state;
+  for (int n = 0; n < kRegisterCount; ++n) state.push_back(m.GetRegister(n));
+  for (int k = 0; k < kMaskLines; ++k) state.push_back(static_cast<TWord>(m.GetMask(k)));
+  for (int k = 0; k < kRequestLines; ++k) state.push_back(static_cast<TWord>(m.GetRequest(k)));
+  for (unsigned address = 0; address < kMemoryWords; ++address)
+    state.push_back(m.ReadWord(static_cast<TWord>(address)));
+  return state;
+}
+
+// Random memory soon holds a program in a tight loop, on EXIT (which keeps PC) or NOP: both
+// machines are moved on to the same random address, as a user's Reset would, every few runs and
+// whenever the end bit is set.
+void Stir(TMachineUnderTest& t, TWord pc) {
+  t.m.SetFR(t.m.GetFR() & 7u);
+  t.m.SetPC(pc);
+}
+
+struct TRunCase {
+  unsigned seed;
+  bool stores;
+  bool registers;
+  int changes;  // see TChangingHost
+};
+
+class InstructionRunTest : public testing::TestWithParam<TRunCase> {};
+
+// Both machines go the same road: `single` one instruction at a time, `runs` in runs of random
+// length. After every run the logs and the states must agree, and a run that ended before its
+// limit must have ended right after an instruction that asks for it.
+TEST_P(InstructionRunTest, RunsOfCyclesMatchSingleCycles) {
+  const TRunCase& c = GetParam();
+  TMachineUnderTest single;
+  TMachineUnderTest runs;
+  Prepare(single, c.seed, c.stores, c.registers, c.changes);
+  Prepare(runs, c.seed, c.stores, c.registers, c.changes);
+  std::mt19937 lengths(c.seed + 1);
+  std::uniform_int_distribution<int> length(1, 200);
+  constexpr std::uint64_t kSteps = 5000;
+  std::uint64_t steps = 0;
+  std::uint64_t stirred = 0;
+  int earlyEnds = 0;
+  while (steps < kSteps) {
+    const std::uint64_t before = steps;
+    const std::uint64_t until = std::min<std::uint64_t>(kSteps, steps + length(lengths));
+    try {
+      runs.m.ExecuteInstructions(steps, until);
+    } catch (const EBadOperationCode& e) {
+      runs.error = e.what();
+    }
+    // The same instructions one by one; the last one may end a run, none before it.
+    for (std::uint64_t i = before; i < steps || (runs.error && i == steps); ++i) {
+      const auto code = static_cast<std::uint8_t>(single.m.ReadWord(single.m.GetPC()) >> 8);
+      try {
+        single.m.ExecuteInstruction();
+      } catch (const EBadOperationCode& e) {
+        single.error = e.what();
+        break;
+      }
+      const bool ends = EndsARun(code) || (single.m.GetFR() & kFlagEnd) != 0;
+      if (i + 1 < steps) {
+        ASSERT_FALSE(ends) << "a run went on after step " << i + 1;
+      }
+      if (i + 1 == steps && steps < until && !runs.error) {
+        ASSERT_TRUE(ends) << "a run ended early after step " << steps;
+        ++earlyEnds;
+      }
+    }
+    ASSERT_EQ(runs.error, single.error) << "after " << steps << " steps";
+    ASSERT_EQ(runs.host.Take(), single.host.Take()) << "after " << steps << " steps";
+    ASSERT_EQ(State(runs.m), State(single.m)) << "after " << steps << " steps";
+    const bool raised = runs.error.has_value();
+    runs.error.reset();
+    single.error.reset();
+    if (raised || (runs.m.GetFR() & kFlagEnd) != 0 || steps - stirred >= kStirEvery) {
+      const auto pc = static_cast<TWord>(lengths());
+      Stir(runs, pc);
+      Stir(single, pc);
+      stirred = steps;
+    }
+  }
+  // The random programs must exercise the rule itself.
+  EXPECT_GT(earlyEnds, 10);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RandomMemory, InstructionRunTest, testing::Values(
+  TRunCase{1, true, true, 0}, TRunCase{2, false, false, 0}, TRunCase{3, true, false, 0},
+  TRunCase{4, false, true, 0}, TRunCase{5, true, true, 3}, TRunCase{6, false, false, 2},
+  TRunCase{11, false, true, 5}, TRunCase{8, true, true, 0}, TRunCase{9, false, false, 0},
+  TRunCase{10, false, true, 4}));
+// clang-format on
+
+// The single cycle leaves the machine as it was for an undefined code; so does a run, which
+// counts only the instructions before it.
+TEST(InstructionRun, AnUndefinedCodeThrowsWithTheStepsBeforeIt) {
+  TRecordingHost host;
+  TCometMachine m(host);
+  m.ResetMachine(0x0100);
+  // LEA GR1,1,GR1; LEA GR1,1,GR1; code 00
+  for (TWord a = 0x0100; TWord w : {InstructionWord(ocLEA, 1, 1), TWord{1},
+                                    InstructionWord(ocLEA, 1, 1), TWord{1}, TWord{0x0000}})
+    m.WriteWord(a++, w);
+  std::uint64_t steps = 10;
+  EXPECT_THROW(m.ExecuteInstructions(steps, 100), EBadOperationCode);
+  EXPECT_EQ(steps, 12u);
+  EXPECT_EQ(m.GetPC(), 0x0104);
+  EXPECT_EQ(m.GetRegister(1), 2);
+}
+
+// A run stops at its limit, and at EXIT, whatever the limit.
+TEST(InstructionRun, ARunEndsAtItsLimitAndAtTheEndBit) {
+  TNullMachineHost host;
+  TCometMachine m(host);
+  m.ResetMachine(0);
+  // LEA GR1,1,GR1 four times, EXIT
+  for (TWord a = 0; a < 8; a += 2) {
+    m.WriteWord(a, InstructionWord(ocLEA, 1, 1));
+    m.WriteWord(static_cast<TWord>(a + 1), 1);
+  }
+  m.WriteWord(8, InstructionWord(ocEXIT));
+  std::uint64_t steps = 0;
+  m.ExecuteInstructions(steps, 3);
+  EXPECT_EQ(steps, 3u);
+  EXPECT_EQ(m.GetRegister(1), 3);
+  m.ExecuteInstructions(steps, 3);
+  EXPECT_EQ(steps, 3u);
+  m.ExecuteInstructions(steps, 1000);
+  EXPECT_EQ(steps, 5u);
+  EXPECT_EQ(m.GetFR(), kFlagEnd);
+}
+
+}  // namespace
