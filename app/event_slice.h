@@ -15,7 +15,14 @@ class TEventSlice {
  public:
   TEventSlice(std::chrono::nanoseconds slice, TClock clock);
 
-  bool Due() { return --countdown_ <= 0 && CheckClock(); }
+  // After `executed` more instructions (at most InstructionsBeforeAsking()).
+  bool Due(int executed = 1) {
+    countdown_ -= executed;
+    return countdown_ <= 0 && CheckClock();
+  }
+  // How many instructions may run before Due must be asked again: a loop that runs them in one
+  // go and then asks once pumps exactly when asking after each of them would.
+  int InstructionsBeforeAsking() const { return countdown_; }
   // The pump has run: the next slice starts now.
   void Pumped();
 

@@ -1,5 +1,7 @@
-// The execution loop: one instruction, then (once a time slice has passed) one pass of the
-// event pump, then every stop check, until a check stops the run.
+// The execution loop: instructions, then (once a time slice has passed) one pass of the event
+// pump, then every stop check, until a check stops the run.
+
+#include <algorithm>
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
@@ -95,20 +97,35 @@ void TAppManager::RunLoop() {
   return StoppedByState(reason);
 }
 
+// The machine runs as many instructions in one go as no check can stop: up to the step limit,
+// the observer's next step, the event slice's next question, and one while the state (trace,
+// run to cursor) or a breakpoint can stop the run after any instruction. It ends a run of its own
+// right after EXIT and after every instruction that reaches the host for more than store and
+// register notifications (console, port, masks, requests), which is where a command can change the
+// run state. So every check still happens after every instruction that could trigger it.
 TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) {
   TStopReason reason = TStopReason::StepLimit;
   if (stepLimit_ == 0) return reason;
+  std::uint64_t watch = kNoStepLimit;  // the observer's next step
   if (runObserver_) {
     runObserver_->BetweenInstructions(0);
     if (StoppedByState(reason)) return reason;
+    watch = std::max<std::uint64_t>(runObserver_->NextStepToWatch(0), 1);
   }
   TEventSlice slice(eventSlice_, clock_);
   std::uint64_t done = 0;
   try {
     for (;;) {
-      machine_.ExecuteInstruction();
-      ++done;
-      if (eventPump_ && slice.Due()) {
+      std::uint64_t until = std::min(stepLimit_, watch);
+      if ((runState_ != TRunState::rsFastRun && runState_ != TRunState::rsRun) ||
+          breakpointsSet_ > 0) {
+        until = done + 1;  // trace, the cursor line, a breakpoint: each instruction can stop
+      } else if (eventPump_) {
+        until = std::min<std::uint64_t>(until, done + slice.InstructionsBeforeAsking());
+      }
+      const std::uint64_t before = done;
+      machine_.ExecuteInstructions(done, until);
+      if (eventPump_ && slice.Due(static_cast<int>(done - before))) {
         eventPump_->ProcessEvents();
         slice.Pumped();
       }
@@ -117,9 +134,10 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
         reason = TStopReason::StepLimit;
         break;
       }
-      if (runObserver_) {
+      if (runObserver_ && done == watch) {
         runObserver_->BetweenInstructions(done);
         if (StoppedAfterInstruction(cursorLine, reason)) break;
+        watch = std::max(runObserver_->NextStepToWatch(done), done + 1);
       }
     }
   } catch (...) {

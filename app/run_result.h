@@ -35,9 +35,14 @@ class TRunObserver {
  public:
   virtual ~TRunObserver() = default;
   // Between two instructions, after `steps` instructions, when the loop goes on: before the
-  // first instruction (steps = 0) and after every instruction that stopped nothing. Commands
+  // first instruction (steps = 0) and after every instruction that stopped nothing and that
+  // NextStepToWatch asked for. Commands
   // given here (a pause, a stop, an interrupt request) act before the next instruction.
   virtual void BetweenInstructions(std::uint64_t steps) = 0;
+  // The step count after `steps` at which the observer wants BetweenInstructions next; the loop
+  // calls it only there (and at steps = 0), so that it can run the instructions in between in
+  // one go. Every step by default.
+  virtual std::uint64_t NextStepToWatch(std::uint64_t steps) { return steps + 1; }
   // The loop has stopped; the machine is as the last instruction left it, before the
   // end-of-run reset.
   virtual void RunStopped(const TRunResult& result) = 0;

@@ -1,6 +1,7 @@
 #include "cli/run_watch.h"
 
 #include <algorithm>
+#include <limits>
 
 TRunWatch::TRunWatch(TCometMachine& machine, std::vector<TRequestAt> requests,
                      std::optional<TMemoryRange> dump)
@@ -15,6 +16,11 @@ void TRunWatch::BetweenInstructions(std::uint64_t steps) {
     machine_.SetRequest(requests_[nextRequest_].Line, 1);
     ++nextRequest_;
   }
+}
+
+std::uint64_t TRunWatch::NextStepToWatch(std::uint64_t) {
+  return nextRequest_ < requests_.size() ? requests_[nextRequest_].AfterSteps
+                                         : std::numeric_limits<std::uint64_t>::max();
 }
 
 void TRunWatch::RunStopped(const TRunResult& result) {

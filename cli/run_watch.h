@@ -17,6 +17,8 @@ class TRunWatch : public TRunObserver {
             std::optional<TMemoryRange> dump);
 
   void BetweenInstructions(std::uint64_t steps) override;
+  // The step of the next request: the loop runs the instructions before it in one go.
+  std::uint64_t NextStepToWatch(std::uint64_t steps) override;
   void RunStopped(const TRunResult& result) override;
 
   // Set once the loop has stopped.
