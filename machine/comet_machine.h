@@ -30,7 +30,7 @@ class TWordMemoryStream {
   std::size_t WordCount() const { return words_.size(); }
 
  private:
-  friend class TCometMachine;  // writes through its own notification policy (see TFixedWants)
+  friend class TCometMachine;  // writes with its notification policies (see TFixedWants)
 
   std::vector<TWord> words_;
   TMachineHost* host_;
@@ -131,8 +131,11 @@ class TCometMachine {
   void LoadSystemArea();
 
  private:
-  friend struct TInstructionSet;  // the instructions (machine/instruction_set.h)
+  friend struct TInstructionSet;    // the instructions (machine/instruction_set.h)
+  friend struct TInstructionCycle;  // the cycles (machine/instruction_cycle.cpp)
 
+  // The memory as a flat array, for a run of cycles that keeps the registers in locals.
+  TWord* MemoryWords() { return memory_.words_.data(); }
   // The writes of SetRegister, SetFR and WriteWord with the notification policy N.
   template <typename N>
   void WriteWordAs(TWord address, TWord value) {
@@ -157,8 +160,6 @@ class TCometMachine {
     regs_.FR = value;
     if (N::Registers(*host_)) host_->NotifyRegister(kRegFR);
   }
-  template <typename N>
-  void ExecuteInstructionsAs(std::uint64_t& steps, std::uint64_t until);
 
   // GR0..GR4, PC and FR are seven consecutive words of TRegSet, so register n (0..6) is the
   // word at byte offset 2n: one load or store instead of a chain of comparisons.

@@ -27,101 +27,198 @@ namespace {
   throw EBadOperationCode(message);
 }
 
-// What a cycle tells a run of cycles: go on, end the run after this instruction (it reached the
-// host for more than store and register notifications), or the code was undefined (nothing ran).
-enum class TCycle { kGoOn, kEndRun, kBadCode };
+// What the dispatch of a standard instruction found: it ran it, or the code is one of the other
+// instructions (run on the machine itself), or it is undefined (nothing ran).
+enum class TCycle { kDone, kOther, kBadCode };
 
 }  // namespace
 
-// One cycle with the notification policy N. The standard instructions are inlined here, so a
-// run of cycles is one loop around one switch.
 struct TInstructionCycle {
+  // The machine as a core (see instruction_set.h) whose writes notify as the policy N says.
   template <typename N>
-  [[gnu::always_inline]] static TCycle Run(TCometMachine& m) {
+  class TMachineCore {
+   public:
+    explicit TMachineCore(TCometMachine& m) : m_(m) {}
+    TWord GetRegister(int n) const { return m_.GetRegister(n); }
+    void SetRegister(int n, TWord value) { m_.SetRegisterAs<N>(n, value); }
+    TWord GetPC() const { return m_.GetPC(); }
+    TWord GetFR() const { return m_.GetFR(); }
+    void SetFR(TWord value) { m_.SetFRAs<N>(value); }
+    TWord ReadWord(TWord address) const { return m_.ReadWord(address); }
+    void WriteWord(TWord address, TWord value) { m_.WriteWordAs<N>(address, value); }
+    // The machine's registers are the core's: nothing to hand over.
+    void Store() {}
+    void Load() {}
+
+   private:
+    TCometMachine& m_;
+  };
+
+  // A core that holds PC, FR and the general registers in locals, which the compiler keeps in
+  // its registers, and notifies nobody: for runs while the host wants no notifications. Store
+  // hands the registers back to the machine and Load takes them again.
+  class TLocalCore {
+   public:
+    explicit TLocalCore(TCometMachine& m) : m_(m), memory_(m.MemoryWords()) { Load(); }
+    TWord GetRegister(int n) const {
+      if (static_cast<unsigned>(n) <= kRegGR4) [[likely]]
+        return gr_[n];
+      return n == kRegPC ? pc_ : n == kRegFR ? fr_ : TWord{0};
+    }
+    void SetRegister(int n, TWord value) {
+      if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
+        gr_[n] = value;
+      } else if (n == kRegPC) {
+        pc_ = value;
+      } else if (n == kRegFR) {
+        fr_ = value;
+      }
+    }
+    TWord GetPC() const { return pc_; }
+    TWord GetFR() const { return fr_; }
+    void SetFR(TWord value) { fr_ = value; }
+    TWord ReadWord(TWord address) const { return memory_[address]; }
+    void WriteWord(TWord address, TWord value) { memory_[address] = value; }
+    void Store() {
+      for (int n = kRegGR0; n <= kRegGR4; ++n) m_.regs_.GR[n] = gr_[n];
+      m_.regs_.PC = pc_;
+      m_.regs_.FR = fr_;
+    }
+    void Load() {
+      for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
+      pc_ = m_.regs_.PC;
+      fr_ = m_.regs_.FR;
+    }
+
+   private:
+    TCometMachine& m_;
+    TWord* memory_;
+    TWord gr_[kRegGR4 + 1];
+    TWord pc_;
+    TWord fr_;
+  };
+
+  // The standard instructions on the core c; the others are left to Other.
+  template <typename C>
+  [[gnu::always_inline]] static TCycle Standard(C& c) {
     using I = TInstructionSet;
     using enum TCycle;
+    const TWord pc = c.GetPC();
+    const TWord w0 = c.ReadWord(pc);
+    const TOperands o{w0, c.ReadWord(static_cast<TWord>(pc + 1))};
+    switch (w0 >> 8) {
+      // clang-format off
+      case ocLD:   I::LD(c, o);   return kDone;
+      case ocST:   I::ST(c, o);   return kDone;
+      case ocLEA:  I::LEA(c, o);  return kDone;
+      case ocADD:  I::ADD(c, o);  return kDone;
+      case ocSUB:  I::SUB(c, o);  return kDone;
+      case ocAND:  I::AND(c, o);  return kDone;
+      case ocOR:   I::OR(c, o);   return kDone;
+      case ocEOR:  I::EOR(c, o);  return kDone;
+      case ocCPA:  I::CPA(c, o);  return kDone;
+      case ocCPL:  I::CPL(c, o);  return kDone;
+      case ocSLA:  I::SLA(c, o);  return kDone;
+      case ocSRA:  I::SRA(c, o);  return kDone;
+      case ocSLL:  I::SLL(c, o);  return kDone;
+      case ocSRL:  I::SRL(c, o);  return kDone;
+      case ocJPZ:  I::JPZ(c, o);  return kDone;
+      case ocJMI:  I::JMI(c, o);  return kDone;
+      case ocJNZ:  I::JNZ(c, o);  return kDone;
+      case ocJZE:  I::JZE(c, o);  return kDone;
+      case ocJMP:  I::JMP(c, o);  return kDone;
+      case ocPUSH: I::PUSH(c, o); return kDone;
+      case ocPOP:  I::POP(c, o);  return kDone;
+      case ocCALL: I::CALL(c, o); return kDone;
+      case ocRET:  I::RET(c, o);  return kDone;
+      case ocEXIT: I::EXIT(c, o); return kDone;
+      case ocIN: case ocOUT: case ocINPUT: case ocOUTPUT: case ocEI: case ocDI: case ocRETI:
+      case ocLDM: case ocSTM: case ocSVC: case ocNOP:
+                                  return kOther;
+      default:                    return kBadCode;
+        // clang-format on
+    }
+  }
+
+  // The console and extended instructions, on the machine. Returns whether a run of cycles
+  // must end after it: the instruction reached the host for the console, the port, the masks
+  // or the requests.
+  [[gnu::noinline]] static bool Other(TCometMachine& m) {
+    using I = TInstructionSet;
     const TWord pc = m.GetPC();
     const TWord w0 = m.ReadWord(pc);
     const TOperands o{w0, m.ReadWord(static_cast<TWord>(pc + 1))};
     switch (w0 >> 8) {
       // clang-format off
-      case ocLD:     I::LD<N>(m, o);   return kGoOn;
-      case ocST:     I::ST<N>(m, o);   return kGoOn;
-      case ocLEA:    I::LEA<N>(m, o);  return kGoOn;
-      case ocADD:    I::ADD<N>(m, o);  return kGoOn;
-      case ocSUB:    I::SUB<N>(m, o);  return kGoOn;
-      case ocAND:    I::AND<N>(m, o);  return kGoOn;
-      case ocOR:     I::OR<N>(m, o);   return kGoOn;
-      case ocEOR:    I::EOR<N>(m, o);  return kGoOn;
-      case ocCPA:    I::CPA<N>(m, o);  return kGoOn;
-      case ocCPL:    I::CPL<N>(m, o);  return kGoOn;
-      case ocSLA:    I::SLA<N>(m, o);  return kGoOn;
-      case ocSRA:    I::SRA<N>(m, o);  return kGoOn;
-      case ocSLL:    I::SLL<N>(m, o);  return kGoOn;
-      case ocSRL:    I::SRL<N>(m, o);  return kGoOn;
-      case ocJPZ:    I::JPZ<N>(m, o);  return kGoOn;
-      case ocJMI:    I::JMI<N>(m, o);  return kGoOn;
-      case ocJNZ:    I::JNZ<N>(m, o);  return kGoOn;
-      case ocJZE:    I::JZE<N>(m, o);  return kGoOn;
-      case ocJMP:    I::JMP<N>(m, o);  return kGoOn;
-      case ocPUSH:   I::PUSH<N>(m, o); return kGoOn;
-      case ocPOP:    I::POP<N>(m, o);  return kGoOn;
-      case ocCALL:   I::CALL<N>(m, o); return kGoOn;
-      case ocRET:    I::RET<N>(m, o);  return kGoOn;
-      case ocEXIT:   I::EXIT<N>(m, o); return kGoOn;  // the end bit ends a run
-      case ocIN:     I::IN(m, o);      return kEndRun;
-      case ocOUT:    I::OUT(m, o);     return kEndRun;
-      case ocINPUT:  I::INPUT(m, o);   return kEndRun;
-      case ocOUTPUT: I::OUTPUT(m, o);  return kEndRun;
-      case ocEI:     I::EI(m, o);      return kEndRun;
-      case ocDI:     I::DI(m, o);      return kGoOn;
-      case ocRETI:   I::RETI(m, o);    return kGoOn;
-      case ocLDM:    I::LDM(m, o);     return kGoOn;
-      case ocSTM:    I::STM(m, o);     return kEndRun;
-      case ocSVC:    I::SVC(m, o);     return kGoOn;
-      case ocNOP:    I::NOP(m, o);     return kGoOn;
-      default:                         return kBadCode;
+      case ocIN:     I::IN(m, o);     return true;
+      case ocOUT:    I::OUT(m, o);    return true;
+      case ocINPUT:  I::INPUT(m, o);  return true;
+      case ocOUTPUT: I::OUTPUT(m, o); return true;
+      case ocEI:     I::EI(m, o);     return true;
+      case ocDI:     I::DI(m, o);     return false;
+      case ocRETI:   I::RETI(m, o);   return false;
+      case ocLDM:    I::LDM(m, o);    return false;
+      case ocSTM:    I::STM(m, o);    return true;
+      case ocSVC:    I::SVC(m, o);    return false;
+      case ocNOP:    I::NOP(m, o);    return false;
+      default:                        return false;  // Standard has run or refused the rest
         // clang-format on
     }
+  }
+
+  [[noreturn]] static void BadCode(const TCometMachine& m) {
+    ThrowBadOperationCode(m.GetPC(), m.ReadWord(m.GetPC()) >> 8);
+  }
+
+  template <typename C>
+  static void Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+    C c(m);
+    std::uint64_t done = steps;
+    while (done < until) {
+      const TCycle cycle = Standard(c);
+      if (cycle != TCycle::kDone) [[unlikely]] {
+        steps = done;
+        c.Store();
+        if (cycle == TCycle::kBadCode) BadCode(m);
+        const bool ends = Other(m);
+        c.Load();
+        ++done;
+        if (ends) break;
+      } else {
+        ++done;
+      }
+      if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]]
+        break;
+    }
+    c.Store();
+    steps = done;
   }
 };
 
 void TCometMachine::ExecuteInstruction() {
-  if (TInstructionCycle::Run<TAskHost>(*this) == TCycle::kBadCode) {
-    ThrowBadOperationCode(regs_.PC, memory_.ReadWord(regs_.PC) >> 8);
+  TInstructionCycle::TMachineCore<TAskHost> core(*this);
+  switch (TInstructionCycle::Standard(core)) {
+    case TCycle::kDone: break;
+    case TCycle::kOther: TInstructionCycle::Other(*this); break;
+    case TCycle::kBadCode: TInstructionCycle::BadCode(*this);
   }
-}
-
-template <typename N>
-void TCometMachine::ExecuteInstructionsAs(std::uint64_t& steps, std::uint64_t until) {
-  std::uint64_t done = steps;
-  while (done < until) {
-    const TCycle cycle = TInstructionCycle::Run<N>(*this);
-    if (cycle == TCycle::kBadCode) [[unlikely]] {
-      steps = done;
-      ThrowBadOperationCode(regs_.PC, memory_.ReadWord(regs_.PC) >> 8);
-    }
-    ++done;
-    if (cycle == TCycle::kEndRun || (regs_.FR & kFlagEnd) != 0) [[unlikely]]
-      break;
-  }
-  steps = done;
 }
 
 // The host's wishes are read once: only the console, port, mask and request operations after
 // which a run ends could change them.
 void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t until) {
+  using Cycle = TInstructionCycle;
   const bool stores = host_->WantsStoreNotifications();
   const bool registers = host_->WantsRegisterNotifications();
   if (stores) {
     if (registers) {
-      ExecuteInstructionsAs<TFixedWants<true, true>>(steps, until);
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<true, true>>>(*this, steps, until);
     } else {
-      ExecuteInstructionsAs<TFixedWants<true, false>>(steps, until);
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>>>(*this, steps, until);
     }
   } else if (registers) {
-    ExecuteInstructionsAs<TFixedWants<false, true>>(steps, until);
+    Cycle::Run<Cycle::TMachineCore<TFixedWants<false, true>>>(*this, steps, until);
   } else {
-    ExecuteInstructionsAs<TFixedWants<false, false>>(steps, until);
+    Cycle::Run<Cycle::TLocalCore>(*this, steps, until);
   }
 }

@@ -3,10 +3,9 @@
 // Internal to comet_machine: the actions of the instruction cycle, one function per instruction,
 // grouped by concern (standard, console, extended). Each action ends by setting PC.
 //
-// The standard instructions are templates over the notification policy N (TAskHost or
-// TFixedWants, machine/comet_machine.h), so that the single instruction cycle and a run of
-// cycles share one definition of each; they live in standard_instructions.h. The console and
-// extended instructions always ask the host.
+// The standard instructions are templates over the core they work on (below), so that the
+// single instruction cycle and a run of cycles share one definition of each; they live in
+// standard_instructions.h. The console and extended instructions work on the machine.
 
 #include "machine/comet_machine.h"
 
@@ -21,85 +20,90 @@ struct TOperands {
   unsigned xr() const { return word & 0xFu; }
 };
 
+// The standard instructions work on a core C: the machine itself (which asks the host at every
+// write), TFixedCore (notifications fixed for a run of cycles) or TLocalCore (machine state in
+// locals, no notifications), both in instruction_cycle.cpp. Each offers GetRegister,
+// SetRegister, GetPC, GetFR, SetFR, ReadWord and WriteWord with the machine's meaning.
 struct TInstructionSet {
   // Helpers shared by the actions.
   static TWord Wrap(unsigned value) { return static_cast<TWord>(value); }
-  static TWord EffectiveAddress(const TCometMachine& m, const TOperands& o) {
+  template <typename C>
+  [[gnu::always_inline]] static inline TWord EffectiveAddress(const C& m, const TOperands& o) {
     const unsigned xr = o.xr();
     return xr == 0 ? static_cast<TWord>(o.adr) : Wrap(o.adr + m.GetRegister(static_cast<int>(xr)));
   }
   // Flag rule: IE kept, sign and zero from r, every other bit 0.
-  template <typename N = TAskHost>
-  static void SetFlagsFrom(TCometMachine& m, TWord r) {
-    m.SetFRAs<N>(static_cast<TWord>((m.GetFR() & kFlagInterruptEnable) |
-                                    ((r & 0x8000) ? kFlagSign : 0) | (r == 0 ? kFlagZero : 0)));
+  template <typename C>
+  [[gnu::always_inline]] static inline void SetFlagsFrom(C& m, TWord r) {
+    m.SetFR(static_cast<TWord>((m.GetFR() & kFlagInterruptEnable) | ((r & 0x8000) ? kFlagSign : 0) |
+                               (r == 0 ? kFlagZero : 0)));
   }
-  template <typename N = TAskHost>
-  static void AdvancePC(TCometMachine& m, unsigned words = 2) {
-    m.SetRegisterAs<N>(kRegPC, Wrap(m.GetPC() + words));
+  template <typename C>
+  [[gnu::always_inline]] static inline void AdvancePC(C& m, unsigned words = 2) {
+    m.SetRegister(kRegPC, Wrap(m.GetPC() + words));
   }
   static int Reg(const TOperands& o) { return static_cast<int>(o.gr()); }
   // The shapes shared by several standard instructions (standard_instructions.h).
-  template <typename N, typename F>
-  static void Arithmetic(TCometMachine& m, const TOperands& o, F f);
-  template <typename N, typename T>
-  static void Compare(TCometMachine& m, const TOperands& o);
-  template <typename N, typename F>
-  static void Shift(TCometMachine& m, const TOperands& o, F f);
-  template <typename N>
-  static void JumpIf(TCometMachine& m, const TOperands& o, bool taken);
+  template <typename C, typename F>
+  [[gnu::always_inline]] static inline void Arithmetic(C& m, const TOperands& o, F f);
+  template <typename C, typename T>
+  [[gnu::always_inline]] static inline void Compare(C& m, const TOperands& o);
+  template <typename C, typename F>
+  [[gnu::always_inline]] static inline void Shift(C& m, const TOperands& o, F f);
+  template <typename C>
+  [[gnu::always_inline]] static inline void JumpIf(C& m, const TOperands& o, bool taken);
   // Pushes the three-word frame (GR0, FR, return PC) used by interrupts, SVC and the parity trap.
   static void PushFrame(TCometMachine& m, TWord returnPC);
 
   // standard_instructions.h
-  template <typename N>
-  static void LD(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void ST(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void LEA(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void ADD(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void SUB(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void AND(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void OR(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void EOR(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void CPA(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void CPL(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void SLA(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void SRA(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void SLL(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void SRL(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void JPZ(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void JMI(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void JNZ(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void JZE(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void JMP(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void PUSH(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void POP(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void CALL(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void RET(TCometMachine& m, TOperands o);
-  template <typename N>
-  static void EXIT(TCometMachine& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void LD(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void ST(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void LEA(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void ADD(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void SUB(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void AND(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void OR(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void EOR(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void CPA(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void CPL(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void SLA(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void SRA(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void SLL(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void SRL(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void JPZ(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void JMI(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void JNZ(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void JZE(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void JMP(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void PUSH(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void POP(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void CALL(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void RET(C& m, TOperands o);
+  template <typename C>
+  [[gnu::always_inline]] static inline void EXIT(C& m, TOperands o);
 
   // console_instructions.cpp
   static void IN(TCometMachine& m, TOperands o);
