@@ -5,21 +5,11 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/register_text.h"
 
 namespace {
 
 constexpr std::size_t kMaxConsoleLineBytes = 255;
-
-// A register as the register window shows it: four hexadecimal digits, or FR as its bits 2, 1
-// and 0.
-std::string RegisterText(int number, TWord value) {
-  if (number == kRegFR) {
-    return {value & 4 ? '1' : '0', value & 2 ? '1' : '0', value & 1 ? '1' : '0'};
-  }
-  char text[5];
-  std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(value));
-  return text;
-}
 
 }  // namespace
 
@@ -40,7 +30,7 @@ void TAppManager::NotifyRegister(int number) {
       if (viewer) viewer->RegisterChanged(value);
     }
   }
-  if (registerWindow_) registerWindow_->SetRegisterText(number, RegisterText(number, value));
+  if (registerWindow_) registerWindow_->RegisterChanged(number, value);
 }
 
 void TAppManager::NotifyMask(int line, int flag) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/register_text.h"
 #include "assembler/asm_types.h"
 #include "assembler/listing_model.h"
 #include "machine/machine_types.h"
@@ -66,6 +67,12 @@ class TRegisterView : public TWindowView {
  public:
   // Row 0 to 6 (GR0 to GR4, PC, FR).
   virtual void SetRegisterText(int row, const std::string& text) = 0;
+  // Register `row` now holds `value`; the manager calls this for every register write. By
+  // default the row shows RegisterText at once; a window may instead keep the value and show
+  // it when it next paints, as long as what it shows and reports is always the latest value.
+  virtual void RegisterChanged(int row, TWord value) {
+    SetRegisterText(row, RegisterText(row, value));
+  }
   // Closing destroys the window.
   virtual void Close() = 0;
 };

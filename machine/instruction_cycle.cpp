@@ -55,11 +55,16 @@ struct TInstructionCycle {
   };
 
   // A core that holds PC, FR and the general registers in locals, which the compiler keeps in
-  // its registers, and notifies nobody: for runs while the host wants no notifications. Store
-  // hands the registers back to the machine and Load takes them again.
+  // its registers: for runs while the host wants no store notifications. With kRegisters every
+  // register write also goes to the machine at once and is announced as SetRegister does;
+  // without, nobody is notified. Store hands the registers back to the machine and Load takes
+  // them again.
+  template <bool kRegisters>
   class TLocalCore {
    public:
-    explicit TLocalCore(TCometMachine& m) : m_(m), memory_(m.MemoryWords()) { Load(); }
+    explicit TLocalCore(TCometMachine& m) : m_(m), host_(m.host_), memory_(m.MemoryWords()) {
+      Load();
+    }
     TWord GetRegister(int n) const {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]]
         return gr_[n];
@@ -68,15 +73,20 @@ struct TInstructionCycle {
     void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
         gr_[n] = value;
+        if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
       } else if (n == kRegPC) {
         pc_ = value;
+        if constexpr (kRegisters) Announce(kRegPC, m_.regs_.PC, value);
       } else if (n == kRegFR) {
-        fr_ = value;
+        SetFR(value);
       }
     }
     TWord GetPC() const { return pc_; }
     TWord GetFR() const { return fr_; }
-    void SetFR(TWord value) { fr_ = value; }
+    void SetFR(TWord value) {
+      fr_ = value;
+      if constexpr (kRegisters) Announce(kRegFR, m_.regs_.FR, value);
+    }
     TWord ReadWord(TWord address) const { return memory_[address]; }
     void WriteWord(TWord address, TWord value) { memory_[address] = value; }
     void Store() {
@@ -91,7 +101,14 @@ struct TInstructionCycle {
     }
 
    private:
+    // The host reads the register from the machine.
+    void Announce(int n, TWord& machineRegister, TWord value) {
+      machineRegister = value;
+      host_->NotifyRegister(n);
+    }
+
     TCometMachine& m_;
+    TMachineHost* host_;
     TWord* memory_;
     TWord gr_[kRegGR4 + 1];
     TWord pc_;
@@ -217,8 +234,8 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>>>(*this, steps, until);
     }
   } else if (registers) {
-    Cycle::Run<Cycle::TMachineCore<TFixedWants<false, true>>>(*this, steps, until);
+    Cycle::Run<Cycle::TLocalCore<true>>(*this, steps, until);
   } else {
-    Cycle::Run<Cycle::TLocalCore>(*this, steps, until);
+    Cycle::Run<Cycle::TLocalCore<false>>(*this, steps, until);
   }
 }

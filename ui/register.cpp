@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_manager.h"
+#include "app/register_text.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/memwrite.h"
@@ -92,13 +93,34 @@ TForm_VMRegister::~TForm_VMRegister() {
 }
 
 QString TForm_VMRegister::ValueText(int row) const {
+  if (row >= 0 && row < kRegisterCount && (changedRows_ >> row & 1u) != 0)
+    return QString::fromStdString(RegisterText(row, values_[row]));
   const QTableWidgetItem* item = stringGrid_Register_->item(row, 1);
   return item ? item->text() : QString();
 }
 
 void TForm_VMRegister::SetRegisterText(int row, const std::string& text) {
+  if (row >= 0 && row < kRegisterCount) changedRows_ &= ~(1u << row);
   if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
     item->setText(QString::fromStdString(text));
+}
+
+void TForm_VMRegister::RegisterChanged(int row, TWord value) {
+  if (row < 0 || row >= kRegisterCount) return;
+  values_[row] = value;
+  if (changedRows_ == 0) {
+    QMetaObject::invokeMethod(this, &TForm_VMRegister::ShowChangedValues, Qt::QueuedConnection);
+  }
+  changedRows_ |= 1u << row;
+}
+
+void TForm_VMRegister::ShowChangedValues() {
+  for (int row = 0; row < kRegisterCount; ++row) {
+    if ((changedRows_ >> row & 1u) == 0) continue;
+    if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
+      item->setText(QString::fromStdString(RegisterText(row, values_[row])));
+  }
+  changedRows_ = 0;
 }
 
 void TForm_VMRegister::OpenRewriteDialog() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "app/views.h"
 
@@ -11,6 +12,10 @@ class TPrompts;
 // TForm_VMRegister: a small always-on-top tool window with the registers GR0 to GR4, PC and FR
 // and their values, which the manager writes on every register change. A double click opens
 // the rewrite dialog on the register of the row.
+//
+// During a run the registers change millions of times a second: a change only records the
+// value, and the grid takes the latest values once the event loop runs again, before it
+// paints. ValueText always reports the latest value.
 class TForm_VMRegister : public QWidget, public TRegisterView {
   Q_OBJECT
  public:
@@ -28,9 +33,15 @@ class TForm_VMRegister : public QWidget, public TRegisterView {
   // TRegisterView
   bool IsMinimized() const override { return isMinimized(); }
   void SetRegisterText(int row, const std::string& text) override;
+  void RegisterChanged(int row, TWord value) override;
   void Close() override { close(); }
 
  private:
+  // Writes the recorded values into the grid.
+  void ShowChangedValues();
+
+  std::array<TWord, kRegisterCount> values_{};
+  unsigned changedRows_ = 0;  // one bit per row whose value the grid does not show yet
   TAppManager& manager_;
   TPrompts& prompts_;
   QTableWidget* stringGrid_Register_;

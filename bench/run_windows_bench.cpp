@@ -1,0 +1,168 @@
+// The IDE's run modes with the real windows, offscreen, in one run: the main window, the code
+// viewer, the register window and the output window, the Qt event pump and the default time
+// slice, as the program has them.
+//
+//   BM_RunWithWindows/P      Run (F8): the register and output windows follow every change;
+//   BM_FastRunWithWindows/P  Fast run: the register window is closed for the run (and a new one
+//                            opens at its end, as the program does);
+//   BM_TraceLatency          one F7 until the views show the new state (the key's handling and
+//                            the event pass that paints), in milliseconds;
+//   BM_PauseLatency/M        Pause (F5) during a run of an endless loop in Run (M = 0) or Fast
+//                            run (M = 1): from the moment the key is due to the loop's stop.
+// P is the program of bench_programs.h (0 counting loop, 1 mixed). Ratios at the end: Run over
+// Fast run, as speeds (fast time / run time).
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "app/app_manager.h"
+#include "bench/bench_programs.h"
+#include "bench/timing_report.h"
+#include "cli/cli_prompts.h"
+#include "ui/formmain.h"
+#include "ui/qt_event_pump.h"
+#include "ui/qt_window_factory.h"
+#include "ui/run_windows.h"
+
+namespace {
+
+// Loops for ever: the run ends only by a command.
+const TSourceLines kEndlessLoop = {
+    "ENDLESS START",      "LOOP    LD    GR1,ONE", "        ADD   GR1,ONE",
+    "        JMP   LOOP", "ONE     DC    1",       "        END",
+};
+
+const TSourceLines& Program(const benchmark::State& state) {
+  return state.range(0) == 0 ? kCountingLoop : kMixedProgram;
+}
+
+// The program's windows around one manager, with prompts that answer at once (the end-of-run
+// message would otherwise wait for a click).
+class TIde {
+ public:
+  explicit TIde(const TSourceLines& program) : manager_(std::nullopt) {
+    manager_.SetPrompts(&prompts_);
+    manager_.SetWindowFactory(&windows_);
+    manager_.SetEventPump(&pump_);
+    RegisterRunWindows(windows_, manager_, prompts_);
+    main_ = new TForm_Main(manager_, windows_, prompts_, TMainWindowScreen{[] { return 1280; }});
+    main_->show();
+    QString text;
+    for (const std::string& line : program) text += QString::fromStdString(line) + "\r\n";
+    const QString path = dir_.filePath(QStringLiteral("bench.cas"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text.toLatin1());
+    file.close();
+    manager_.SourceFileOpened(path.toStdString());
+    manager_.RunCommand(TRunState::rsReady);
+    main_->Execute(TMainCommand::ViewRegister);
+    main_->Execute(TMainCommand::ViewOutput);
+    QCoreApplication::processEvents();
+  }
+  ~TIde() {
+    manager_.SetShuttingDown(true);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (!window->parentWidget()) windows << window;
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+  }
+
+  TAppManager& Manager() { return manager_; }
+  TForm_Main& Main() { return *main_; }
+  bool Ready() const { return manager_.GetRunState() == TRunState::rsReady; }
+
+ private:
+  QTemporaryDir dir_;
+  TCliPrompts prompts_{nullptr, false, nullptr, {}};
+  TQtWindowFactory windows_;
+  TQtEventPump pump_;
+  TAppManager manager_;
+  TForm_Main* main_ = nullptr;
+};
+
+void RunToExit(benchmark::State& state, TRunState mode) {
+  TIde ide(Program(state));
+  if (!ide.Ready()) {
+    state.SkipWithError("the program did not assemble");
+    return;
+  }
+  std::uint64_t steps = 0;
+  for (auto _ : state) {
+    ide.Manager().RunCommand(mode);
+    if (ide.Manager().LastRunResult().Reason != TStopReason::Exit) {
+      state.SkipWithError("the run did not end with EXIT");
+      break;
+    }
+    steps = ide.Manager().LastRunResult().Steps;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * steps));
+}
+
+void BM_RunWithWindows(benchmark::State& state) {
+  RunToExit(state, TRunState::rsRun);
+}
+BENCHMARK(BM_RunWithWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FastRunWithWindows(benchmark::State& state) {
+  RunToExit(state, TRunState::rsFastRun);
+}
+BENCHMARK(BM_FastRunWithWindows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_TraceLatency(benchmark::State& state) {
+  TIde ide(kMixedProgram);
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&ide.Main(), Qt::Key_F7);
+    QCoreApplication::processEvents();  // the views paint what changed
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    if (ide.Manager().LastRunResult().Steps != 1) {
+      state.SkipWithError("F7 did not trace one instruction");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_TraceLatency)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PauseLatency(benchmark::State& state) {
+  TIde ide(kEndlessLoop);
+  const Qt::Key start = state.range(0) == 0 ? Qt::Key_F8 : Qt::Key_F9;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    qint64 due = 0;
+    // The key comes 20 ms into the run; its lateness counts, as a user would feel it.
+    QTimer::singleShot(20, &ide.Main(), [&] { QTest::keyClick(&ide.Main(), Qt::Key_F5); });
+    clock.start();
+    due = 20'000'000;
+    QTest::keyClick(&ide.Main(), start);  // returns when the loop has stopped
+    const qint64 stopped = clock.nsecsElapsed();
+    state.SetIterationTime(static_cast<double>(stopped - due) * 1e-9);
+    if (ide.Manager().LastRunResult().Reason != TStopReason::Pause) {
+      state.SkipWithError("the run did not stop by Pause");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PauseLatency)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
+    report.PrintRatio("counting loop, run with windows / fast run (target: at least 0.3)",
+                      "BM_FastRunWithWindows/0", "BM_RunWithWindows/0");
+    report.PrintRatio("mixed program, run with windows / fast run (target: at least 0.3)",
+                      "BM_FastRunWithWindows/1", "BM_RunWithWindows/1");
+  });
+}

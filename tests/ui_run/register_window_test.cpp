@@ -1,0 +1,42 @@
+// The register window during a run: every register write reaches it, the grid takes the
+// latest values when the event loop runs, and what it reports is always the latest value.
+
+#include <QTableWidget>
+#include <QTest>
+
+#include "run_fixture.h"
+#include "ui/register.h"
+
+class TRegisterWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void TheGridShowsTheLatestValuesAfterAnEventPass() {
+    TRunFixture f;
+    auto* window = dynamic_cast<TForm_VMRegister*>(f.windows.CreateRegisterWindow());
+    QVERIFY(window);
+    QTableWidget* grid = window->Grid();
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->item(1, 1)->text(), "0000");
+    TCometMachine& machine = f.manager->Machine();
+    machine.SetRegister(1, 0x1234);
+    machine.SetRegister(1, 0xBEEF);
+    machine.SetFR(kFlagSign | kFlagZero);
+    // Reported at once; shown once the event loop runs, before it paints.
+    QCOMPARE(window->ValueText(1), "BEEF");
+    QCOMPARE(window->ValueText(6), "011");
+    QCoreApplication::processEvents();
+    QCOMPARE(grid->item(1, 1)->text(), "BEEF");
+    QCOMPARE(grid->item(6, 1)->text(), "011");
+    QCOMPARE(grid->item(2, 1)->text(), "0000");
+    // A text set directly replaces a value not yet shown.
+    machine.SetRegister(3, 0x0003);
+    window->SetRegisterText(3, "7777");
+    QCoreApplication::processEvents();
+    QCOMPARE(window->ValueText(3), "7777");
+    QCOMPARE(grid->item(3, 1)->text(), "7777");
+  }
+};
+
+QTEST_MAIN(TRegisterWindowTest)
+#include "register_window_test.moc"
