@@ -149,11 +149,27 @@ struct TInstructionCycle {
       case ocCALL: I::CALL(c, o); return kDone;
       case ocRET:  I::RET(c, o);  return kDone;
       case ocEXIT: I::EXIT(c, o); return kDone;
-      case ocIN: case ocOUT: case ocINPUT: case ocOUTPUT: case ocEI: case ocDI: case ocRETI:
-      case ocLDM: case ocSTM: case ocSVC: case ocNOP:
-                                  return kOther;
-      default:                    return kBadCode;
+      // Kept out of the switch, so that it stays one table with one range check.
+      default:                    return IsOther(w0 >> 8) ? kOther : kBadCode;
         // clang-format on
+    }
+  }
+
+  // The codes that Other runs.
+  static bool IsOther(unsigned code) {
+    switch (code) {
+      case ocIN:
+      case ocOUT:
+      case ocINPUT:
+      case ocOUTPUT:
+      case ocEI:
+      case ocDI:
+      case ocRETI:
+      case ocLDM:
+      case ocSTM:
+      case ocSVC:
+      case ocNOP: return true;
+      default: return false;
     }
   }
 
