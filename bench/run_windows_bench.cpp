@@ -7,8 +7,8 @@
 //                            opens at its end, as the program does);
 //   BM_TraceLatency          one F7 until the views show the new state (the key's handling and
 //                            the event pass that paints), in milliseconds;
-//   BM_PauseLatency/M        Pause (F5) during a run of an endless loop in Run (M = 0) or Fast
-//                            run (M = 1): from the moment the key is due to the loop's stop.
+//   BM_PauseLatency/M        the Pause command during a run of an endless loop in Run (M = 0)
+//                            or Fast run (M = 1): from the moment it is due to the loop's stop.
 // P is the program of bench_programs.h (0 counting loop, 1 mixed). Ratios at the end: Run over
 // Fast run, as speeds (fast time / run time).
 
@@ -36,8 +36,8 @@ namespace {
 
 // Loops for ever: the run ends only by a command.
 const TSourceLines kEndlessLoop = {
-    "ENDLESS START",      "LOOP    LD    GR1,ONE", "        ADD   GR1,ONE",
-    "        JMP   LOOP", "ONE     DC    1",       "        END",
+    "LOOPS  START",      "LOOP   LD    GR1,ONE", "       ADD   GR1,ONE",
+    "       JMP   LOOP", "ONE    DC    1",       "       END",
 };
 
 const TSourceLines& Program(const benchmark::State& state) {
@@ -135,19 +135,25 @@ BENCHMARK(BM_TraceLatency)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PauseLatency(benchmark::State& state) {
   TIde ide(kEndlessLoop);
-  const Qt::Key start = state.range(0) == 0 ? Qt::Key_F8 : Qt::Key_F9;
+  if (!ide.Ready()) {
+    state.SkipWithError("the program did not assemble");
+    return;
+  }
+  const TMainCommand start = state.range(0) == 0 ? TMainCommand::RunRun : TMainCommand::RunFast;
   for (auto _ : state) {
     QElapsedTimer clock;
     qint64 due = 0;
-    // The key comes 20 ms into the run; its lateness counts, as a user would feel it.
-    QTimer::singleShot(20, &ide.Main(), [&] { QTest::keyClick(&ide.Main(), Qt::Key_F5); });
+    // The command comes 20 ms into the run; its lateness counts, as a user would feel it.
+    QTimer::singleShot(20, &ide.Main(), [&] { ide.Main().Execute(TMainCommand::RunPause); });
     clock.start();
     due = 20'000'000;
-    QTest::keyClick(&ide.Main(), start);  // returns when the loop has stopped
+    ide.Main().Execute(start);  // returns when the loop has stopped
     const qint64 stopped = clock.nsecsElapsed();
     state.SetIterationTime(static_cast<double>(stopped - due) * 1e-9);
     if (ide.Manager().LastRunResult().Reason != TStopReason::Pause) {
-      state.SkipWithError("the run did not stop by Pause");
+      state.SkipWithError(("the run did not stop by Pause but by " +
+                           std::string(StopReasonName(ide.Manager().LastRunResult().Reason)))
+                              .c_str());
       break;
     }
   }
