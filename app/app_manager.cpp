@@ -1,8 +1,10 @@
+// The manager's construction and destruction (which read and write its settings), its options,
+// and the notifications it asks of the machine.
+
 #include "app/app_manager.h"
 
-#include <algorithm>
-
-TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile) : machine_(*this) {
+TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
+    : links_([this] { UpdateNotificationWants(); }), machine_(*this) {
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));
@@ -35,38 +37,13 @@ void TAppManager::ApplySettings(const TManagerSettings& settings) {
   backColor_ = settings.BackColor;
 }
 
-void TAppManager::SetEditState(TEditState state) {
-  editState_ = state;
-  if (codeEditor_) codeEditor_->SetEditModeText(std::string(EditStateText(state)));
-}
-
 void TAppManager::SetExtendedMode(bool extended) {
   extendedMode_ = extended;
-  if (interruptPanel_) interruptPanel_->SetLampsEnabled(extended);
-  if (mainWindow_) mainWindow_->SetInterruptButtonEnabled(extended);
-}
-
-int TAppManager::AddMemoryViewer(TMemoryViewerView* viewer) {
-  memoryViewers_.push_back(viewer);
-  UpdateNotificationWants();
-  return static_cast<int>(memoryViewers_.size()) - 1;
-}
-
-void TAppManager::RemoveMemoryViewer(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= memoryViewers_.size()) return;
-  TMemoryViewerView* viewer = memoryViewers_[index];
-  // A viewer hidden by a fast run sits in the saved list; it must not come back after its end.
-  if (static_cast<std::size_t>(index) < savedMemoryViewers_.size()) {
-    if (!viewer) viewer = savedMemoryViewers_[index];
-    savedMemoryViewers_[index] = nullptr;
-  }
-  if (viewer && activeWindow_ == viewer) activeWindow_ = nullptr;
-  memoryViewers_[index] = nullptr;
-  UpdateNotificationWants();
+  if (TInterruptPanelView* panel = links_.InterruptPanel()) panel->SetLampsEnabled(extended);
+  if (TMainWindowView* main = links_.MainWindow()) main->SetInterruptButtonEnabled(extended);
 }
 
 void TAppManager::UpdateNotificationWants() {
-  const bool viewers = std::any_of(memoryViewers_.begin(), memoryViewers_.end(),
-                                   [](const TMemoryViewerView* viewer) { return viewer; });
-  SetWantsNotifications(viewers, viewers || registerWindow_ != nullptr);
+  const bool viewers = links_.AnyMemoryViewer();
+  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr);
 }

@@ -13,20 +13,28 @@
 #include "app/event_slice.h"
 #include "app/manager_settings.h"
 #include "app/prompts.h"
+#include "app/run_control.h"
 #include "app/run_result.h"
 #include "app/run_state.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
+#include "app/source_document.h"
 #include "app/views.h"
 #include "app/window_factory.h"
+#include "app/window_links.h"
 #include "assembler/listing_model.h"
 #include "machine/comet_machine.h"
 #include "machine/machine_host.h"
 
 // The application manager: owns the COMET machine and is its host, holds the run state, the
-// edit state, the settings and the current listing, and links every open window. It works with
-// any set of windows, none included; every link and every front-end service may be null.
-class TAppManager : public TMachineHost, public TListingHost {
+// edit state, the settings and the current listing, and links every open window (TWindowLinks).
+// It works with any set of windows, none included; every link and every front-end service may
+// be null. The windows other than the main window reach it through its narrower faces: the
+// links, the settings file, run control (TRunControl) and the source (TSourceDocument).
+class TAppManager final : public TMachineHost,
+                          public TListingHost,
+                          public TRunControl,
+                          public TSourceDocument {
  public:
   // Reads the settings from the file; std::nullopt means no settings file at all (defaults are
   // used and nothing is written).
@@ -36,7 +44,7 @@ class TAppManager : public TMachineHost, public TListingHost {
   TAppManager(const TAppManager&) = delete;
   TAppManager& operator=(const TAppManager&) = delete;
 
-  // --- Front-end services ---
+  // --- Front-end services and run-loop settings (set here) ---
   void SetPrompts(TPrompts* prompts) { prompts_ = prompts; }
   void SetWindowFactory(TWindowFactory* factory) { windowFactory_ = factory; }
   void SetEventPump(TEventPump* pump) { eventPump_ = pump; }
@@ -52,33 +60,39 @@ class TAppManager : public TMachineHost, public TListingHost {
   void SetShuttingDown(bool shuttingDown) { shuttingDown_ = shuttingDown; }
   bool ShuttingDown() const { return shuttingDown_; }
 
+  // --- Window links, the active window and the status text (window_links.cpp,
+  // status_text.cpp) ---
+  TWindowLinks& Links() { return links_; }
+  const TWindowLinks& Links() const { return links_; }
+
+  // --- Settings and options (app_manager.cpp) ---
   // The settings file, for the keys of the windows; null without one.
   TSettings* Settings() { return settings_.get(); }
-
-  // --- State ---
-  TRunState GetRunState() const { return runState_; }
-  TEditState GetEditState() const { return editState_; }
-  void SetEditState(TEditState state);
   bool ExtendedMode() const { return extendedMode_; }
+  // Enables the interrupt panel's lamps and the main window's interrupt button with it.
   void SetExtendedMode(bool extended);
   TWord StartAddress() const { return startAddress_; }
   void SetStartAddress(TWord address) { startAddress_ = address; }
-  TWord EntryAddress() const { return entryAddress_; }
-  void SetEntryAddress(TWord address) { entryAddress_ = address; }
-  const std::string& FileName() const { return fileName_; }
-  void SetFileName(std::string fileName) { fileName_ = std::move(fileName); }
-  int ErrorPosition() const { return errorPosition_; }
-  void SetErrorPosition(int position) { errorPosition_ = position; }
-  int LastListingLine() const { return listing_.LastListingLine; }
   TColor TextColor(int pair) const { return textColor_.at(pair); }
   void SetTextColor(int pair, TColor color) { textColor_.at(pair) = color; }
   TColor BackColor(int pair) const { return backColor_.at(pair); }
   void SetBackColor(int pair, TColor color) { backColor_.at(pair) = color; }
-  bool RegisterWindowWasOpen() const { return registerWindowWasOpen_; }
 
+  // --- The source (source_document.cpp) ---
+  const std::string& FileName() const override { return fileName_; }
+  void SetFileName(std::string fileName) override { fileName_ = std::move(fileName); }
+  TEditState GetEditState() const override { return editState_; }
+  void SetEditState(TEditState state) override;
+  int ErrorPosition() const override { return errorPosition_; }
+  void SetErrorPosition(int position) override { errorPosition_ = position; }
+  void SourceFileOpened(const std::string& fileName) override;
+
+  // --- The machine and the listing (read here; the Assemble command replaces them) ---
   TCometMachine& Machine() { return machine_; }
   const TCometMachine& Machine() const { return machine_; }
-
+  TWord EntryAddress() const { return entryAddress_; }
+  void SetEntryAddress(TWord address) { entryAddress_ = address; }
+  int LastListingLine() const { return listing_.LastListingLine; }
   // The listing that the code viewer shows and LineMap describes: records, source lines, map.
   const TListingModel& Listing() const { return listing_; }
   // The last Assemble command's source lines, line records and first error, whether it
@@ -87,42 +101,7 @@ class TAppManager : public TMachineHost, public TListingHost {
   const std::vector<TAsmLineRecord>& ListingRecords() const { return listingRecords_; }
   const TAsmError& LastAsmError() const { return lastAsmError_; }
 
-  // --- Window links (each window sets its link when created and empties it when destroyed;
-  // emptying a link also forgets the window as the active one) ---
-  TMainWindowView* MainWindow() const { return mainWindow_; }
-  void SetMainWindow(TMainWindowView* window) { Relink(mainWindow_, window); }
-  TCodeEditorView* CodeEditor() const { return codeEditor_; }
-  void SetCodeEditor(TCodeEditorView* window) { Relink(codeEditor_, window); }
-  TCodeViewerView* CodeViewer() const { return codeViewer_; }
-  void SetCodeViewer(TCodeViewerView* window) { Relink(codeViewer_, window); }
-  TRegisterView* RegisterWindow() const { return registerWindow_; }
-  void SetRegisterWindow(TRegisterView* window) {
-    Relink(registerWindow_, window);
-    UpdateNotificationWants();
-  }
-  TWindowView* InputDialog() const { return inputDialog_; }
-  void SetInputDialog(TWindowView* window) { Relink(inputDialog_, window); }
-  TOutputView* OutputWindow() const { return outputWindow_; }
-  void SetOutputWindow(TOutputView* window) { Relink(outputWindow_, window); }
-  TInterruptPanelView* InterruptPanel() const { return interruptPanel_; }
-  void SetInterruptPanel(TInterruptPanelView* window) { Relink(interruptPanel_, window); }
-  TWindowView* PortPanel() const { return portPanel_; }
-  void SetPortPanel(TWindowView* window) { Relink(portPanel_, window); }
-  // A new memory viewer takes the next index; indexes are never reused.
-  int AddMemoryViewer(TMemoryViewerView* viewer);
-  // A destroyed viewer empties its entry (also while a fast run keeps it hidden).
-  void RemoveMemoryViewer(int index);
-  const std::vector<TMemoryViewerView*>& MemoryViewers() const { return memoryViewers_; }
-
-  // --- Status text ---
-  std::string GetStatusText() const;
-  void SetStatusText(const std::string& text);
-  TWindowView* ActiveWindow() const { return activeWindow_; }
-  void SetActiveWindow(TWindowView* window);
-  // The elapsed-time timer's tick: the whole seconds since the run began, as status text.
-  void ShowElapsedTime();
-
-  // --- The machine's host ---
+  // --- The machine's host (host_operations.cpp) ---
   void NotifyStore(TWord address, TWord value) override;
   void NotifyRegister(int number) override;
   void NotifyMask(int line, int flag) override;
@@ -135,13 +114,10 @@ class TAppManager : public TMachineHost, public TListingHost {
   // Announces all seven registers (NotifyRegister 0 to 6).
   void RefreshRegisters();
 
-  // --- Run control ---
+  // --- Run control (run_control.cpp; the execution loop in run_loop.cpp) ---
+  TRunState GetRunState() const { return runState_; }
   void SetRunState(TRunState state);
-  // Every run command goes through here (Assemble from the menu is rsReady, Stop rsEnded).
-  // During a run a command only sets the state, and the loop reacts after its instruction:
-  // trace, pause and stop end it as usual, and a command that leaves no run in progress
-  // (Assemble, Reset, the initial state) ends it too, keeping the state that command set.
-  void RunCommand(TRunState command);
+  void RunCommand(TRunState command) override;
   // The standard reset to the entry address; leaves the state ready.
   void ResetProgram() override;
   // The Reset command of the Run menu: the extended reset in extended mode.
@@ -152,34 +128,32 @@ class TAppManager : public TMachineHost, public TListingHost {
     const int entry = listing_.LineMap[address];
     return entry > listing_.LastListingLine + 1 ? 0 : entry;
   }
+  int NextInstructionLine() const override { return LineOfAddress(machine_.GetPC()); }
   // Only lines that hold a machine instruction take a flag, and only while a code viewer exists.
   void SetBreakpoint(int line, bool flag);
   bool IsBreakpoint(int line) const {
-    return line != 0 && breakpointsSet_ > 0 && codeViewer_ && codeViewer_->BreakpointFlag(line);
+    const TCodeViewerView* viewer = links_.CodeViewer();
+    return line != 0 && breakpointsSet_ > 0 && viewer && viewer->BreakpointFlag(line);
   }
-  // The code viewer's breakpoint command: toggles the flag of its cursor line.
-  void BreakpointCommand();
+  void BreakpointCommand() override;
   const TRunResult& LastRunResult() const { return lastRunResult_; }
+  // Whether the register window was open when the fast run began; it comes back at its end.
+  bool RegisterWindowWasOpen() const { return registerWindowWasOpen_; }
 
-  // --- Assemble command ---
+  // --- Elapsed time (elapsed_time.cpp) ---
+  // The elapsed-time timer's tick: the whole seconds since the run began, as status text.
+  void ShowElapsedTime();
+
+  // --- Assemble command (assemble_command.cpp) ---
   // Assembles the editor's text (or the source file), loads the program and reports the
   // result; true on success.
   bool Assemble();
-  // The code editor has loaded (or saved) the file: records the name and sets the run state
-  // and the edit state. A run in progress ends.
-  void SourceFileOpened(const std::string& fileName);
 
-  // --- The listing build's host ---
+  // --- The listing build's host (host_operations.cpp) ---
   TListingSink* ListingSink() override;
   void ClearConsoleOutput() override;
 
  private:
-  template <typename TView>
-  void Relink(TView*& link, TView* window) {
-    if (!window && link && activeWindow_ == link) activeWindow_ = nullptr;
-    link = window;
-  }
-
   // Tells the machine whether any window follows stores and register writes, so that a fast
   // run (viewers hidden, register window closed) pays no call per write.
   void UpdateNotificationWants();
@@ -202,18 +176,8 @@ class TAppManager : public TMachineHost, public TListingHost {
   bool extendedMode_ = false;
   TWord startAddress_ = 0;
   TListingModel listing_;  // LineMap and LastListingLine with the records and lines they map
-  TWindowView* activeWindow_ = nullptr;
+  TWindowLinks links_;     // ActiveWindow and the link to every window
   bool registerWindowWasOpen_ = false;
-  std::vector<TMemoryViewerView*> savedMemoryViewers_;
-  TMainWindowView* mainWindow_ = nullptr;
-  TCodeEditorView* codeEditor_ = nullptr;
-  TCodeViewerView* codeViewer_ = nullptr;
-  std::vector<TMemoryViewerView*> memoryViewers_;
-  TRegisterView* registerWindow_ = nullptr;
-  TWindowView* inputDialog_ = nullptr;
-  TOutputView* outputWindow_ = nullptr;
-  TInterruptPanelView* interruptPanel_ = nullptr;
-  TWindowView* portPanel_ = nullptr;
   TCometMachine machine_;
   TWord entryAddress_ = 0;
   std::string fileName_;

@@ -48,7 +48,7 @@ bool TAppManager::Assemble() {
 }
 
 std::optional<TSourceLines> TAppManager::TakeSource() {
-  if (codeEditor_) return codeEditor_->Lines();
+  if (TCodeEditorView* editor = links_.CodeEditor()) return editor->Lines();
   if (!fileName_.empty()) {
     TSourceFile file = ReadSourceFile(fileName_);
     switch (file.Status) {
@@ -63,23 +63,25 @@ std::optional<TSourceLines> TAppManager::TakeSource() {
       case TFileReadStatus::Directory: break;
     }
   }
-  if (windowFactory_) SetCodeEditor(windowFactory_->CreateCodeEditor());
+  if (windowFactory_) links_.SetCodeEditor(windowFactory_->CreateCodeEditor());
   return TSourceLines{};
 }
 
 void TAppManager::ShowAssembleError(const TAsmError& error) {
-  if (!codeEditor_ && windowFactory_) {
-    SetCodeEditor(windowFactory_->CreateCodeEditor());
-    if (codeEditor_) codeEditor_->OpenFile(fileName_);
+  if (!links_.CodeEditor() && windowFactory_) {
+    links_.SetCodeEditor(windowFactory_->CreateCodeEditor());
+    if (TCodeEditorView* editor = links_.CodeEditor()) editor->OpenFile(fileName_);
   }
   const TTextSelection selection =
-      ErrorSelection(codeEditor_ ? codeEditor_->Lines() : sourceLines_, error);
+      ErrorSelection(links_.CodeEditor() ? links_.CodeEditor()->Lines() : sourceLines_, error);
   errorPosition_ = selection.Start;
-  if (codeEditor_) codeEditor_->SetSelection(selection.Start, selection.Length);
+  if (TCodeEditorView* editor = links_.CodeEditor()) {
+    editor->SetSelection(selection.Start, selection.Length);
+  }
   const std::string message(AsmErrorMessage(error.Code));
   if (prompts_) {
     prompts_->Error(AssembleErrorText(error.Line + 1, message), AsmErrorHelpContext(error.Code));
   }
-  if (codeEditor_) codeEditor_->SetFocus();
-  SetStatusText(message);
+  if (TCodeEditorView* editor = links_.CodeEditor()) editor->SetFocus();
+  links_.SetStatusText(message);
 }

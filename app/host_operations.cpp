@@ -1,8 +1,6 @@
 // The manager as the machine's host: it forwards every change to the open windows and reaches
 // the user through the prompts.
 
-#include <cstdio>
-
 #include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/register_text.h"
@@ -18,7 +16,7 @@ constexpr std::size_t kMaxConsoleLineBytes = 255;
 // windows pay no call for them.
 
 void TAppManager::NotifyStore(TWord address, TWord value) {
-  for (TMemoryViewerView* viewer : memoryViewers_) {
+  for (TMemoryViewerView* viewer : links_.MemoryViewers()) {
     if (viewer) viewer->Store(address, value);
   }
 }
@@ -26,19 +24,19 @@ void TAppManager::NotifyStore(TWord address, TWord value) {
 void TAppManager::NotifyRegister(int number) {
   const TWord value = machine_.GetRegister(number);
   if (number < kRegFR) {
-    for (TMemoryViewerView* viewer : memoryViewers_) {
+    for (TMemoryViewerView* viewer : links_.MemoryViewers()) {
       if (viewer) viewer->RegisterChanged(value);
     }
   }
-  if (registerWindow_) registerWindow_->RegisterChanged(number, value);
+  if (TRegisterView* window = links_.RegisterWindow()) window->RegisterChanged(number, value);
 }
 
 void TAppManager::NotifyMask(int line, int flag) {
-  if (interruptPanel_) interruptPanel_->MaskChanged(line, flag);
+  if (TInterruptPanelView* panel = links_.InterruptPanel()) panel->MaskChanged(line, flag);
 }
 
 void TAppManager::NotifyRequest(int line, int flag) {
-  if (interruptPanel_) interruptPanel_->RequestChanged(line, flag);
+  if (TInterruptPanelView* panel = links_.InterruptPanel()) panel->RequestChanged(line, flag);
 }
 
 void TAppManager::RefreshRegisters() {
@@ -53,8 +51,11 @@ std::string TAppManager::ReadConsoleLine() {
 }
 
 void TAppManager::WriteConsoleLine(const std::string& text) {
-  if (!outputWindow_ && windowFactory_) SetOutputWindow(windowFactory_->CreateOutputWindow());
-  if (!outputWindow_ || outputWindow_->AppendLine(text)) return;
+  if (!links_.OutputWindow() && windowFactory_) {
+    links_.SetOutputWindow(windowFactory_->CreateOutputWindow());
+  }
+  TOutputView* output = links_.OutputWindow();
+  if (!output || output->AppendLine(text)) return;
   if (prompts_) {
     prompts_->MessageBox(std::string(kOutputFailedTitle), std::string(kOutputFailedText),
                          TMessageIcon::Error);
@@ -75,10 +76,12 @@ void TAppManager::EndRun() {
 }
 
 TListingSink* TAppManager::ListingSink() {
-  if (!codeViewer_ && windowFactory_) SetCodeViewer(windowFactory_->CreateCodeViewer());
-  return codeViewer_;
+  if (!links_.CodeViewer() && windowFactory_) {
+    links_.SetCodeViewer(windowFactory_->CreateCodeViewer());
+  }
+  return links_.CodeViewer();
 }
 
 void TAppManager::ClearConsoleOutput() {
-  if (outputWindow_) outputWindow_->Clear();
+  if (TOutputView* output = links_.OutputWindow()) output->Clear();
 }

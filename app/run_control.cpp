@@ -7,19 +7,20 @@
 
 void TAppManager::SetRunState(TRunState state) {
   if (state != TRunState::rsInitial) {
-    if (mainWindow_ && !mainWindow_->StopCommandEnabled()) mainWindow_->EnableRunCommands();
-    if (codeViewer_) codeViewer_->AttachPopupMenu();
+    TMainWindowView* main = links_.MainWindow();
+    if (main && !main->StopCommandEnabled()) main->EnableRunCommands();
+    if (links_.CodeViewer()) links_.CodeViewer()->AttachPopupMenu();
   }
   if (state == TRunState::rsFastRun) {
     HideViewersForFastRun();
   } else {
     RestoreViewersAfterFastRun();
   }
-  if (codeViewer_) codeViewer_->SetRunModeText(std::string(RunStateText(state)));
+  if (links_.CodeViewer()) links_.CodeViewer()->SetRunModeText(std::string(RunStateText(state)));
   if (state == TRunState::rsEnded && IsRunInProgress(runState_) && prompts_) {
     prompts_->Information(std::string(kRunEndedText));
   }
-  if (mainWindow_) {
+  if (links_.MainWindow()) {
     if (state == TRunState::rsFastRun || state == TRunState::rsRun) {
       StartElapsedTime();
     } else {
@@ -30,35 +31,22 @@ void TAppManager::SetRunState(TRunState state) {
 }
 
 void TAppManager::HideViewersForFastRun() {
-  if (mainWindow_) mainWindow_->SetViewerCommandsEnabled(false);
-  // Every viewer is kept, whatever its index.
-  savedMemoryViewers_.resize(memoryViewers_.size(), nullptr);
-  for (std::size_t i = 0; i < memoryViewers_.size(); ++i) {
-    if (!memoryViewers_[i]) continue;
-    memoryViewers_[i]->Hide();
-    savedMemoryViewers_[i] = memoryViewers_[i];
-    memoryViewers_[i] = nullptr;
-  }
-  UpdateNotificationWants();
+  if (links_.MainWindow()) links_.MainWindow()->SetViewerCommandsEnabled(false);
+  links_.HideMemoryViewers();
   // Fast run asked for again during a fast run must not forget the window it closed.
-  if (runState_ != TRunState::rsFastRun) registerWindowWasOpen_ = registerWindow_ != nullptr;
-  if (registerWindow_) {
-    registerWindow_->Close();
-    SetRegisterWindow(nullptr);
+  if (runState_ != TRunState::rsFastRun)
+    registerWindowWasOpen_ = links_.RegisterWindow() != nullptr;
+  if (TRegisterView* window = links_.RegisterWindow()) {
+    window->Close();
+    links_.SetRegisterWindow(nullptr);
   }
 }
 
 void TAppManager::RestoreViewersAfterFastRun() {
-  if (mainWindow_) mainWindow_->SetViewerCommandsEnabled(true);
-  for (std::size_t i = 0; i < savedMemoryViewers_.size(); ++i) {
-    if (!savedMemoryViewers_[i]) continue;
-    memoryViewers_[i] = savedMemoryViewers_[i];
-    savedMemoryViewers_[i] = nullptr;
-    memoryViewers_[i]->ShowAndRebuild();
-  }
-  UpdateNotificationWants();
-  if (registerWindowWasOpen_ && !registerWindow_ && windowFactory_) {
-    SetRegisterWindow(windowFactory_->CreateRegisterWindow());
+  if (links_.MainWindow()) links_.MainWindow()->SetViewerCommandsEnabled(true);
+  links_.ShowMemoryViewers();
+  if (registerWindowWasOpen_ && !links_.RegisterWindow() && windowFactory_) {
+    links_.SetRegisterWindow(windowFactory_->CreateRegisterWindow());
   }
 }
 
@@ -103,10 +91,10 @@ void TAppManager::ResetProgram() {
   SetRunState(TRunState::rsReady);
   for (int line = 0; line < kMaskLines; ++line)
     machine_.SetMask(line, line < kRequestLines ? 1 : 0);
-  if (codeViewer_) {
-    const int line = LineOfAddress(machine_.GetPC());
-    codeViewer_->BringLineIntoView(line);
-    codeViewer_->MarkLine(line);
+  if (TCodeViewerView* viewer = links_.CodeViewer()) {
+    const int line = NextInstructionLine();
+    viewer->BringLineIntoView(line);
+    viewer->MarkLine(line);
   }
 }
 
@@ -121,30 +109,20 @@ void TAppManager::ResetCommand() {
 void TAppManager::SetBreakpoint(int line, bool flag) {
   if (line < 1) return;
   // Only machine instructions take a breakpoint.
-  if (codeViewer_ && IsMachineInstruction(listing_.LineKind(line - 1))) {
-    const bool was = codeViewer_->BreakpointFlag(line);
-    codeViewer_->SetBreakpointFlag(line, flag);
-    breakpointsSet_ += static_cast<int>(codeViewer_->BreakpointFlag(line)) - static_cast<int>(was);
+  TCodeViewerView* viewer = links_.CodeViewer();
+  if (viewer && IsMachineInstruction(listing_.LineKind(line - 1))) {
+    const bool was = viewer->BreakpointFlag(line);
+    viewer->SetBreakpointFlag(line, flag);
+    breakpointsSet_ += static_cast<int>(viewer->BreakpointFlag(line)) - static_cast<int>(was);
   }
 }
 
 void TAppManager::BreakpointCommand() {
-  if (!codeViewer_) return;
-  const int line = codeViewer_->CursorLine();
+  if (!links_.CodeViewer()) return;
+  const int line = links_.CodeViewer()->CursorLine();
   if (line <= 0) {
     if (prompts_) prompts_->Beep();
     return;
   }
   SetBreakpoint(line, !IsBreakpoint(line));
-}
-
-void TAppManager::SourceFileOpened(const std::string& fileName) {
-  fileName_ = fileName;
-  if (IsRunInProgress(runState_)) {
-    RunCommand(TRunState::rsEnded);
-    SetEditState(TEditState::esModified);
-  } else {
-    RunCommand(TRunState::rsInitial);
-    SetEditState(TEditState::esEditing);
-  }
 }

@@ -17,14 +17,16 @@ void TAppManager::RunLoop() {
   TRunResult result;
   try {
     // Row 0 is no line, so an unselected cursor must not stop at addresses without one.
-    const int cursorLine =
-        codeViewer_ && codeViewer_->CursorLine() > 0 ? codeViewer_->CursorLine() : kNoLine;
-    if (codeViewer_) codeViewer_->MarkLine(LineOfAddress(machine_.GetPC()));
+    TCodeViewerView* viewer = links_.CodeViewer();
+    const int cursorLine = viewer && viewer->CursorLine() > 0 ? viewer->CursorLine() : kNoLine;
+    if (viewer) viewer->MarkLine(NextInstructionLine());
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
-    if (codeViewer_) {
-      const int line = LineOfAddress(machine_.GetPC());
-      codeViewer_->MarkLine(line);
-      codeViewer_->BringLineIntoView(line);
+    // The events of the run may have closed the viewer.
+    viewer = links_.CodeViewer();
+    if (viewer) {
+      const int line = NextInstructionLine();
+      viewer->MarkLine(line);
+      viewer->BringLineIntoView(line);
     }
   } catch (const std::exception& error) {
     result.Reason = TStopReason::Exception;

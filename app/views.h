@@ -47,7 +47,7 @@ class TCodeEditorView : public TStatusWindowView {
   virtual void SetSelection(int start, int length) = 0;
   virtual void SetFocus() = 0;
   // Loads the file (or starts an empty text for the empty name) and reports it to the manager
-  // through TAppManager::SourceFileOpened.
+  // through TSourceDocument::SourceFileOpened.
   virtual void OpenFile(const std::string& fileName) = 0;
   virtual void SetEditModeText(const std::string& text) = 0;
 };

@@ -8,5 +8,5 @@ TCliSession::TCliSession(const TCliOptions& options, TSourceLines lines, TPrompt
   manager_.SetFileName(options.File);
   manager_.SetPrompts(&prompts);
   manager_.SetWindowFactory(&windows_);
-  manager_.SetCodeEditor(&editor_);
+  manager_.Links().SetCodeEditor(&editor_);
 }

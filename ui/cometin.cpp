@@ -41,11 +41,12 @@ TForm_VMIn::TForm_VMIn(QWidget* parent, TAppManager* manager)
   }
   KeepBelowMaximizedMainWindow(this);
   edit_Input_->setFocus();
-  if (manager_) manager_->SetInputDialog(this);
+  if (manager_) manager_->Links().SetInputDialog(this);
 }
 
 TForm_VMIn::~TForm_VMIn() {
-  if (manager_ && manager_->InputDialog() == this) manager_->SetInputDialog(nullptr);
+  if (manager_ && manager_->Links().InputDialog() == this)
+    manager_->Links().SetInputDialog(nullptr);
 }
 
 std::string TForm_VMIn::Line() const {

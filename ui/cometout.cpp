@@ -52,7 +52,7 @@ TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts)
   setObjectName(QStringLiteral("TForm_VMOut"));
   setWindowTitle(QStringLiteral("Comet計算機の出力"));
   SetHelpContext(this, kHelpContext);
-  manager_.SetOutputWindow(this);
+  manager_.Links().SetOutputWindow(this);
 
   memo_Output_->setObjectName(QStringLiteral("Memo_Output"));
   memo_Output_->setReadOnly(true);
@@ -82,7 +82,7 @@ TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts)
 
 TForm_VMOut::~TForm_VMOut() {
   SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
-  if (manager_.OutputWindow() == this) manager_.SetOutputWindow(nullptr);
+  if (manager_.Links().OutputWindow() == this) manager_.Links().SetOutputWindow(nullptr);
 }
 
 bool TForm_VMOut::AppendLine(const std::string& text) {

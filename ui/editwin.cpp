@@ -213,7 +213,7 @@ TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
     return dialog.exec() == QDialog::Accepted;
   };
 
-  manager_.SetCodeEditor(this);
+  manager_.Links().SetCodeEditor(this);
   // At the left edge of the screen, the top on the main window's bottom edge; then the saved
   // place.
   PlaceBelowMainWindow(this, manager_, 0, QSize(450, 150), QString::fromLatin1(kPlacementSection));
@@ -236,8 +236,9 @@ TForm_CodeEdit::~TForm_CodeEdit() {
   SavePlacement(this, manager_.Settings(), kPlacementSection);
   TForm_Main* main = Main();
   if (main) main->SetEditMenuEnabled(false);
-  if (manager_.ActiveWindow() == static_cast<TWindowView*>(this)) manager_.SetActiveWindow(nullptr);
-  if (manager_.CodeEditor() == this) manager_.SetCodeEditor(nullptr);
+  if (manager_.Links().ActiveWindow() == static_cast<TWindowView*>(this))
+    manager_.Links().SetActiveWindow(nullptr);
+  if (manager_.Links().CodeEditor() == this) manager_.Links().SetCodeEditor(nullptr);
   if (main) main->SetUndoEnabled(false);
 }
 
@@ -283,7 +284,7 @@ void TForm_CodeEdit::SizeBottomBar() {
 }
 
 TForm_Main* TForm_CodeEdit::Main() const {
-  return dynamic_cast<TForm_Main*>(manager_.MainWindow());
+  return dynamic_cast<TForm_Main*>(manager_.Links().MainWindow());
 }
 
 void TForm_CodeEdit::Execute(TMainCommand command) {
@@ -328,7 +329,8 @@ void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
 }
 
 void TForm_CodeEdit::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) manager_.SetActiveWindow(this);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    manager_.Links().SetActiveWindow(this);
   QWidget::changeEvent(event);
 }
 

@@ -97,14 +97,14 @@ TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts
   LayoutSpeedBar(GetSpeedBarSize());
   SetInterruptButtonEnabled(manager_.ExtendedMode());
 
-  manager_.SetMainWindow(this);
+  manager_.Links().SetMainWindow(this);
   SetPlacementMainWindow(this);
 }
 
 TForm_Main::~TForm_Main() {
   qApp->removeEventFilter(this);
   SavePlacement(this, manager_.Settings(), kPlacementSection);
-  manager_.SetMainWindow(nullptr);
+  manager_.Links().SetMainWindow(nullptr);
   SetPlacementMainWindow(nullptr);
 }
 
@@ -176,20 +176,22 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::EditFind: EditorCommand(&TCodeEditorCommands::Find); break;
     case C::EditReplace: EditorCommand(&TCodeEditorCommands::Replace); break;
     case C::ViewCodeEdit:
-      ShowOrCreate(manager_.CodeEditor(), true, [this] {
+      ShowOrCreate(manager_.Links().CodeEditor(), true, [this] {
         windows_.CreateCodeEditor();
         if (TCodeEditorCommands* editor = Editor(); editor && !manager_.FileName().empty())
           editor->ShowSourceFile(manager_.FileName());
       });
       break;
     case C::ViewCodeView:
-      ShowOrCreate(manager_.CodeViewer(), true, [this] { windows_.CreateCodeViewer(); });
+      ShowOrCreate(manager_.Links().CodeViewer(), true, [this] { windows_.CreateCodeViewer(); });
       break;
     case C::ViewOutput:
-      ShowOrCreate(manager_.OutputWindow(), true, [this] { windows_.CreateOutputWindow(); });
+      ShowOrCreate(manager_.Links().OutputWindow(), true,
+                   [this] { windows_.CreateOutputWindow(); });
       break;
     case C::ViewRegister:
-      ShowOrCreate(manager_.RegisterWindow(), false, [this] { windows_.CreateRegisterWindow(); });
+      ShowOrCreate(manager_.Links().RegisterWindow(), false,
+                   [this] { windows_.CreateRegisterWindow(); });
       break;
     case C::ViewMemView: NewMemoryViewer(); break;
     case C::ViewOption: ShowOptions(); break;
@@ -197,7 +199,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewSpeedBarMedium: SetSpeedBarSize(24); break;
     case C::ViewSpeedBarSmall: SetSpeedBarSize(16); break;
     case C::ViewInterrupt:
-      ShowOrCreate(manager_.InterruptPanel(), false, [this] { windows_.CreateInterruptPanel(); });
+      ShowOrCreate(manager_.Links().InterruptPanel(), false,
+                   [this] { windows_.CreateInterruptPanel(); });
       break;
     case C::RunAssemble: manager_.RunCommand(TRunState::rsReady); break;
     case C::RunFast: manager_.RunCommand(TRunState::rsFastRun); break;
@@ -219,7 +222,7 @@ void TForm_Main::Execute(TMainCommand command) {
 }
 
 TCodeEditorCommands* TForm_Main::Editor() const {
-  return dynamic_cast<TCodeEditorCommands*>(manager_.CodeEditor());
+  return dynamic_cast<TCodeEditorCommands*>(manager_.Links().CodeEditor());
 }
 
 void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
@@ -227,14 +230,14 @@ void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
 }
 
 void TForm_Main::NewOrOpen(void (TCodeEditorCommands::*command)()) {
-  if (!manager_.CodeEditor()) windows_.CreateCodeEditor();
+  if (!manager_.Links().CodeEditor()) windows_.CreateCodeEditor();
   EditorCommand(command);
 }
 
 void TForm_Main::NewMemoryViewer() {
   if (manager_.GetRunState() == TRunState::rsFastRun) {
     prompts_.Beep();
-    manager_.SetStatusText("高速実行中はメモリビュアーは起動できません");
+    manager_.Links().SetStatusText("高速実行中はメモリビュアーは起動できません");
     return;
   }
   windows_.CreateMemoryViewer();
@@ -329,7 +332,7 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    manager_.SetStatusText(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+    manager_.Links().SetStatusText(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
     return true;
   }
   // F1 opens the help topic of the widget that has the key (its own or its window's). This is

@@ -73,7 +73,7 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
   setObjectName(QStringLiteral("TForm_CodeView"));
   setWindowTitle(QStringLiteral("コードビュアー"));
   SetHelpContext(this, kHelpContext);
-  manager_.SetCodeViewer(this);
+  manager_.Links().SetCodeViewer(this);
 
   // Below the main window; then the saved place.
   PlaceBelowMainWindow(this, manager_, 1, QSize(720, 360), QString::fromLatin1(kPlacementSection));
@@ -148,8 +148,8 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
 TForm_CodeView::~TForm_CodeView() {
   manager_.RunCommand(TRunState::rsInitial);
   SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
-  if (manager_.ActiveWindow() == this) manager_.SetActiveWindow(nullptr);
-  if (manager_.CodeViewer() == this) manager_.SetCodeViewer(nullptr);
+  if (manager_.Links().ActiveWindow() == this) manager_.Links().SetActiveWindow(nullptr);
+  if (manager_.Links().CodeViewer() == this) manager_.Links().SetCodeViewer(nullptr);
 }
 
 void TForm_CodeView::BuildPopupMenu() {
@@ -191,7 +191,7 @@ void TForm_CodeView::AttachPopupMenu() {
 
 void TForm_CodeView::RunMainCommand(TMainCommand command) {
   // The pop-up's commands are the main window's; without one they go to run control directly.
-  if (auto* main = dynamic_cast<TForm_Main*>(manager_.MainWindow())) {
+  if (auto* main = dynamic_cast<TForm_Main*>(manager_.Links().MainWindow())) {
     main->Execute(command);
   } else {
     manager_.RunCommand(RunStateOf(command));
@@ -271,7 +271,8 @@ void TForm_CodeView::BringLineIntoView(int row) {
 }
 
 void TForm_CodeView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) manager_.SetActiveWindow(this);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    manager_.Links().SetActiveWindow(this);
   QWidget::changeEvent(event);
 }
 

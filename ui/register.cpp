@@ -40,7 +40,7 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
   setObjectName(QStringLiteral("TForm_VMRegister"));
   setWindowTitle(QStringLiteral("Register"));
   SetHelpContext(this, kHelpContext);
-  manager_.SetRegisterWindow(this);
+  manager_.Links().SetRegisterWindow(this);
 
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(13);
@@ -89,7 +89,7 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
 TForm_VMRegister::~TForm_VMRegister() {
   SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
   // A fast run may already have linked a newer register window.
-  if (manager_.RegisterWindow() == this) manager_.SetRegisterWindow(nullptr);
+  if (manager_.Links().RegisterWindow() == this) manager_.Links().SetRegisterWindow(nullptr);
 }
 
 QString TForm_VMRegister::ValueText(int row) const {

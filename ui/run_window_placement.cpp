@@ -87,7 +87,7 @@ class TFramePlacement : public QObject {
 };
 
 void PlaceFromMainWindowFrame(QWidget* window, TAppManager& manager, TFramePlace place) {
-  if (auto* main = dynamic_cast<QWidget*>(manager.MainWindow()))
+  if (auto* main = dynamic_cast<QWidget*>(manager.Links().MainWindow()))
     new TFramePlacement(window, main, std::move(place));
 }
 
@@ -103,7 +103,7 @@ void PlaceBelowMainWindow(QWidget* window, TAppManager& manager, int frames, QSi
     return QPoint(left, left + main.y() + main.height());
   });
   int mainBottom = 0;
-  if (auto* main = dynamic_cast<QWidget*>(manager.MainWindow()))
+  if (auto* main = dynamic_cast<QWidget*>(manager.Links().MainWindow()))
     mainBottom = main->frameGeometry().y() + main->frameGeometry().height();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     ApplySizeLimits(window, DocumentWindowLimits(m, screen->geometry().size(), mainBottom));

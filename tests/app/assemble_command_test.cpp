@@ -33,7 +33,7 @@ TEST_F(AssembleCommandTest, ACorrectProgramIsLoadedListedAndReady) {
   OpenWindows();
   TRecordingOutput output;
   output.Lines = {"earlier output"};
-  manager.SetOutputWindow(&output);
+  manager.Links().SetOutputWindow(&output);
   manager.SetFileName("count.cas");
   editor.Text = kCountProgram;
   EXPECT_TRUE(manager.Assemble());
@@ -59,7 +59,7 @@ TEST_F(AssembleCommandTest, TheProgramGoesToTheStartAddress) {
 
 TEST_F(AssembleCommandTest, AnErrorIsSelectedInTheEditorAndReportedWithItsHelpTopic) {
   OpenWindows();
-  manager.SetActiveWindow(&editor);
+  manager.Links().SetActiveWindow(&editor);
   editor.Text = WithBadRegister();
   EXPECT_FALSE(manager.Assemble());
   EXPECT_EQ(editor.Selection, (TTextSelection{49, 3}));
@@ -77,7 +77,7 @@ TEST_F(AssembleCommandTest, AnErrorIsSelectedInTheEditorAndReportedWithItsHelpTo
 TEST_F(AssembleCommandTest, AFailureKeepsThePreviousProgramRunnable) {
   OpenWindows();
   TRecordingOutput output;
-  manager.SetOutputWindow(&output);
+  manager.Links().SetOutputWindow(&output);
   // Its entry lies after its data, away from the start address.
   const TSourceLines program = {"PROG   START BEGIN", "ONE    DC    1", "BEGIN  LD    GR1,ONE",
                                 "       EXIT", "       END"};
@@ -117,7 +117,7 @@ TEST_F(AssembleCommandTest, WithoutAnEditorTheFileIsAssembled) {
   EXPECT_FALSE(manager.Assemble());
   ASSERT_EQ(factory.CodeEditors.size(), 1u);
   const TRecordingEditor& opened = *factory.CodeEditors[0];
-  EXPECT_EQ(manager.CodeEditor(), &opened);
+  EXPECT_EQ(manager.Links().CodeEditor(), &opened);
   EXPECT_EQ(opened.OpenedFiles, std::vector<std::string>{file.string()});
   EXPECT_EQ(opened.Selection, (TTextSelection{49, 3}));
   EXPECT_EQ(opened.Focused, 1);
@@ -129,7 +129,7 @@ TEST_F(AssembleCommandTest, WithNoSourceAtAllAnEmptyEditorOpensAndShowsTheError)
   for (const std::string& fileName :
        {std::string(), (folder / "missing.cas").string(), folder.Path().string()}) {
     factory.CodeEditors.clear();
-    manager.SetCodeEditor(nullptr);
+    manager.Links().SetCodeEditor(nullptr);
     manager.SetFileName(fileName);
     prompts.Log.clear();
     EXPECT_FALSE(manager.Assemble());

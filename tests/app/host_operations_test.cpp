@@ -12,7 +12,7 @@ class HostOperationsTest : public ManagerTest {
 };
 
 TEST_F(HostOperationsTest, RegistersReachTheRegisterWindowAsItShowsThem) {
-  manager.SetRegisterWindow(&registers);
+  manager.Links().SetRegisterWindow(&registers);
   machine.SetRegister(1, 0x00FF);
   machine.SetPC(0xABCD);
   machine.SetFR(5);
@@ -31,11 +31,11 @@ TEST_F(HostOperationsTest, RegistersReachTheRegisterWindowAsItShowsThem) {
 }
 
 TEST_F(HostOperationsTest, MemoryViewersFollowStoresAndTheSixAddressRegistersInIndexOrder) {
-  manager.AddMemoryViewer(&first);
-  const int middle = manager.AddMemoryViewer(&second);
-  manager.AddMemoryViewer(&third);
-  manager.RemoveMemoryViewer(middle);
-  EXPECT_EQ(manager.AddMemoryViewer(&second), 3);  // indexes are never reused
+  manager.Links().AddMemoryViewer(&first);
+  const int middle = manager.Links().AddMemoryViewer(&second);
+  manager.Links().AddMemoryViewer(&third);
+  manager.Links().RemoveMemoryViewer(middle);
+  EXPECT_EQ(manager.Links().AddMemoryViewer(&second), 3);  // indexes are never reused
 
   machine.WriteWord(0x1234, 7);
   machine.SetFR(4);
@@ -45,18 +45,18 @@ TEST_F(HostOperationsTest, MemoryViewersFollowStoresAndTheSixAddressRegistersInI
     EXPECT_EQ(viewer->Stores, stores);
     EXPECT_EQ(viewer->RegisterValues, std::vector<TWord>{0x100});  // FR goes to no viewer
   }
-  EXPECT_EQ(manager.MemoryViewers().size(), 4u);
-  EXPECT_EQ(manager.MemoryViewers()[1], nullptr);
+  EXPECT_EQ(manager.Links().MemoryViewers().size(), 4u);
+  EXPECT_EQ(manager.Links().MemoryViewers()[1], nullptr);
 }
 
 TEST_F(HostOperationsTest, TheFirstLineOfOutputOpensTheOutputWindow) {
   manager.WriteConsoleLine("ABC");
   manager.WriteConsoleLine("");
   ASSERT_EQ(factory.OutputWindows.size(), 1u);
-  EXPECT_EQ(manager.OutputWindow(), factory.OutputWindows[0].get());
+  EXPECT_EQ(manager.Links().OutputWindow(), factory.OutputWindows[0].get());
   EXPECT_EQ(factory.OutputWindows[0]->Lines, (std::vector<std::string>{"ABC", ""}));
   // Closed by the user: the next line opens a fresh window.
-  manager.SetOutputWindow(nullptr);
+  manager.Links().SetOutputWindow(nullptr);
   manager.WriteConsoleLine("D");
   ASSERT_EQ(factory.OutputWindows.size(), 2u);
   EXPECT_EQ(factory.OutputWindows[1]->Lines, std::vector<std::string>{"D"});
@@ -83,8 +83,8 @@ TEST_F(HostOperationsTest, ThePortGoesThroughThePortPanel) {
 
 TEST_F(HostOperationsTest, ModeMasksAndRequestsReachTheInterruptPanelAndTheMainWindow) {
   TRecordingInterruptPanel panel;
-  manager.SetInterruptPanel(&panel);
-  manager.SetMainWindow(&mainWindow);
+  manager.Links().SetInterruptPanel(&panel);
+  manager.Links().SetMainWindow(&mainWindow);
   manager.SetExtendedMode(true);
   EXPECT_EQ(panel.LampsEnabled, true);
   EXPECT_EQ(mainWindow.InterruptButtonEnabled, true);
@@ -97,7 +97,7 @@ TEST_F(HostOperationsTest, ModeMasksAndRequestsReachTheInterruptPanelAndTheMainW
 }
 
 TEST_F(HostOperationsTest, TheEditStateShowsInTheEditor) {
-  manager.SetCodeEditor(&editor);
+  manager.Links().SetCodeEditor(&editor);
   manager.SetEditState(TEditState::esModified);
   EXPECT_EQ(editor.EditModeText, "ﾌｧｲﾙ変更");
   manager.SetEditState(TEditState::esInitial);

@@ -44,7 +44,7 @@ ManagerTest::ManagerTest() {
 }
 
 void ManagerTest::LoadProgram(const TSourceLines& lines) {
-  if (!manager.CodeEditor()) manager.SetCodeEditor(&editor);
+  if (!manager.Links().CodeEditor()) manager.Links().SetCodeEditor(&editor);
   editor.Text = lines;
   manager.RunCommand(TRunState::rsReady);
   ASSERT_EQ(manager.LastAsmError().Code, 0) << prompts.Log.back();
@@ -53,9 +53,9 @@ void ManagerTest::LoadProgram(const TSourceLines& lines) {
 }
 
 void ManagerTest::OpenWindows() {
-  manager.SetCodeViewer(&viewer);
-  manager.SetMainWindow(&mainWindow);
-  manager.SetCodeEditor(&editor);
+  manager.Links().SetCodeViewer(&viewer);
+  manager.Links().SetMainWindow(&mainWindow);
+  manager.Links().SetCodeEditor(&editor);
 }
 
 int ManagerTest::EndMessages() const {

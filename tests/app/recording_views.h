@@ -121,7 +121,7 @@ class TRecordingRegisterWindow : public TRegisterView {
   // Closing destroys the real window, whose destruction empties the manager's link.
   void Close() override {
     Closed = true;
-    manager_->SetRegisterWindow(nullptr);
+    manager_->Links().SetRegisterWindow(nullptr);
   }
 
  private:

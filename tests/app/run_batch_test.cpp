@@ -95,7 +95,7 @@ TEST_P(RunBatchModeTest, ABreakpointSetDuringARunStopsItWhenPCReachesItsLine) {
 TEST_P(RunBatchModeTest, OutputThatFindsNoRoomStopsTheRunRightAfterTheOut) {
   TRecordingOutput output;
   output.Room = 0;
-  manager.SetOutputWindow(&output);
+  manager.Links().SetOutputWindow(&output);
   LoadProgram(kNewProgram);
   manager.RunCommand(GetParam());
   EXPECT_EQ(LastReason(), TStopReason::Stop);

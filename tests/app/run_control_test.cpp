@@ -112,16 +112,16 @@ TEST_F(RunControlTest, PauseWithoutARunOnlyBeeps) {
 
 TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
   TRecordingMemoryViewer first, second;
-  manager.AddMemoryViewer(&first);
-  manager.AddMemoryViewer(&second);
+  manager.Links().AddMemoryViewer(&first);
+  manager.Links().AddMemoryViewer(&second);
   TRecordingRegisterWindow registers(manager);
-  manager.SetRegisterWindow(&registers);
+  manager.Links().SetRegisterWindow(&registers);
   LoadProgram(kCountProgram);
   pump.At(1, [&] {
     EXPECT_TRUE(first.Hidden && second.Hidden);
-    EXPECT_EQ(manager.MemoryViewers(), (std::vector<TMemoryViewerView*>{nullptr, nullptr}));
+    EXPECT_EQ(manager.Links().MemoryViewers(), (std::vector<TMemoryViewerView*>{nullptr, nullptr}));
     EXPECT_TRUE(registers.Closed);
-    EXPECT_EQ(manager.RegisterWindow(), nullptr);
+    EXPECT_EQ(manager.Links().RegisterWindow(), nullptr);
     EXPECT_FALSE(mainWindow.ViewerCommandsEnabled);
     // Nobody follows the machine now: it sends no store or register notifications at all.
     EXPECT_FALSE(manager.WantsStoreNotifications());
@@ -139,9 +139,9 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
   EXPECT_FALSE(first.Hidden || second.Hidden);
   EXPECT_EQ(first.Rebuilds, 1);
   EXPECT_EQ(second.Rebuilds, 1);
-  EXPECT_EQ(manager.MemoryViewers(), (std::vector<TMemoryViewerView*>{&first, &second}));
+  EXPECT_EQ(manager.Links().MemoryViewers(), (std::vector<TMemoryViewerView*>{&first, &second}));
   ASSERT_EQ(factory.RegisterWindows.size(), 1u);
-  EXPECT_EQ(manager.RegisterWindow(), factory.RegisterWindows[0].get());
+  EXPECT_EQ(manager.Links().RegisterWindow(), factory.RegisterWindows[0].get());
   EXPECT_TRUE(mainWindow.ViewerCommandsEnabled);
   EXPECT_TRUE(manager.WantsStoreNotifications());
   // The viewers are back before the end-of-run reset, so they see PC return to the entry.
@@ -151,25 +151,25 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
 TEST_F(RunControlTest, TheMachineNotifiesOnlyWhileAWindowFollowsIt) {
   EXPECT_FALSE(manager.WantsStoreNotifications() || manager.WantsRegisterNotifications());
   TRecordingRegisterWindow registers(manager);
-  manager.SetRegisterWindow(&registers);
+  manager.Links().SetRegisterWindow(&registers);
   EXPECT_FALSE(manager.WantsStoreNotifications());
   EXPECT_TRUE(manager.WantsRegisterNotifications());
   TRecordingMemoryViewer viewer;
-  const int index = manager.AddMemoryViewer(&viewer);
+  const int index = manager.Links().AddMemoryViewer(&viewer);
   EXPECT_TRUE(manager.WantsStoreNotifications());
-  manager.SetRegisterWindow(nullptr);
-  manager.RemoveMemoryViewer(index);
+  manager.Links().SetRegisterWindow(nullptr);
+  manager.Links().RemoveMemoryViewer(index);
   EXPECT_FALSE(manager.WantsStoreNotifications() || manager.WantsRegisterNotifications());
 }
 
 TEST_F(RunControlTest, AViewerClosedWhileAFastRunHidesItStaysClosed) {
   TRecordingMemoryViewer viewerToClose;
-  const int index = manager.AddMemoryViewer(&viewerToClose);
+  const int index = manager.Links().AddMemoryViewer(&viewerToClose);
   LoadProgram(kCountProgram);
-  pump.At(1, [&] { manager.RemoveMemoryViewer(index); });
+  pump.At(1, [&] { manager.Links().RemoveMemoryViewer(index); });
   manager.RunCommand(rsFastRun);
   EXPECT_EQ(viewerToClose.Rebuilds, 0);
-  EXPECT_EQ(manager.MemoryViewers()[index], nullptr);
+  EXPECT_EQ(manager.Links().MemoryViewers()[index], nullptr);
 }
 
 TEST_F(RunControlTest, BreakpointsTakeOnlyInstructionLines) {
@@ -189,7 +189,7 @@ TEST_F(RunControlTest, BreakpointsTakeOnlyInstructionLines) {
   prompts.Log.clear();
   manager.BreakpointCommand();
   EXPECT_EQ(prompts.Log, std::vector<std::string>{"beep"});
-  manager.SetCodeViewer(nullptr);
+  manager.Links().SetCodeViewer(nullptr);
   manager.SetBreakpoint(4, true);
   EXPECT_FALSE(manager.IsBreakpoint(4));
 }
@@ -245,7 +245,7 @@ TEST_F(RunControlTest, RunToCursorWithoutACursorLineRunsOn) {
   manager.RunCommand(rsToCursor);
   EXPECT_EQ(LastReason(), TStopReason::Exception);
   // Without a code viewer there is no cursor line at all.
-  manager.SetCodeViewer(nullptr);
+  manager.Links().SetCodeViewer(nullptr);
   LoadProgram(kCountProgram);
   manager.RunCommand(rsToCursor);
   EXPECT_EQ(LastReason(), TStopReason::Exit);
@@ -355,7 +355,7 @@ TEST_F(RunControlTest, OpeningAFileDuringARunEndsIt) {
 TEST_F(RunControlTest, OutputThatFindsNoRoomEndsTheRun) {
   TRecordingOutput output;
   output.Room = 0;
-  manager.SetOutputWindow(&output);
+  manager.Links().SetOutputWindow(&output);
   LoadProgram(kNewProgram);
   manager.RunCommand(rsRun);
   EXPECT_EQ(prompts.Log, (std::vector<std::string>{"message [COMET 計算機実行時エラー] error: " +

@@ -6,67 +6,67 @@ namespace {
 
 class StatusTextTest : public ManagerTest {
  protected:
-  StatusTextTest() { manager.SetMainWindow(&mainWindow); }
+  StatusTextTest() { manager.Links().SetMainWindow(&mainWindow); }
   TRecordingMemoryViewer memoryViewer;
 };
 
 TEST_F(StatusTextTest, WithoutAnActiveWindowTheTextFramesTheMainCaption) {
-  manager.SetStatusText("abc");
+  manager.Links().SetStatusText("abc");
   EXPECT_EQ(mainWindow.CaptionText, "－ abc －");
-  EXPECT_EQ(manager.GetStatusText(), "－ abc －");
-  manager.SetStatusText("");
+  EXPECT_EQ(manager.Links().GetStatusText(), "－ abc －");
+  manager.Links().SetStatusText("");
   EXPECT_EQ(mainWindow.CaptionText, "Tsumiki for Windows");
 }
 
 TEST_F(StatusTextTest, ActivatingAnotherWindowMovesTheText) {
-  manager.SetCodeEditor(&editor);
-  manager.AddMemoryViewer(&memoryViewer);
-  manager.SetActiveWindow(&editor);
-  manager.SetStatusText("x");
+  manager.Links().SetCodeEditor(&editor);
+  manager.Links().AddMemoryViewer(&memoryViewer);
+  manager.Links().SetActiveWindow(&editor);
+  manager.Links().SetStatusText("x");
   EXPECT_EQ(editor.Status, "x");
   EXPECT_EQ(mainWindow.CaptionText, "Tsumiki for Windows");
 
-  manager.SetActiveWindow(&memoryViewer);
+  manager.Links().SetActiveWindow(&memoryViewer);
   EXPECT_EQ(editor.Status, "");
   EXPECT_EQ(memoryViewer.Status, "x");
-  EXPECT_EQ(manager.GetStatusText(), "x");
+  EXPECT_EQ(manager.Links().GetStatusText(), "x");
 
-  manager.SetActiveWindow(nullptr);
+  manager.Links().SetActiveWindow(nullptr);
   EXPECT_EQ(memoryViewer.Status, "");
   EXPECT_EQ(mainWindow.CaptionText, "－ x －");
 }
 
 TEST_F(StatusTextTest, TheFirstActivationTakesTheWholeCaptionAlong) {
-  manager.SetStatusText("abc");
-  manager.SetCodeViewer(&viewer);
-  manager.SetActiveWindow(&viewer);
+  manager.Links().SetStatusText("abc");
+  manager.Links().SetCodeViewer(&viewer);
+  manager.Links().SetActiveWindow(&viewer);
   EXPECT_EQ(viewer.Status, "－ abc －");
   EXPECT_EQ(mainWindow.CaptionText, "Tsumiki for Windows");
 }
 
 TEST_F(StatusTextTest, AMinimizedActiveWindowAlsoShowsTheTextInTheCaption) {
-  manager.SetCodeEditor(&editor);
-  manager.SetActiveWindow(&editor);
+  manager.Links().SetCodeEditor(&editor);
+  manager.Links().SetActiveWindow(&editor);
   editor.Minimized = true;
-  manager.SetStatusText("busy");
+  manager.Links().SetStatusText("busy");
   EXPECT_EQ(editor.Status, "busy");
   EXPECT_EQ(mainWindow.CaptionText, "－ busy －");
 }
 
 TEST_F(StatusTextTest, AnActiveWindowThatGoesAwayIsForgotten) {
-  manager.SetCodeEditor(&editor);
-  manager.SetActiveWindow(&editor);
-  manager.SetCodeEditor(nullptr);
-  EXPECT_EQ(manager.ActiveWindow(), nullptr);
+  manager.Links().SetCodeEditor(&editor);
+  manager.Links().SetActiveWindow(&editor);
+  manager.Links().SetCodeEditor(nullptr);
+  EXPECT_EQ(manager.Links().ActiveWindow(), nullptr);
   const std::string before = editor.Status;
-  manager.SetStatusText("after");
+  manager.Links().SetStatusText("after");
   EXPECT_EQ(editor.Status, before);
   EXPECT_EQ(mainWindow.CaptionText, "－ after －");
 
-  const int index = manager.AddMemoryViewer(&memoryViewer);
-  manager.SetActiveWindow(&memoryViewer);
-  manager.RemoveMemoryViewer(index);
-  EXPECT_EQ(manager.ActiveWindow(), nullptr);
+  const int index = manager.Links().AddMemoryViewer(&memoryViewer);
+  manager.Links().SetActiveWindow(&memoryViewer);
+  manager.Links().RemoveMemoryViewer(index);
+  EXPECT_EQ(manager.Links().ActiveWindow(), nullptr);
 }
 
 TEST_F(StatusTextTest, TheElapsedTimeCountsWholeSecondsSinceTheRunBegan) {

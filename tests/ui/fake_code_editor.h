@@ -11,9 +11,9 @@
 class TFakeCodeEditor : public QWidget, public TCodeEditorView, public TCodeEditorCommands {
  public:
   explicit TFakeCodeEditor(TAppManager& manager) : manager_(manager) {
-    manager_.SetCodeEditor(this);
+    manager_.Links().SetCodeEditor(this);
   }
-  ~TFakeCodeEditor() override { manager_.SetCodeEditor(nullptr); }
+  ~TFakeCodeEditor() override { manager_.Links().SetCodeEditor(nullptr); }
 
   QStringList commands;
   bool canClose = true;

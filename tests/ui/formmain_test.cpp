@@ -236,8 +236,8 @@ void FormMainTest::shortcutsActFromEveryWindow() {
   QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);  // the text field copies for itself
   QCOMPARE(editor.commands, QStringList{"save"});
 
-  f_->manager->SetCodeEditor(nullptr);  // assemble the file on disk
-  QTest::keyClick(text, Qt::Key_F8);    // nothing to run yet: Run is disabled
+  f_->manager->Links().SetCodeEditor(nullptr);  // assemble the file on disk
+  QTest::keyClick(text, Qt::Key_F8);            // nothing to run yet: Run is disabled
   QCOMPARE(f_->prompts.asked, std::vector<std::string>{});
   QTest::keyClick(text, Qt::Key_F9, Qt::ControlModifier);
   QTest::keyClick(text, Qt::Key_F8);
@@ -245,7 +245,7 @@ void FormMainTest::shortcutsActFromEveryWindow() {
            (std::vector<std::string>{"information: アセンブルが終了しました。",
                                      "information: COMET計算機の実行を終了しました。"}));
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
-  f_->manager->SetCodeEditor(&editor);
+  f_->manager->Links().SetCodeEditor(&editor);
 }
 
 void FormMainTest::commandsWithoutTheirWindows_data() {

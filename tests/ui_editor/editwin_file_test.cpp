@@ -103,7 +103,7 @@ void EditwinFileTest::createdBelowTheMainWindow() {
   TForm_CodeEdit* editor = f_->editor;
   QVERIFY(editor);
   QVERIFY(editor->isVisible());
-  QCOMPARE(f_->manager->CodeEditor(), editor);
+  QCOMPARE(f_->manager->Links().CodeEditor(), editor);
   QCOMPARE(editor->windowTitle(), Caption(""));
   QCOMPARE(editor->x(), 0);
   QCOMPARE(editor->y(), f_->main->frameGeometry().y() + f_->main->frameGeometry().height());
@@ -123,10 +123,10 @@ void EditwinFileTest::createdBelowTheMainWindow() {
 void EditwinFileTest::goneWithItsLinks() {
   f_->Start();
   f_->editor->activateWindow();
-  f_->manager->SetActiveWindow(f_->editor);
+  f_->manager->Links().SetActiveWindow(f_->editor);
   delete f_->editor.data();
-  QCOMPARE(f_->manager->CodeEditor(), nullptr);
-  QCOMPARE(f_->manager->ActiveWindow(), nullptr);
+  QCOMPARE(f_->manager->Links().CodeEditor(), nullptr);
+  QCOMPARE(f_->manager->Links().ActiveWindow(), nullptr);
   QVERIFY(!f_->main->Menu()->Menu("mi_Edit")->menuAction()->isEnabled());
   QVERIFY(!f_->main->Menu()->Action(TMainCommand::EditUndo)->isEnabled());
 }
@@ -517,7 +517,7 @@ void EditwinFileTest::closingAsksAndMayBeRefused() {
   f_->main->Execute(TMainCommand::FileClose);
   TEditorFixture::DeleteClosedWindows();
   QVERIFY(!f_->editor);
-  QCOMPARE(f_->manager->CodeEditor(), nullptr);
+  QCOMPARE(f_->manager->Links().CodeEditor(), nullptr);
   QCOMPARE(f_->manager->GetEditState(), TEditState::esInitial);
 }
 
@@ -531,10 +531,10 @@ void EditwinFileTest::editorMadeAgainShowsTheSourceFile() {
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
   f_->main->Execute(TMainCommand::FileClose);
   TEditorFixture::DeleteClosedWindows();
-  QVERIFY(!f_->manager->CodeEditor());
+  QVERIFY(!f_->manager->Links().CodeEditor());
 
   f_->main->Execute(TMainCommand::ViewCodeEdit);
-  f_->editor = dynamic_cast<TForm_CodeEdit*>(f_->manager->CodeEditor());
+  f_->editor = dynamic_cast<TForm_CodeEdit*>(f_->manager->Links().CodeEditor());
   QVERIFY(f_->editor);
   QCOMPARE(f_->editor->Lines(), (TSourceLines{"PGM      START", "         EXIT", "         END"}));
   QCOMPARE(f_->editor->windowTitle(), Caption(path));

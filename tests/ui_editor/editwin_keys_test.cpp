@@ -406,10 +406,10 @@ void EditwinKeysTest::statusTextGoesToTheActiveEditor() {
   f_->Start();
   f_->editor->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(f_->editor));
-  QCOMPARE(f_->manager->ActiveWindow(), static_cast<TWindowView*>(f_->editor.data()));
-  f_->manager->SetStatusText("アセンブル中");
+  QCOMPARE(f_->manager->Links().ActiveWindow(), static_cast<TWindowView*>(f_->editor.data()));
+  f_->manager->Links().SetStatusText("アセンブル中");
   QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("アセンブル中"));
-  QCOMPARE(f_->manager->GetStatusText(), "アセンブル中");
+  QCOMPARE(f_->manager->Links().GetStatusText(), "アセンブル中");
 }
 
 void EditwinKeysTest::editorCommandsWorkWithoutMainWindow() {

@@ -33,7 +33,9 @@ class TConsoleTest : public QObject {
  private:
   std::unique_ptr<TRunFixture> f_;
 
-  TForm_VMOut* Output() const { return dynamic_cast<TForm_VMOut*>(f_->manager->OutputWindow()); }
+  TForm_VMOut* Output() const {
+    return dynamic_cast<TForm_VMOut*>(f_->manager->Links().OutputWindow());
+  }
   TWord Label(const char* name) const {
     const TListingModel& listing = f_->manager->Listing();
     for (int n = 0; n <= listing.LastListingLine; ++n)
@@ -85,7 +87,7 @@ class TConsoleTest : public QObject {
     AnswerInput(typed, close);
     const std::string read = TForm_VMIn::ReadLine(nullptr, f_->manager.get());
     QCOMPARE(QByteArray::fromStdString(read), line);
-    QCOMPARE(f_->manager->InputDialog(), nullptr);
+    QCOMPARE(f_->manager->Links().InputDialog(), nullptr);
   }
 
   void TheProgramsPromptsUseTheInputDialog() {
@@ -314,7 +316,7 @@ class TConsoleTest : public QObject {
     out->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
-    QCOMPARE(f_->manager->OutputWindow(), nullptr);
+    QCOMPARE(f_->manager->Links().OutputWindow(), nullptr);
     QVERIFY(f_->manager->Settings()->Load().ReadInteger("TForm_VMOut", "PlaceNormalPos.Bottom",
                                                         -1) > 0);
     f_->manager->WriteConsoleLine("new");

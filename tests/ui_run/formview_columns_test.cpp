@@ -27,7 +27,7 @@ class TFormViewColumnsTest : public QObject {
   std::unique_ptr<TRunFixture> f_;
 
   TForm_CodeView* Viewer() const {
-    return dynamic_cast<TForm_CodeView*>(f_->manager->CodeViewer());
+    return dynamic_cast<TForm_CodeView*>(f_->manager->Links().CodeViewer());
   }
   QTableView* Grid() const { return Viewer()->Grid(); }
   QList<int> Widths() const {

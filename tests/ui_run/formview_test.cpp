@@ -37,7 +37,7 @@ class TFormViewTest : public QObject {
   std::unique_ptr<TRunFixture> f_;
 
   TForm_CodeView* Viewer() const {
-    return dynamic_cast<TForm_CodeView*>(f_->manager->CodeViewer());
+    return dynamic_cast<TForm_CodeView*>(f_->manager->Links().CodeViewer());
   }
   QRect Cell(int row, int column) const {
     QTableView* grid = Viewer()->Grid();
@@ -55,7 +55,7 @@ class TFormViewTest : public QObject {
 
   void HeadersOfAnEmptyViewer() {
     auto* viewer = new TForm_CodeView(*f_->manager);
-    QCOMPARE(f_->manager->CodeViewer(), viewer);
+    QCOMPARE(f_->manager->Links().CodeViewer(), viewer);
     QCOMPARE(viewer->windowTitle(), "コードビュアー");
     const QStringList headers = {"",       "行番号",  "ｱﾄﾞﾚｽ",          "       実行コード       ",
                                  "ラベル", " 命 令 ", "  オぺランド  ", "コメント"};
@@ -185,12 +185,12 @@ class TFormViewTest : public QObject {
   void ActivationTakesTheStatusText() {
     auto* viewer = new TForm_CodeView(*f_->manager);
     QVERIFY(Activate(viewer));
-    QCOMPARE(f_->manager->ActiveWindow(), viewer);
-    f_->manager->SetStatusText("abc");
+    QCOMPARE(f_->manager->Links().ActiveWindow(), viewer);
+    f_->manager->Links().SetStatusText("abc");
     QCOMPARE(viewer->StatusText(), "abc");
     delete viewer;  // leaves no active window behind
-    QCOMPARE(f_->manager->ActiveWindow(), nullptr);
-    QCOMPARE(f_->manager->CodeViewer(), nullptr);
+    QCOMPARE(f_->manager->Links().ActiveWindow(), nullptr);
+    QCOMPARE(f_->manager->Links().CodeViewer(), nullptr);
   }
 
   // The run-mode panel shows every state's text whole, at the designed width where that
@@ -221,7 +221,7 @@ class TFormViewTest : public QObject {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(watch);
     QVERIFY(viewer->isMinimized());
-    QCOMPARE(f_->manager->CodeViewer(), viewer);
+    QCOMPARE(f_->manager->Links().CodeViewer(), viewer);
   }
 
   void ResizingWidensOnlyTheCommentColumn() {

@@ -54,7 +54,7 @@ class TMemWriteTest : public QObject {
     machine.SetRegister(1, 255);
     machine.SetFR(5);
     auto* window = new TForm_VMRegister(*f_->manager, f_->prompts);
-    QCOMPARE(f_->manager->RegisterWindow(), window);
+    QCOMPARE(f_->manager->Links().RegisterWindow(), window);
     const char* names[] = {"GR0", "GR1", "GR2", "GR3", "GR4", "PC", "FR"};
     for (int row = 0; row < 7; ++row)
       QCOMPARE(window->Grid()->item(row, 0)->text(), QString::fromLatin1(names[row]));
@@ -66,7 +66,7 @@ class TMemWriteTest : public QObject {
     // Closing destroys it and empties the manager's link; its placement is saved.
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(f_->manager->RegisterWindow(), nullptr);
+    QCOMPARE(f_->manager->Links().RegisterWindow(), nullptr);
     QVERIFY(f_->manager->Settings()->Load().ReadInteger("TForm_VMRegister", "PlaceNormalPos.Right",
                                                         -1) > 0);
   }

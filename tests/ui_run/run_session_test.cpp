@@ -18,12 +18,14 @@ class TRunSessionTest : public QObject {
   TForm_Main* main_ = nullptr;
 
   TForm_CodeView* Viewer() const {
-    return dynamic_cast<TForm_CodeView*>(f_->manager->CodeViewer());
+    return dynamic_cast<TForm_CodeView*>(f_->manager->Links().CodeViewer());
   }
   TForm_VMRegister* Registers() const {
-    return dynamic_cast<TForm_VMRegister*>(f_->manager->RegisterWindow());
+    return dynamic_cast<TForm_VMRegister*>(f_->manager->Links().RegisterWindow());
   }
-  TForm_VMOut* Output() const { return dynamic_cast<TForm_VMOut*>(f_->manager->OutputWindow()); }
+  TForm_VMOut* Output() const {
+    return dynamic_cast<TForm_VMOut*>(f_->manager->Links().OutputWindow());
+  }
   int RowOf(const QString& operation) const {
     const TCodeViewModel& model = Viewer()->Model();
     for (int row = 1; row <= model.ListingRows(); ++row)
@@ -114,7 +116,7 @@ class TRunSessionTest : public QObject {
     f_->manager->SetShuttingDown(true);
     delete Registers();
     delete Viewer();
-    QCOMPARE(f_->manager->RegisterWindow(), nullptr);
+    QCOMPARE(f_->manager->Links().RegisterWindow(), nullptr);
   }
 
   void ViewCommandsOpenTheWindows() {
