@@ -12,6 +12,7 @@
 #include "app/event_pump.h"
 #include "app/event_slice.h"
 #include "app/manager_settings.h"
+#include "app/options.h"
 #include "app/prompts.h"
 #include "app/run_control.h"
 #include "app/run_result.h"
@@ -30,11 +31,13 @@
 // edit state, the settings and the current listing, and links every open window (TWindowLinks).
 // It works with any set of windows, none included; every link and every front-end service may
 // be null. The windows other than the main window reach it through its narrower faces: the
-// links, the settings file, run control (TRunControl) and the source (TSourceDocument).
+// links, the settings file, run control (TRunControl), the source (TSourceDocument) and the
+// options (TOptions).
 class TAppManager final : public TMachineHost,
                           public TListingHost,
                           public TRunControl,
-                          public TSourceDocument {
+                          public TSourceDocument,
+                          public TOptions {
  public:
   // Reads the settings from the file; std::nullopt means no settings file at all (defaults are
   // used and nothing is written).
@@ -68,15 +71,14 @@ class TAppManager final : public TMachineHost,
   // --- Settings and options (app_manager.cpp) ---
   // The settings file, for the keys of the windows; null without one.
   TSettings* Settings() { return settings_.get(); }
-  bool ExtendedMode() const { return extendedMode_; }
-  // Enables the interrupt panel's lamps and the main window's interrupt button with it.
-  void SetExtendedMode(bool extended);
-  TWord StartAddress() const { return startAddress_; }
-  void SetStartAddress(TWord address) { startAddress_ = address; }
-  TColor TextColor(int pair) const { return textColor_.at(pair); }
-  void SetTextColor(int pair, TColor color) { textColor_.at(pair) = color; }
-  TColor BackColor(int pair) const { return backColor_.at(pair); }
-  void SetBackColor(int pair, TColor color) { backColor_.at(pair) = color; }
+  bool ExtendedMode() const override { return extendedMode_; }
+  void SetExtendedMode(bool extended) override;
+  TWord StartAddress() const override { return startAddress_; }
+  void SetStartAddress(TWord address) override { startAddress_ = address; }
+  TColor TextColor(int pair) const override { return textColor_.at(pair); }
+  void SetTextColor(int pair, TColor color) override { textColor_.at(pair) = color; }
+  TColor BackColor(int pair) const override { return backColor_.at(pair); }
+  void SetBackColor(int pair, TColor color) override { backColor_.at(pair) = color; }
 
   // --- The source (source_document.cpp) ---
   const std::string& FileName() const override { return fileName_; }

@@ -31,6 +31,7 @@
 #include "ui/qt_event_pump.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ class TIde {
     manager_.SetPrompts(&prompts_);
     manager_.SetWindowFactory(&windows_);
     manager_.SetEventPump(&pump_);
-    RegisterRunWindows(windows_, manager_, prompts_);
-    main_ = new TForm_Main(manager_, windows_, prompts_, TMainWindowScreen{[] { return 1280; }});
+    RegisterRunWindows(context_, manager_, prompts_);
+    main_ = new TForm_Main(context_, manager_, prompts_, TMainWindowScreen{[] { return 1280; }});
     main_->show();
     QString text;
     for (const std::string& line : program) text += QString::fromStdString(line) + "\r\n";
@@ -86,6 +87,7 @@ class TIde {
   TQtWindowFactory windows_;
   TQtEventPump pump_;
   TAppManager manager_;
+  TUiContext context_{windows_, manager_};
   TForm_Main* main_ = nullptr;
 };
 

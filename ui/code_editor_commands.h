@@ -3,8 +3,7 @@
 #include <string>
 
 // The commands of the code editor that the main window's File and Edit menus forward to. The
-// code editor window implements this beside its TCodeEditorView; the main window reaches it
-// through the manager's editor link.
+// code editor window (TCodeEditorWindow) implements them beside its TCodeEditorView.
 class TCodeEditorCommands {
  public:
   virtual ~TCodeEditorCommands() = default;

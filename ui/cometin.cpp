@@ -7,16 +7,17 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/app_manager.h"
 #include "app/cp932_codec.h"
+#include "app/window_links.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
+#include "ui/ui_context.h"
 
-TForm_VMIn::TForm_VMIn(QWidget* parent, TAppManager* manager)
+TForm_VMIn::TForm_VMIn(const TUiContext& context, QWidget* parent, TWindowLinks* links)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      manager_(manager),
+      links_(links),
       edit_Input_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("TForm_VMIn"));
   setWindowTitle(QStringLiteral("Comet計算機の入力"));
@@ -39,22 +40,21 @@ TForm_VMIn::TForm_VMIn(QWidget* parent, TAppManager* manager)
     r.moveCenter(screen->geometry().center());
     move(r.topLeft());
   }
-  KeepBelowMaximizedMainWindow(this);
+  KeepBelowMaximizedMainWindow(this, context);
   edit_Input_->setFocus();
-  if (manager_) manager_->Links().SetInputDialog(this);
+  if (links_) links_->SetInputDialog(this);
 }
 
 TForm_VMIn::~TForm_VMIn() {
-  if (manager_ && manager_->Links().InputDialog() == this)
-    manager_->Links().SetInputDialog(nullptr);
+  if (links_ && links_->InputDialog() == this) links_->SetInputDialog(nullptr);
 }
 
 std::string TForm_VMIn::Line() const {
   return Utf8ToCp932(edit_Input_->text().toStdString()).substr(0, kMaxLineBytes);
 }
 
-std::string TForm_VMIn::ReadLine(QWidget* parent, TAppManager* manager) {
-  TForm_VMIn dialog(parent, manager);
+std::string TForm_VMIn::ReadLine(const TUiContext& context, QWidget* parent, TWindowLinks* links) {
+  TForm_VMIn dialog(context, parent, links);
   dialog.exec();
   return dialog.Line();
 }

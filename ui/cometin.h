@@ -6,22 +6,25 @@
 #include "app/views.h"
 
 class QLineEdit;
-class TAppManager;
+class TUiContext;
+class TWindowLinks;
 
 // TForm_VMIn: the modal dialog in which the user types the line an IN instruction reads. It
 // has no cancel: Enter, OK and closing the dialog all end it with what the box holds.
 class TForm_VMIn : public QDialog, public TWindowView {
   Q_OBJECT
  public:
-  // While the dialog exists it is the manager's input dialog link, when a manager is given.
-  explicit TForm_VMIn(QWidget* parent = nullptr, TAppManager* manager = nullptr);
+  // While the dialog exists it is the manager's input dialog link, when links are given.
+  explicit TForm_VMIn(const TUiContext& context, QWidget* parent = nullptr,
+                      TWindowLinks* links = nullptr);
   ~TForm_VMIn() override;
 
   static constexpr int kHelpContext = 23040;
   static constexpr std::size_t kMaxLineBytes = 255;
 
   // Shows a new dialog modally and returns the line typed (cp932, at most 255 bytes).
-  static std::string ReadLine(QWidget* parent = nullptr, TAppManager* manager = nullptr);
+  static std::string ReadLine(const TUiContext& context, QWidget* parent = nullptr,
+                              TWindowLinks* links = nullptr);
 
   QLineEdit* InputEdit() const { return edit_Input_; }
   // The box's text as cp932, cut to its first 255 bytes.
@@ -30,6 +33,6 @@ class TForm_VMIn : public QDialog, public TWindowView {
   bool IsMinimized() const override { return isMinimized(); }
 
  private:
-  TAppManager* manager_;
+  TWindowLinks* links_;
   QLineEdit* edit_Input_;
 };

@@ -10,9 +10,11 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
+#include "app/prompts.h"
+#include "app/source_document.h"
+#include "app/window_links.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
@@ -43,8 +45,11 @@ std::string OutputFileName(const std::string& sourceFile) {
 
 }  // namespace
 
-TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts)
-    : manager_(manager),
+TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+                         const TSourceDocument& source, TPrompts& prompts)
+    : links_(links),
+      settings_(settings),
+      source_(source),
       prompts_(prompts),
       memo_Output_(new QPlainTextEdit(this)),
       menu_(new QMenu(this)) {
@@ -52,7 +57,7 @@ TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts)
   setObjectName(QStringLiteral("TForm_VMOut"));
   setWindowTitle(QStringLiteral("Comet計算機の出力"));
   SetHelpContext(this, kHelpContext);
-  manager_.Links().SetOutputWindow(this);
+  links_.SetOutputWindow(this);
 
   memo_Output_->setObjectName(QStringLiteral("Memo_Output"));
   memo_Output_->setReadOnly(true);
@@ -76,13 +81,14 @@ TForm_VMOut::TForm_VMOut(TAppManager& manager, TPrompts& prompts)
   });
 
   // Below the main window, two frames in from the left; then the saved place.
-  PlaceBelowMainWindow(this, manager_, 2, QSize(480, 240), QString::fromLatin1(kPlacementSection));
+  PlaceBelowMainWindow(this, context, settings_, 2, QSize(480, 240),
+                       QString::fromLatin1(kPlacementSection));
   show();
 }
 
 TForm_VMOut::~TForm_VMOut() {
-  SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
-  if (manager_.Links().OutputWindow() == this) manager_.Links().SetOutputWindow(nullptr);
+  SavePlacement(this, settings_, QString::fromLatin1(kPlacementSection));
+  if (links_.OutputWindow() == this) links_.SetOutputWindow(nullptr);
 }
 
 bool TForm_VMOut::AppendLine(const std::string& text) {
@@ -135,7 +141,7 @@ QMenu* TForm_VMOut::ContextMenu() {
 
 void TForm_VMOut::SaveToFile() {
   TFileDialogRequest request;
-  request.FileName = OutputFileName(manager_.FileName());
+  request.FileName = OutputFileName(source_.FileName());
   request.DefaultExtension = "OUT";
   request.Filter = kSaveFilter;
   const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(request);

@@ -10,8 +10,11 @@
 class QAction;
 class QMenu;
 class QPlainTextEdit;
-class TAppManager;
 class TPrompts;
+class TSettings;
+class TSourceDocument;
+class TUiContext;
+class TWindowLinks;
 
 // TForm_VMOut: the COMET console's output window. OUT lines and the echo of IN lines are
 // appended as lines of a read-only text; its context menu saves them to a file or copies the
@@ -19,7 +22,8 @@ class TPrompts;
 class TForm_VMOut : public QWidget, public TOutputView {
   Q_OBJECT
  public:
-  TForm_VMOut(TAppManager& manager, TPrompts& prompts);
+  TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+              const TSourceDocument& source, TPrompts& prompts);
   ~TForm_VMOut() override;
 
   static constexpr int kHelpContext = 1000;
@@ -46,7 +50,9 @@ class TForm_VMOut : public QWidget, public TOutputView {
   void Clear() override;
 
  private:
-  TAppManager& manager_;
+  TWindowLinks& links_;
+  TSettings* settings_;
+  const TSourceDocument& source_;
   TPrompts& prompts_;
   QPlainTextEdit* memo_Output_;
   QMenu* menu_;

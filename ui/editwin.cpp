@@ -14,7 +14,9 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "app/app_manager.h"
+#include "app/settings.h"
+#include "app/source_document.h"
+#include "app/window_links.h"
 #include "ui/context_help_word.h"
 #include "ui/editor_text.h"
 #include "ui/formmain.h"
@@ -23,6 +25,7 @@
 #include "ui/run_window_placement.h"
 #include "ui/search_dialog.h"
 #include "ui/status_panel.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -157,9 +160,13 @@ void TEditArea::contextMenuEvent(QContextMenuEvent* event) {
 
 // --- The window ---
 
-TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
-    : QWidget(nullptr, Qt::Window),
-      manager_(manager),
+TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+                               TSourceDocument& source, TPrompts& prompts)
+    : TCodeEditorWindow(nullptr, Qt::Window),
+      context_(context),
+      links_(links),
+      settings_(settings),
+      source_(source),
       prompts_(prompts),
       editor_(new TEditArea(*this)),
       bottom_(new QFrame(this)),
@@ -213,13 +220,14 @@ TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
     return dialog.exec() == QDialog::Accepted;
   };
 
-  manager_.Links().SetCodeEditor(this);
+  links_.SetCodeEditor(this);
   // At the left edge of the screen, the top on the main window's bottom edge; then the saved
   // place.
-  PlaceBelowMainWindow(this, manager_, 0, QSize(450, 150), QString::fromLatin1(kPlacementSection));
+  PlaceBelowMainWindow(this, context_, settings_, 0, QSize(450, 150),
+                       QString::fromLatin1(kPlacementSection));
   if (TForm_Main* main = Main()) main->SetEditMenuEnabled(true);
   SizeBottomBar();
-  SetEditModeText(std::string(EditStateText(manager_.GetEditState())));
+  SetEditModeText(std::string(EditStateText(source_.GetEditState())));
   ShowReadOnlyMark();
   connect(editor_, &QPlainTextEdit::undoAvailable, this, &TForm_CodeEdit::UpdateUndo);
   connect(editor_->document(), &QTextDocument::contentsChange, this,
@@ -233,12 +241,11 @@ TForm_CodeEdit::TForm_CodeEdit(TAppManager& manager, TPrompts& prompts)
 TForm_CodeEdit::~TForm_CodeEdit() {
   editor_->disconnect(this);
   editor_->document()->disconnect(this);
-  SavePlacement(this, manager_.Settings(), kPlacementSection);
+  SavePlacement(this, settings_, kPlacementSection);
   TForm_Main* main = Main();
   if (main) main->SetEditMenuEnabled(false);
-  if (manager_.Links().ActiveWindow() == static_cast<TWindowView*>(this))
-    manager_.Links().SetActiveWindow(nullptr);
-  if (manager_.Links().CodeEditor() == this) manager_.Links().SetCodeEditor(nullptr);
+  if (links_.ActiveWindow() == static_cast<TWindowView*>(this)) links_.SetActiveWindow(nullptr);
+  if (links_.CodeEditor() == this) links_.SetCodeEditor(nullptr);
   if (main) main->SetUndoEnabled(false);
 }
 
@@ -284,7 +291,7 @@ void TForm_CodeEdit::SizeBottomBar() {
 }
 
 TForm_Main* TForm_CodeEdit::Main() const {
-  return dynamic_cast<TForm_Main*>(manager_.Links().MainWindow());
+  return context_.MainWindow();
 }
 
 void TForm_CodeEdit::Execute(TMainCommand command) {
@@ -310,14 +317,11 @@ void TForm_CodeEdit::Execute(TMainCommand command) {
 }
 
 void TForm_CodeEdit::Exit() {
-  if (TForm_Main* main = Main()) main->Execute(C::FileExit);
+  context_.Execute(C::FileExit);
 }
 
 void TForm_CodeEdit::Assemble() {
-  if (TForm_Main* main = Main())
-    main->Execute(C::RunAssemble);
-  else
-    manager_.RunCommand(TRunState::rsReady);
+  context_.Execute(C::RunAssemble);
 }
 
 void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
@@ -329,8 +333,7 @@ void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
 }
 
 void TForm_CodeEdit::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    manager_.Links().SetActiveWindow(this);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) links_.SetActiveWindow(this);
   QWidget::changeEvent(event);
 }
 
@@ -375,17 +378,17 @@ void TForm_CodeEdit::SetFocus() {
 
 void TForm_CodeEdit::KeyDown(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && (event->modifiers() & Qt::ControlModifier)) ContextHelp();
-  manager_.SetErrorPosition(0);
+  source_.SetErrorPosition(0);
   ShowCaretPosition();
 }
 
 // False when the character is swallowed: the first character typed while an assembler error is
 // still selected only collapses the selection onto the error's position.
 bool TForm_CodeEdit::KeyPress() {
-  const int pending = manager_.ErrorPosition();
+  const int pending = source_.ErrorPosition();
   if (pending != 0) {
     SetSelection(pending, 0);
-    manager_.SetErrorPosition(0);
+    source_.SetErrorPosition(0);
   }
   ShowCaretPosition();
   UpdateUndo();
@@ -396,8 +399,8 @@ bool TForm_CodeEdit::KeyPress() {
 // a key, a menu, a speed button, the replace dialog, Insert file or a drop. It modifies the text
 // and, as the key-down of a typed key does, ends the hold of a pending error position.
 void TForm_CodeEdit::TextEdited() {
-  manager_.SetErrorPosition(0);
-  manager_.SetEditState(TEditState::esModified);
+  source_.SetErrorPosition(0);
+  source_.SetEditState(TEditState::esModified);
 }
 
 void TForm_CodeEdit::KeyUp() {
@@ -445,7 +448,7 @@ void TForm_CodeEdit::ContextHelp() {
   const int caret =
       static_cast<int>(ToCp932(block.text().left(cursor.position() - block.position())).size());
   const std::string keyword = HelpKeywordOf(WordAtCaret(line, caret));
-  if (!keyword.empty()) ShowHelpKeyword(QString::fromStdString(keyword));
+  if (!keyword.empty()) context_.ShowHelpKeyword(QString::fromStdString(keyword));
 }
 
 // "(column,line)" of the selection's start, the column counted in bytes.

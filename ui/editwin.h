@@ -7,18 +7,20 @@
 #include <functional>
 #include <optional>
 
-#include "app/views.h"
-#include "ui/code_editor_commands.h"
+#include "ui/code_editor_window.h"
 #include "ui/main_command.h"
 #include "ui/search_dialog.h"
 
 class QLabel;
 class QMenu;
-class TAppManager;
 class TForm_CodeEdit;
 class TEditorBytes;
 class TForm_Main;
 class TPrompts;
+class TSettings;
+class TSourceDocument;
+class TUiContext;
+class TWindowLinks;
 struct TFileDialogRequest;
 
 // The editing area: a plain text area that tells its window about every key, every character
@@ -47,13 +49,16 @@ struct TPrinterDialogs {
 
 // The code editor: the one window in which CASL source is written. It loads, saves, prints and
 // inserts source files (cp932 text, CR LF after every line), keeps the edit state and the file
-// name in the manager, finds and replaces text, and opens the help on the mnemonic under the
-// caret. Positions that leave the window (the selection, the pending error position) are
-// offsets into the text as cp932 bytes with CR LF between lines.
-class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEditorCommands {
+// name in the manager's source, finds and replaces text, and opens the help on the mnemonic
+// under the caret. Positions that leave the window (the selection, the pending error position)
+// are offsets into the text as cp932 bytes with CR LF between lines. It links itself into the
+// manager, saves its placement in the settings file (which may be null), and reaches the main
+// window, the help and the main window's commands through the context.
+class TForm_CodeEdit : public TCodeEditorWindow {
   Q_OBJECT
  public:
-  TForm_CodeEdit(TAppManager& manager, TPrompts& prompts);
+  TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+                 TSourceDocument& source, TPrompts& prompts);
   ~TForm_CodeEdit() override;
 
   static constexpr int kHelpContext = 4044;
@@ -84,7 +89,6 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
   void ContextHelp();
 
   // TCodeEditorView
-  bool IsMinimized() const override { return isMinimized(); }
   std::string StatusText() const override;
   void SetStatusText(const std::string& text) override;
   TSourceLines Lines() const override;
@@ -156,7 +160,10 @@ class TForm_CodeEdit : public QWidget, public TCodeEditorView, public TCodeEdito
                   const TSearchOptions& options);
   void ShowNotFound(const QString& findText);
 
-  TAppManager& manager_;
+  const TUiContext& context_;
+  TWindowLinks& links_;
+  TSettings* settings_;
+  TSourceDocument& source_;
   TPrompts& prompts_;
   TEditArea* editor_;
   QWidget* bottom_;

@@ -5,9 +5,9 @@
 #include <QSaveFile>
 #include <QScopedValueRollback>
 
-#include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/prompts.h"
+#include "app/source_document.h"
 #include "app/source_file.h"
 #include "ui/editor_text.h"
 #include "ui/editwin.h"
@@ -66,7 +66,7 @@ void TForm_CodeEdit::ShowReadOnlyMark() {
 
 TFileDialogRequest TForm_CodeEdit::OpenDialogRequest() const {
   TFileDialogRequest request;
-  OfferFile(request, manager_.FileName());
+  OfferFile(request, source_.FileName());
   request.FileName = "*.CAS";
   request.DefaultExtension = "CAS";
   request.Filter = kOpenFilter;
@@ -92,16 +92,16 @@ void TForm_CodeEdit::OpenFile(const std::string& fileName) {
 // reported and changes nothing but the read-only mark.
 bool TForm_CodeEdit::LoadFile(const std::string& fileName) {
   if (!ReadIntoText(fileName)) return false;
-  manager_.SourceFileOpened(fileName);
+  source_.SourceFileOpened(fileName);
   return true;
 }
 
 void TForm_CodeEdit::ShowSourceFile(const std::string& fileName) {
   // A file that has gone meanwhile leaves an unnamed text, which Save asks a name for.
   if (ReadIntoText(fileName)) {
-    manager_.SetEditState(TEditState::esEditing);
+    source_.SetEditState(TEditState::esEditing);
   } else {
-    manager_.SetFileName({});
+    source_.SetFileName({});
   }
 }
 
@@ -164,7 +164,7 @@ bool TForm_CodeEdit::WriteText(const std::string& fileName) {
 // was about to replace or close the text.
 bool TForm_CodeEdit::SaveQuery() {
   if (!editor_->document()->isModified()) return true;
-  const std::string name = manager_.FileName();
+  const std::string name = source_.FileName();
   const std::string shown = name.empty() ? std::string(kUnnamedSourceName) : name;
   switch (prompts_.Confirm("'" + shown + "' は変更されています。保存しますか？")) {
     case TConfirmAnswer::Yes: {
@@ -174,7 +174,7 @@ bool TForm_CodeEdit::SaveQuery() {
       const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(SaveDialogRequest(name));
       if (!choice) return false;
       if (readOnly_ && IsWriteProtected(choice->FileName)) return false;
-      manager_.SetFileName(choice->FileName);
+      source_.SetFileName(choice->FileName);
       return WriteText(choice->FileName);
     }
     case TConfirmAnswer::No: return true;
@@ -203,27 +203,27 @@ void TForm_CodeEdit::OpenFile() {
 // The edit state goes back to initial only when the editor has gone: a closing stopped by the
 // save query leaves the text, and so its state, as it was.
 void TForm_CodeEdit::CloseFile() {
-  if (close()) manager_.SetEditState(TEditState::esInitial);
+  if (close()) source_.SetEditState(TEditState::esInitial);
 }
 
 void TForm_CodeEdit::SaveFile() {
-  const std::string name = manager_.FileName();
+  const std::string name = source_.FileName();
   if (name.empty() || readOnly_) {
     SaveFileAs();
     return;
   }
   if (!WriteText(name)) return;
-  manager_.SourceFileOpened(name);
+  source_.SourceFileOpened(name);
   UpdateUndo();
 }
 
 void TForm_CodeEdit::SaveFileAs() {
   const std::optional<TFileChoice> choice =
-      prompts_.SaveFileDialog(SaveDialogRequest(manager_.FileName()));
+      prompts_.SaveFileDialog(SaveDialogRequest(source_.FileName()));
   if (!choice) return;
   const std::string& name = choice->FileName;
   if (IsWriteProtected(name)) return;
-  manager_.SetFileName(name);
+  source_.SetFileName(name);
   SetCaption(name);
   readOnly_ = false;
   ShowReadOnlyMark();
@@ -233,7 +233,7 @@ void TForm_CodeEdit::SaveFileAs() {
 // The name of a read-only text, or of a file with the read-only attribute, is refused with the
 // write-protection message.
 bool TForm_CodeEdit::IsWriteProtected(const std::string& fileName) {
-  if ((fileName == manager_.FileName() && readOnly_) || IsReadOnlyFile(fileName)) {
+  if ((fileName == source_.FileName() && readOnly_) || IsReadOnlyFile(fileName)) {
     prompts_.MessageBox(std::string(kAppTitle), kWriteProtectedText, TMessageIcon::Error);
     return true;
   }

@@ -10,14 +10,15 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/app_manager.h"
+#include "app/options.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
+#include "ui/ui_context.h"
 
-TForm_Option::TForm_Option(TAppManager& manager, QWidget* parent)
+TForm_Option::TForm_Option(const TUiContext& context, TOptions& options, QWidget* parent)
     : QDialog(parent),
-      manager_(manager),
+      options_(options),
       extendedMode_(new QCheckBox(QStringLiteral("COMET 計算機拡張機能を使用する(&X)"), this)),
       startAddress_(new QComboBox(this)) {
   setObjectName(QStringLiteral("TForm_Option"));
@@ -50,13 +51,14 @@ TForm_Option::TForm_Option(TAppManager& manager, QWidget* parent)
   layout->addStretch();
   layout->addWidget(buttons);
 
-  extendedMode_->setChecked(manager_.ExtendedMode());
-  startAddress_->setCurrentIndex(manager_.StartAddress() >> 12);
+  extendedMode_->setChecked(options_.ExtendedMode());
+  startAddress_->setCurrentIndex(options_.StartAddress() >> 12);
   connect(extendedMode_, &QCheckBox::clicked, this,
           [this](bool checked) { startAddress_->setCurrentIndex(checked ? 1 : 0); });
   connect(buttons, &QDialogButtonBox::accepted, this, &TForm_Option::Ok);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [] { ShowHelpTopic(kHelpContext); });
+  connect(buttons, &QDialogButtonBox::helpRequested, this,
+          [&context] { context.ShowHelpTopic(kHelpContext); });
 
   // The designed client size, or larger where the texts need more room in this font.
   setFixedSize(sizeHint().expandedTo(QSize(320, 130)));
@@ -66,11 +68,11 @@ TForm_Option::TForm_Option(TAppManager& manager, QWidget* parent)
     area.moveCenter(screen->availableGeometry().center());
     move(area.topLeft());
   }
-  KeepBelowMaximizedMainWindow(this);
+  KeepBelowMaximizedMainWindow(this, context);
 }
 
 void TForm_Option::Ok() {
-  manager_.SetExtendedMode(extendedMode_->isChecked());
-  manager_.SetStartAddress(static_cast<TWord>(startAddress_->currentIndex() << 12));
+  options_.SetExtendedMode(extendedMode_->isChecked());
+  options_.SetStartAddress(static_cast<TWord>(startAddress_->currentIndex() << 12));
   accept();
 }

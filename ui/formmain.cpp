@@ -16,15 +16,20 @@
 #include "app/ini_integer.h"
 #include "ui/app_title.h"
 #include "ui/asm_error_topics.h"
-#include "ui/code_editor_commands.h"
+#include "ui/code_editor_window.h"
+#include "ui/cometout.h"
 #include "ui/form_opt.h"
+#include "ui/formview.h"
 #include "ui/help_viewer.h"
 #include "ui/main_menu.h"
 #include "ui/placement.h"
 #include "ui/qt_window_factory.h"
+#include "ui/register.h"
+#include "ui/run_command_state.h"
 #include "ui/speedbar.h"
 #include "ui/speedbar_layout.h"
 #include "ui/title.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -38,8 +43,7 @@ constexpr C kRunButtons[] = {C::RunStop, C::RunPause, C::RunTrace, C::RunRun, C:
 // A window that exists is shown (in its normal size when restore is set) and brought to the
 // front; otherwise it is created, and a new window shows itself.
 template <typename TCreate>
-void ShowOrCreate(TWindowView* view, bool restore, TCreate create) {
-  auto* window = dynamic_cast<QWidget*>(view);
+void ShowOrCreate(QWidget* window, bool restore, TCreate create) {
   if (!window) {
     create();
     return;
@@ -54,10 +58,10 @@ void ShowOrCreate(TWindowView* view, bool restore, TCreate create) {
 
 }  // namespace
 
-TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts& prompts,
+TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prompts,
                        TMainWindowScreen screen)
-    : manager_(manager),
-      windows_(windows),
+    : context_(context),
+      manager_(manager),
       prompts_(prompts),
       screen_(std::move(screen)),
       menu_(new TMainMenu(menuBar(), [this](C c) { Execute(c); })),
@@ -98,14 +102,16 @@ TForm_Main::TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts
   SetInterruptButtonEnabled(manager_.ExtendedMode());
 
   manager_.Links().SetMainWindow(this);
-  SetPlacementMainWindow(this);
+  context_.SetMainWindow(this);
+  context_.SetHelpViewer(help_);
 }
 
 TForm_Main::~TForm_Main() {
   qApp->removeEventFilter(this);
   SavePlacement(this, manager_.Settings(), kPlacementSection);
   manager_.Links().SetMainWindow(nullptr);
-  SetPlacementMainWindow(nullptr);
+  context_.SetHelpViewer(nullptr);
+  context_.SetMainWindow(nullptr);
 }
 
 TSpeedBarScreen TForm_Main::Screen() const {
@@ -156,6 +162,7 @@ void TForm_Main::LayoutSpeedBar(int s) {
 }
 
 void TForm_Main::Execute(TMainCommand command) {
+  TQtWindowFactory& windows = context_.Windows();
   switch (command) {
     case C::FileNew: NewOrOpen(&TCodeEditorCommands::NewFile); break;
     case C::FileOpen: NewOrOpen(&TCodeEditorCommands::OpenFile); break;
@@ -176,22 +183,20 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::EditFind: EditorCommand(&TCodeEditorCommands::Find); break;
     case C::EditReplace: EditorCommand(&TCodeEditorCommands::Replace); break;
     case C::ViewCodeEdit:
-      ShowOrCreate(manager_.Links().CodeEditor(), true, [this] {
-        windows_.CreateCodeEditor();
+      ShowOrCreate(windows.CodeEditor(), true, [this, &windows] {
+        windows.CreateCodeEditor();
         if (TCodeEditorCommands* editor = Editor(); editor && !manager_.FileName().empty())
           editor->ShowSourceFile(manager_.FileName());
       });
       break;
     case C::ViewCodeView:
-      ShowOrCreate(manager_.Links().CodeViewer(), true, [this] { windows_.CreateCodeViewer(); });
+      ShowOrCreate(windows.CodeViewer(), true, [&windows] { windows.CreateCodeViewer(); });
       break;
     case C::ViewOutput:
-      ShowOrCreate(manager_.Links().OutputWindow(), true,
-                   [this] { windows_.CreateOutputWindow(); });
+      ShowOrCreate(windows.OutputWindow(), true, [&windows] { windows.CreateOutputWindow(); });
       break;
     case C::ViewRegister:
-      ShowOrCreate(manager_.Links().RegisterWindow(), false,
-                   [this] { windows_.CreateRegisterWindow(); });
+      ShowOrCreate(windows.RegisterWindow(), false, [&windows] { windows.CreateRegisterWindow(); });
       break;
     case C::ViewMemView: NewMemoryViewer(); break;
     case C::ViewOption: ShowOptions(); break;
@@ -199,16 +204,15 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewSpeedBarMedium: SetSpeedBarSize(24); break;
     case C::ViewSpeedBarSmall: SetSpeedBarSize(16); break;
     case C::ViewInterrupt:
-      ShowOrCreate(manager_.Links().InterruptPanel(), false,
-                   [this] { windows_.CreateInterruptPanel(); });
+      ShowOrCreate(windows.InterruptPanel(), false, [&windows] { windows.CreateInterruptPanel(); });
       break;
-    case C::RunAssemble: manager_.RunCommand(TRunState::rsReady); break;
-    case C::RunFast: manager_.RunCommand(TRunState::rsFastRun); break;
-    case C::RunRun: manager_.RunCommand(TRunState::rsRun); break;
-    case C::RunTrace: manager_.RunCommand(TRunState::rsTrace); break;
-    case C::RunToCursor: manager_.RunCommand(TRunState::rsToCursor); break;
-    case C::RunPause: manager_.RunCommand(TRunState::rsPaused); break;
-    case C::RunStop: manager_.RunCommand(TRunState::rsEnded); break;
+    case C::RunAssemble:
+    case C::RunFast:
+    case C::RunRun:
+    case C::RunTrace:
+    case C::RunToCursor:
+    case C::RunPause:
+    case C::RunStop: manager_.RunCommand(*RunStateOf(command)); break;
     case C::RunReset: manager_.ResetCommand(); break;
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;
@@ -222,7 +226,7 @@ void TForm_Main::Execute(TMainCommand command) {
 }
 
 TCodeEditorCommands* TForm_Main::Editor() const {
-  return dynamic_cast<TCodeEditorCommands*>(manager_.Links().CodeEditor());
+  return context_.Windows().CodeEditor();
 }
 
 void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
@@ -230,7 +234,7 @@ void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
 }
 
 void TForm_Main::NewOrOpen(void (TCodeEditorCommands::*command)()) {
-  if (!manager_.Links().CodeEditor()) windows_.CreateCodeEditor();
+  if (!Editor()) context_.Windows().CreateCodeEditor();
   EditorCommand(command);
 }
 
@@ -240,11 +244,11 @@ void TForm_Main::NewMemoryViewer() {
     manager_.Links().SetStatusText("高速実行中はメモリビュアーは起動できません");
     return;
   }
-  windows_.CreateMemoryViewer();
+  context_.Windows().CreateMemoryViewer();
 }
 
 void TForm_Main::ShowOptions() {
-  TForm_Option dialog(manager_, this);
+  TForm_Option dialog(context_, manager_, this);
   dialog.exec();
 }
 

@@ -13,8 +13,8 @@ class TCodeEditorCommands;
 class THelpViewer;
 class TMainMenu;
 class TPrompts;
-class TQtWindowFactory;
 class TSpeedBar;
+class TUiContext;
 struct TSpeedBarScreen;
 
 // What the main window measures on the screen; tests put in the screen they need.
@@ -23,12 +23,13 @@ struct TMainWindowScreen {
 };
 
 // The main window: a bar across the top of the screen with the menu and the speed bar. Its
-// commands go to the manager, to the code editor, or open the other windows. Closing it ends
-// the program.
+// commands go to the manager, to the code editor, or open the other windows (through the
+// context's window factory). While it exists it is the context's main window and its help
+// viewer is the context's. Closing it ends the program.
 class TForm_Main : public QMainWindow, public TMainWindowView {
   Q_OBJECT
  public:
-  TForm_Main(TAppManager& manager, TQtWindowFactory& windows, TPrompts& prompts,
+  TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prompts,
              TMainWindowScreen screen = {});
   ~TForm_Main() override;
 
@@ -80,8 +81,8 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   void ShowOptions();
   void NewMemoryViewer();
 
+  TUiContext& context_;
   TAppManager& manager_;
-  TQtWindowFactory& windows_;
   TPrompts& prompts_;
   TMainWindowScreen screen_;
   TMainMenu* menu_;

@@ -11,15 +11,17 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/app_manager.h"
-#include "ui/formmain.h"
+#include "app/run_control.h"
+#include "app/window_links.h"
 #include "ui/formview_delegate.h"
 #include "ui/formview_model.h"
 #include "ui/formview_scroll.h"
 #include "ui/help_viewer.h"
+#include "ui/main_command.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
 #include "ui/status_panel.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -42,17 +44,6 @@ const TPopupItem kPopupItems[] = {
     {"ブレークポイントの設定", "F3", std::nullopt},
 };
 
-TRunState RunStateOf(TMainCommand command) {
-  switch (command) {
-    case TMainCommand::RunFast: return TRunState::rsFastRun;
-    case TMainCommand::RunRun: return TRunState::rsRun;
-    case TMainCommand::RunTrace: return TRunState::rsTrace;
-    case TMainCommand::RunToCursor: return TRunState::rsToCursor;
-    case TMainCommand::RunPause: return TRunState::rsPaused;
-    default: return TRunState::rsEnded;
-  }
-}
-
 QLabel* NewPanel(QWidget* parent) {
   auto* panel = new QLabel(parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -62,10 +53,13 @@ QLabel* NewPanel(QWidget* parent) {
 
 }  // namespace
 
-TForm_CodeView::TForm_CodeView(TAppManager& manager)
-    : manager_(manager),
-      model_(new TCodeViewModel(
-          [this] { return manager_.LineOfAddress(manager_.Machine().GetPC()); }, this)),
+TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+                               TRunControl& runControl)
+    : context_(context),
+      links_(links),
+      settings_(settings),
+      runControl_(runControl),
+      model_(new TCodeViewModel([this] { return runControl_.NextInstructionLine(); }, this)),
       stringGrid_CodeView_(new QTableView(this)),
       panel_RunMode_(NewPanel(this)),
       panel_StatusBar_(NewPanel(this)),
@@ -73,10 +67,11 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
   setObjectName(QStringLiteral("TForm_CodeView"));
   setWindowTitle(QStringLiteral("コードビュアー"));
   SetHelpContext(this, kHelpContext);
-  manager_.Links().SetCodeViewer(this);
+  links_.SetCodeViewer(this);
 
   // Below the main window; then the saved place.
-  PlaceBelowMainWindow(this, manager_, 1, QSize(720, 360), QString::fromLatin1(kPlacementSection));
+  PlaceBelowMainWindow(this, context_, settings_, 1, QSize(720, 360),
+                       QString::fromLatin1(kPlacementSection));
 
   QTableView* grid = stringGrid_CodeView_;
   grid->setObjectName(QStringLiteral("StringGrid_CodeView"));
@@ -146,10 +141,10 @@ TForm_CodeView::TForm_CodeView(TAppManager& manager)
 }
 
 TForm_CodeView::~TForm_CodeView() {
-  manager_.RunCommand(TRunState::rsInitial);
-  SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
-  if (manager_.Links().ActiveWindow() == this) manager_.Links().SetActiveWindow(nullptr);
-  if (manager_.Links().CodeViewer() == this) manager_.Links().SetCodeViewer(nullptr);
+  runControl_.RunCommand(TRunState::rsInitial);
+  SavePlacement(this, settings_, QString::fromLatin1(kPlacementSection));
+  if (links_.ActiveWindow() == this) links_.SetActiveWindow(nullptr);
+  if (links_.CodeViewer() == this) links_.SetCodeViewer(nullptr);
 }
 
 void TForm_CodeView::BuildPopupMenu() {
@@ -161,7 +156,8 @@ void TForm_CodeView::BuildPopupMenu() {
     QAction* action = popupMenu1_->addAction(QString::fromUtf8(item.text) + '\t' + item.key);
     if (item.command) {
       const TMainCommand command = *item.command;
-      connect(action, &QAction::triggered, this, [this, command] { RunMainCommand(command); });
+      // The main window's commands, or run control's while there is no main window.
+      connect(action, &QAction::triggered, this, [this, command] { context_.Execute(command); });
     } else {
       connect(action, &QAction::triggered, this, &TForm_CodeView::ToggleBreakpoint);
     }
@@ -189,17 +185,8 @@ void TForm_CodeView::AttachPopupMenu() {
   addAction(breakpointKey);
 }
 
-void TForm_CodeView::RunMainCommand(TMainCommand command) {
-  // The pop-up's commands are the main window's; without one they go to run control directly.
-  if (auto* main = dynamic_cast<TForm_Main*>(manager_.Links().MainWindow())) {
-    main->Execute(command);
-  } else {
-    manager_.RunCommand(RunStateOf(command));
-  }
-}
-
 void TForm_CodeView::ToggleBreakpoint() {
-  manager_.BreakpointCommand();
+  runControl_.BreakpointCommand();
   stringGrid_CodeView_->viewport()->update();
 }
 
@@ -271,8 +258,7 @@ void TForm_CodeView::BringLineIntoView(int row) {
 }
 
 void TForm_CodeView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow())
-    manager_.Links().SetActiveWindow(this);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) links_.SetActiveWindow(this);
   QWidget::changeEvent(event);
 }
 

@@ -8,18 +8,22 @@ class QLabel;
 class QMenu;
 class QAction;
 class QTableView;
-class TAppManager;
 class TCodeViewModel;
-enum class TMainCommand;
+class TRunControl;
+class TSettings;
+class TUiContext;
+class TWindowLinks;
 
 // TForm_CodeView: the listing of the last successful assembly, one row per source line, with
 // the mark of the next instruction and the breakpoints. Run control moves its mark, reads its
 // cursor line and keeps the breakpoint flags in its rows; its pop-up menu gives the run
-// commands and the breakpoint toggle. Closing it only minimizes it.
+// commands (which go to the main window through the context) and the breakpoint toggle. Closing
+// it only minimizes it; destroying it leaves the program in the initial run state.
 class TForm_CodeView : public QWidget, public TCodeViewerView {
   Q_OBJECT
  public:
-  explicit TForm_CodeView(TAppManager& manager);
+  TForm_CodeView(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+                 TRunControl& runControl);
   ~TForm_CodeView() override;
 
   static constexpr int kHelpContext = 4045;
@@ -57,9 +61,11 @@ class TForm_CodeView : public QWidget, public TCodeViewerView {
 
  private:
   void BuildPopupMenu();
-  void RunMainCommand(TMainCommand command);
 
-  TAppManager& manager_;
+  const TUiContext& context_;
+  TWindowLinks& links_;
+  TSettings* settings_;
+  TRunControl& runControl_;
   TCodeViewModel* model_;
   QTableView* stringGrid_CodeView_;
   QLabel* panel_RunMode_;

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTextBrowser>
@@ -15,8 +14,6 @@
 #include <QWindow>
 
 namespace {
-
-QPointer<THelpViewer> current;
 
 QString TopicResource(int context) {
   return QStringLiteral(":/help/%1.html").arg(context);
@@ -101,14 +98,9 @@ THelpViewer::THelpViewer(QWidget* parent)
   connect(browser_, &QTextBrowser::sourceChanged, this,
           [this] { setWindowTitle(QStringLiteral("Tsumiki ヘルプ - ") + CurrentTitle()); });
   FillIndex({});
-  current = this;
 }
 
 THelpViewer::~THelpViewer() = default;
-
-THelpViewer* THelpViewer::Current() {
-  return current;
-}
 
 void THelpViewer::Open(const QString& resource) {
   browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
@@ -210,12 +202,4 @@ int HelpContextOf(const QWidget* widget) {
 
 void SetHelpContext(QWidget* widget, int context) {
   widget->setProperty("helpContext", context);
-}
-
-void ShowHelpTopic(int context) {
-  if (THelpViewer* viewer = THelpViewer::Current()) viewer->ShowTopic(context);
-}
-
-void ShowHelpKeyword(const QString& keyword) {
-  if (THelpViewer* viewer = THelpViewer::Current()) viewer->ShowKeyword(keyword);
 }

@@ -9,15 +9,12 @@ class QTextBrowser;
 
 // The program's help: HTML topics kept as resources, keyed by the context numbers that the
 // windows and the assembler errors carry, and by keyword ("GR", the mnemonics). The main window
-// owns the one viewer; every other window reaches it through the functions below.
+// owns the one viewer; every other window reaches it through the ui context (TUiContext).
 class THelpViewer : public QWidget {
   Q_OBJECT
  public:
   explicit THelpViewer(QWidget* parent = nullptr);
   ~THelpViewer() override;
-
-  // The viewer that the program's windows open help in; null while none exists.
-  static THelpViewer* Current();
 
   void ShowContents();
   // False when there is no topic for the number; the viewer then shows the contents.
@@ -53,7 +50,3 @@ class THelpViewer : public QWidget {
 // parent that has one; 0 for none.
 int HelpContextOf(const QWidget* widget);
 void SetHelpContext(QWidget* widget, int context);
-
-// Opens a topic in the current viewer; does nothing when there is none.
-void ShowHelpTopic(int context);
-void ShowHelpKeyword(const QString& keyword);

@@ -15,6 +15,7 @@
 #include "ui/run_windows.h"
 #include "ui/single_instance.h"
 #include "ui/title.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -68,14 +69,17 @@ int RunKobune(const TStartOptions& options) {
   TAppManager manager;
   if (options.SetupMode()) return RunSetupMode();
 
-  TQtPrompts prompts;
   TQtEventPump pump;
   TQtWindowFactory windows;
+  TUiContext context(windows, manager);
+  TQtPrompts prompts(context);
   manager.SetPrompts(&prompts);
   manager.SetEventPump(&pump);
   manager.SetWindowFactory(&windows);
-  windows.MakeCodeEditor = [&] { return new TForm_CodeEdit(manager, prompts); };
-  RegisterRunWindows(windows, manager, prompts);
+  windows.MakeCodeEditor = [&] {
+    return new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
+  };
+  RegisterRunWindows(context, manager, prompts);
 
   QApplication::processEvents();
   new TForm_Title;
@@ -83,8 +87,7 @@ int RunKobune(const TStartOptions& options) {
 
   int result = 0;
   {
-    TForm_Main mainWindow(manager, windows, prompts);
-    prompts.SetParent(&mainWindow);
+    TForm_Main mainWindow(context, manager, prompts);
     const QString file = options.FirstExistingFile();
     if (!file.isEmpty()) OpenStartFile(file, manager, windows);
     ApplyShowCommand(mainWindow, options.show);

@@ -12,12 +12,15 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/prompts.h"
+#include "app/settings.h"
+#include "machine/comet_machine.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/memwrite_notation.h"
 #include "ui/placement.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -34,8 +37,9 @@ QLineEdit* DigitEdit(QWidget* parent) {
 
 }  // namespace
 
-TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWidget* parent)
-    : QDialog(parent), manager_(manager), prompts_(prompts) {
+TForm_MemReWrite::TForm_MemReWrite(const TUiContext& context, const TSettings* settings,
+                                   TCometMachine& machine, TPrompts& prompts, QWidget* parent)
+    : QDialog(parent), machine_(machine), prompts_(prompts) {
   setObjectName(QStringLiteral("TForm_MemReWrite"));
   setWindowTitle(QStringLiteral("レジスタ・メモリの書き換え"));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
@@ -119,7 +123,8 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
 
   connect(bitBtn_Write_, &QPushButton::clicked, this, &TForm_MemReWrite::Write);
   connect(bitBtn_Close_, &QPushButton::clicked, this, &QDialog::reject);
-  connect(bitBtn_Help, &QPushButton::clicked, this, [] { ShowHelpTopic(kHelpContext); });
+  connect(bitBtn_Help, &QPushButton::clicked, this,
+          [&context] { context.ShowHelpTopic(kHelpContext); });
   connect(comboBox_Register_, &QComboBox::activated, this, &TForm_MemReWrite::ShowRegister);
   connect(edit_Address_, &QLineEdit::textChanged, this, &TForm_MemReWrite::AddressChanged);
   connect(edit_Address_, &QLineEdit::textEdited, this, [this] {
@@ -139,11 +144,10 @@ TForm_MemReWrite::TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWid
     const QRect s = screen->geometry();
     move(s.width() - width() - 3 * bar, s.height() - height() - 4 * bar);
   }
-  KeepBelowMaximizedMainWindow(this);
+  KeepBelowMaximizedMainWindow(this, context);
 
   // No register or address is chosen yet: the opener's ShowRegister or ShowAddress fills the
   // boxes, so only the notation itself is applied here.
-  const TSettings* settings = manager_.Settings();
   ApplyNotation(
       NotationOf(settings ? settings->ReadInteger(kSettingsSection, kNotationKey, 16) : 16));
   SetMode(false);
@@ -189,8 +193,7 @@ void TForm_MemReWrite::ShowValue(TWord value) {
 
 void TForm_MemReWrite::ShowRegister(int index) {
   comboBox_Register_->setCurrentIndex(index);
-  const TCometMachine& machine = manager_.Machine();
-  const TWord value = index == kRegFR ? machine.GetFR() : machine.GetRegister(index);
+  const TWord value = index == kRegFR ? machine_.GetFR() : machine_.GetRegister(index);
   UpdateNewValueLimit();
   ShowValue(value);
 }
@@ -200,7 +203,7 @@ void TForm_MemReWrite::ShowAddress(TWord address) {
     const QSignalBlocker block(edit_Address_);
     edit_Address_->setText(NotationText(address, notation_));
   }
-  ShowValue(manager_.Machine().ReadWord(address));
+  ShowValue(machine_.ReadWord(address));
 }
 
 std::optional<TWord> TForm_MemReWrite::Parse(const QLineEdit* edit) {
@@ -214,7 +217,7 @@ std::optional<TWord> TForm_MemReWrite::Parse(const QLineEdit* edit) {
 
 void TForm_MemReWrite::AddressChanged() {
   if (const std::optional<TWord> address = Parse(edit_Address_))
-    ShowValue(manager_.Machine().ReadWord(*address));
+    ShowValue(machine_.ReadWord(*address));
 }
 
 void TForm_MemReWrite::ApplyNotation(int notation) {
@@ -248,21 +251,20 @@ void TForm_MemReWrite::SetNotation(int notation) {
 }
 
 void TForm_MemReWrite::Write() {
-  TCometMachine& machine = manager_.Machine();
   if (memoryMode_) {
     const std::optional<TWord> address = Parse(edit_Address_);
     if (!address) return;
     const std::optional<TWord> value = Parse(edit_NewValue_);
     if (!value) return;
-    machine.WriteWord(*address, *value);
+    machine_.WriteWord(*address, *value);
   } else {
     const int index = SelectedRegister();
     const std::optional<TWord> value = Parse(edit_NewValue_);
     if (!value) return;
     if (index == kRegFR) {
-      machine.SetFR(*value);
+      machine_.SetFR(*value);
     } else {
-      machine.SetRegister(index, *value);
+      machine_.SetRegister(index, *value);
     }
   }
   // The current value now shows what was written, in its canonical form.

@@ -10,17 +10,21 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TAppManager;
+class TCometMachine;
 class TPrompts;
+class TSettings;
+class TUiContext;
 
 // TForm_MemReWrite: shows one register or one memory word and writes a new value typed in base
 // 16, 10 or 2. The register window opens it in register mode, the memory viewer in memory
 // mode; each opening is one modal use. Every read and write goes through the machine, whose
-// notifications refresh the other windows.
+// notifications refresh the other windows. The notation it starts in comes from the settings
+// file (none without one).
 class TForm_MemReWrite : public QDialog {
   Q_OBJECT
  public:
-  TForm_MemReWrite(TAppManager& manager, TPrompts& prompts, QWidget* parent = nullptr);
+  TForm_MemReWrite(const TUiContext& context, const TSettings* settings, TCometMachine& machine,
+                   TPrompts& prompts, QWidget* parent = nullptr);
 
   static constexpr int kHelpContext = 4048;
   static constexpr const char* kSettingsSection = "TForm_MemReWrite";
@@ -65,7 +69,7 @@ class TForm_MemReWrite : public QDialog {
   void RejectKey(const QString& message);
   void ApplyNotation(int notation);
 
-  TAppManager& manager_;
+  TCometMachine& machine_;
   TPrompts& prompts_;
   int notation_ = 16;
   bool memoryMode_ = false;

@@ -3,16 +3,15 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
 #include "app/settings.h"
+#include "ui/formmain.h"
+#include "ui/ui_context.h"
 
 namespace {
-
-QPointer<QWidget> mainWindow;
 
 // Calls f(key, value) for the ten keys in the order they are read and written.
 template <typename F>
@@ -49,19 +48,24 @@ QRect ScreenOf(const QRect& geometry, const QWidget* window) {
 // Moves a window whose top edge goes above the maximized main window's bottom edge back down.
 class TMainWindowFloor : public QObject {
  public:
-  using QObject::QObject;
+  TMainWindowFloor(QWidget* window, const TUiContext& context)
+      : QObject(window), context_(context) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Move && mainWindow && mainWindow != watched) {
+    const QWidget* main = context_.MainWindow();
+    if (event->type() == QEvent::Move && main && main != watched) {
       auto* window = static_cast<QWidget*>(watched);
-      const int bottom = mainWindow->frameGeometry().bottom() + 1;
+      const int bottom = main->frameGeometry().bottom() + 1;
       const QPoint at = window->pos();
-      const int top = FlooredTop(at.y(), mainWindow->isMaximized(), bottom);
+      const int top = FlooredTop(at.y(), main->isMaximized(), bottom);
       if (top != at.y()) window->move(at.x(), top);
     }
     return false;
   }
+
+ private:
+  const TUiContext& context_;
 };
 
 }  // namespace
@@ -134,10 +138,6 @@ void ApplySizeLimits(QWidget* window, const TSizeLimits& limits) {
   window->setMaximumSize((limits.maxTrack - frame).expandedTo(window->minimumSize()));
 }
 
-void KeepBelowMaximizedMainWindow(QWidget* window) {
-  window->installEventFilter(new TMainWindowFloor(window));
-}
-
-void SetPlacementMainWindow(QWidget* window) {
-  mainWindow = window;
+void KeepBelowMaximizedMainWindow(QWidget* window, const TUiContext& context) {
+  window->installEventFilter(new TMainWindowFloor(window, context));
 }

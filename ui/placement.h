@@ -6,6 +6,7 @@
 
 class QWidget;
 class TSettings;
+class TUiContext;
 
 // Window placement kept in the settings file, in a section named after the window class, with
 // the ten keys "PlaceFlags" to "PlaceNormalPos.Bottom". Positions are those of the window's
@@ -33,8 +34,7 @@ TWindowMetrics SystemWindowMetrics(const QWidget* window);
 // window manager's to choose on X11 and Wayland and are not applied.
 void ApplySizeLimits(QWidget* window, const TSizeLimits& limits);
 
-// Keeps the window's top edge from going above the main window's bottom edge while the main
-// window is maximized (the dialogs and tool windows of the program call this once).
-void KeepBelowMaximizedMainWindow(QWidget* window);
-// The main window that KeepBelowMaximizedMainWindow measures against; null while none exists.
-void SetPlacementMainWindow(QWidget* mainWindow);
+// Keeps the window's top edge from going above the bottom edge of the context's main window
+// while that is maximized (the dialogs and tool windows of the program call this once). The
+// context must outlive the window.
+void KeepBelowMaximizedMainWindow(QWidget* window, const TUiContext& context);

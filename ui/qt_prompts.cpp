@@ -11,7 +11,9 @@
 #include "ui/app_title.h"
 #include "ui/cometin.h"
 #include "ui/fixed_window.h"
+#include "ui/formmain.h"
 #include "ui/help_viewer.h"
+#include "ui/ui_context.h"
 
 QString MessageText(const std::string& text) {
   QString s = QString::fromStdString(text);
@@ -22,7 +24,7 @@ QString MessageText(const std::string& text) {
 
 QWidget* TQtPrompts::Parent() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return parent_;
+  return context_.MainWindow();
 }
 
 namespace {
@@ -56,7 +58,8 @@ void TQtPrompts::Error(const std::string& text, int helpContext) {
   // Help (the button or F1) opens the topic and leaves the message open, as a help button does.
   QPushButton* help = box.addButton(QMessageBox::Help);
   help->disconnect();
-  QObject::connect(help, &QPushButton::clicked, [helpContext] { ShowHelpTopic(helpContext); });
+  QObject::connect(help, &QPushButton::clicked,
+                   [this, helpContext] { context_.ShowHelpTopic(helpContext); });
   SetHelpContext(&box, helpContext);
   box.setDefaultButton(QMessageBox::Ok);
   // With the Help button beside it, OK is no longer the only button that Qt would let Escape
@@ -98,7 +101,7 @@ void TQtPrompts::Beep() {
 }
 
 std::string TQtPrompts::ReadInputLine() {
-  return TForm_VMIn::ReadLine(Parent());
+  return TForm_VMIn::ReadLine(context_, Parent());
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {

@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
 #include "app/prompts.h"
 
+class TUiContext;
+
 // The prompts as real modal dialogs: message boxes titled with the application title, the COMET
-// input dialog, and the I/O port panel once its window unit provides it.
+// input dialog, and the I/O port panel once its window unit provides it. The dialogs belong to
+// the open modal dialog, else to the context's main window (none while it does not exist), and
+// their help opens in the context's help viewer.
 class TQtPrompts : public TPrompts {
  public:
-  // The window the dialogs belong to (the main window); may be null.
-  void SetParent(QWidget* parent) { parent_ = parent; }
+  // The context must outlive the prompts.
+  explicit TQtPrompts(const TUiContext& context) : context_(context) {}
 
   // The I/O port panel: shows the bits and, for INPUT, returns what the user set.
   using TPortPanel = std::function<TPortBits(int portNumber, const TPortBits& bits, bool input)>;
@@ -34,7 +37,7 @@ class TQtPrompts : public TPrompts {
 
   QWidget* Parent() const;
 
-  QPointer<QWidget> parent_;
+  const TUiContext& context_;
   TPortPanel portPanel_;
 };
 

@@ -5,13 +5,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/app_manager.h"
 #include "app/register_text.h"
+#include "app/window_links.h"
+#include "machine/comet_machine.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/memwrite.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -29,18 +31,22 @@ QTableWidgetItem* Cell(const QString& text, bool fixed, const QPalette& palette)
 
 }  // namespace
 
-TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
+TForm_VMRegister::TForm_VMRegister(const TUiContext& context, TWindowLinks& links,
+                                   TSettings* settings, TCometMachine& machine, TPrompts& prompts)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      manager_(manager),
+      context_(context),
+      links_(links),
+      settings_(settings),
+      machine_(machine),
       prompts_(prompts),
       stringGrid_Register_(new QTableWidget(kRegisterCount, 2, this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("TForm_VMRegister"));
   setWindowTitle(QStringLiteral("Register"));
   SetHelpContext(this, kHelpContext);
-  manager_.Links().SetRegisterWindow(this);
+  links_.SetRegisterWindow(this);
 
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(13);
@@ -77,19 +83,20 @@ TForm_VMRegister::TForm_VMRegister(TAppManager& manager, TPrompts& prompts)
   grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
   // Right edge on the main window's right edge, top on its bottom edge; then the saved place.
-  PlaceBelowMainWindowRight(this, manager_);
-  RestorePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
-  KeepBelowMaximizedMainWindow(this);
+  PlaceBelowMainWindowRight(this, context_);
+  RestorePlacement(this, settings_, QString::fromLatin1(kPlacementSection));
+  KeepBelowMaximizedMainWindow(this, context_);
 
   connect(grid, &QTableWidget::cellDoubleClicked, this, &TForm_VMRegister::OpenRewriteDialog);
-  manager_.RefreshRegisters();
+  for (int row = 0; row < kRegisterCount; ++row)
+    SetRegisterText(row, RegisterText(row, machine_.GetRegister(row)));
   show();
 }
 
 TForm_VMRegister::~TForm_VMRegister() {
-  SavePlacement(this, manager_.Settings(), QString::fromLatin1(kPlacementSection));
+  SavePlacement(this, settings_, QString::fromLatin1(kPlacementSection));
   // A fast run may already have linked a newer register window.
-  if (manager_.Links().RegisterWindow() == this) manager_.Links().SetRegisterWindow(nullptr);
+  if (links_.RegisterWindow() == this) links_.SetRegisterWindow(nullptr);
 }
 
 QString TForm_VMRegister::ValueText(int row) const {
@@ -125,7 +132,7 @@ void TForm_VMRegister::ShowChangedValues() {
 
 void TForm_VMRegister::OpenRewriteDialog() {
   const int row = std::max(0, stringGrid_Register_->currentRow());
-  TForm_MemReWrite dialog(manager_, prompts_, this);
+  TForm_MemReWrite dialog(context_, settings_, machine_, prompts_, this);
   dialog.SetMode(false);
   dialog.ShowRegister(row);
   dialog.exec();

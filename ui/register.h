@@ -6,12 +6,15 @@
 #include "app/views.h"
 
 class QTableWidget;
-class TAppManager;
+class TCometMachine;
 class TPrompts;
+class TSettings;
+class TUiContext;
+class TWindowLinks;
 
 // TForm_VMRegister: a small always-on-top tool window with the registers GR0 to GR4, PC and FR
-// and their values, which the manager writes on every register change. A double click opens
-// the rewrite dialog on the register of the row.
+// and their values: it shows the machine's registers when it opens, and the manager writes every
+// register change. A double click opens the rewrite dialog on the register of the row.
 //
 // During a run the registers change millions of times a second: a change only records the
 // value, and the grid takes the latest values once the event loop runs again, before it
@@ -19,7 +22,8 @@ class TPrompts;
 class TForm_VMRegister : public QWidget, public TRegisterView {
   Q_OBJECT
  public:
-  TForm_VMRegister(TAppManager& manager, TPrompts& prompts);
+  TForm_VMRegister(const TUiContext& context, TWindowLinks& links, TSettings* settings,
+                   TCometMachine& machine, TPrompts& prompts);
   ~TForm_VMRegister() override;
 
   static constexpr int kHelpContext = 4046;
@@ -42,7 +46,10 @@ class TForm_VMRegister : public QWidget, public TRegisterView {
 
   std::array<TWord, kRegisterCount> values_{};
   unsigned changedRows_ = 0;  // one bit per row whose value the grid does not show yet
-  TAppManager& manager_;
+  const TUiContext& context_;
+  TWindowLinks& links_;
+  TSettings* settings_;
+  TCometMachine& machine_;
   TPrompts& prompts_;
   QTableWidget* stringGrid_Register_;
 };

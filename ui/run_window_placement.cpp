@@ -8,8 +8,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/app_manager.h"
+#include "ui/formmain.h"
 #include "ui/placement.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -86,33 +87,32 @@ class TFramePlacement : public QObject {
   QPoint placed_;
 };
 
-void PlaceFromMainWindowFrame(QWidget* window, TAppManager& manager, TFramePlace place) {
-  if (auto* main = dynamic_cast<QWidget*>(manager.Links().MainWindow()))
-    new TFramePlacement(window, main, std::move(place));
+void PlaceFromMainWindowFrame(QWidget* window, const TUiContext& context, TFramePlace place) {
+  if (TForm_Main* main = context.MainWindow()) new TFramePlacement(window, main, std::move(place));
 }
 
 }  // namespace
 
-void PlaceBelowMainWindow(QWidget* window, TAppManager& manager, int frames, QSize size,
-                          const QString& section) {
+void PlaceBelowMainWindow(QWidget* window, const TUiContext& context, TSettings* settings,
+                          int frames, QSize size, const QString& section) {
   const TWindowMetrics m = SystemWindowMetrics(window);
   const int left = frames * (m.frameHeight + m.captionHeight);
   window->resize(size);
   window->move(left, left);
-  PlaceFromMainWindowFrame(window, manager, [left](const QRect& main, const QSize&) {
+  PlaceFromMainWindowFrame(window, context, [left](const QRect& main, const QSize&) {
     return QPoint(left, left + main.y() + main.height());
   });
   int mainBottom = 0;
-  if (auto* main = dynamic_cast<QWidget*>(manager.Links().MainWindow()))
+  if (const TForm_Main* main = context.MainWindow())
     mainBottom = main->frameGeometry().y() + main->frameGeometry().height();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     ApplySizeLimits(window, DocumentWindowLimits(m, screen->geometry().size(), mainBottom));
-  RestorePlacement(window, manager.Settings(), section);
-  KeepBelowMaximizedMainWindow(window);
+  RestorePlacement(window, settings, section);
+  KeepBelowMaximizedMainWindow(window, context);
 }
 
-void PlaceBelowMainWindowRight(QWidget* window, TAppManager& manager) {
-  PlaceFromMainWindowFrame(window, manager, [](const QRect& main, const QSize& frame) {
+void PlaceBelowMainWindowRight(QWidget* window, const TUiContext& context) {
+  PlaceFromMainWindowFrame(window, context, [](const QRect& main, const QSize& frame) {
     return QPoint(main.x() + main.width() - frame.width(), main.y() + main.height());
   });
 }

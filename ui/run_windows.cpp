@@ -5,18 +5,24 @@
 #include "ui/formview.h"
 #include "ui/qt_window_factory.h"
 #include "ui/register.h"
+#include "ui/ui_context.h"
 
 // While the program shuts down no window is made: the windows that go last (the code viewer
 // resets the run state as it goes) would otherwise bring back a register window that outlives
 // the manager it links into.
-void RegisterRunWindows(TQtWindowFactory& factory, TAppManager& manager, TPrompts& prompts) {
-  factory.MakeCodeViewer = [&manager]() -> TForm_CodeView* {
-    return manager.ShuttingDown() ? nullptr : new TForm_CodeView(manager);
+void RegisterRunWindows(const TUiContext& context, TAppManager& manager, TPrompts& prompts) {
+  TQtWindowFactory& factory = context.Windows();
+  factory.MakeCodeViewer = [&context, &manager]() -> TForm_CodeView* {
+    if (manager.ShuttingDown()) return nullptr;
+    return new TForm_CodeView(context, manager.Links(), manager.Settings(), manager);
   };
-  factory.MakeOutputWindow = [&manager, &prompts]() -> TForm_VMOut* {
-    return manager.ShuttingDown() ? nullptr : new TForm_VMOut(manager, prompts);
+  factory.MakeOutputWindow = [&context, &manager, &prompts]() -> TForm_VMOut* {
+    if (manager.ShuttingDown()) return nullptr;
+    return new TForm_VMOut(context, manager.Links(), manager.Settings(), manager, prompts);
   };
-  factory.MakeRegisterWindow = [&manager, &prompts]() -> TForm_VMRegister* {
-    return manager.ShuttingDown() ? nullptr : new TForm_VMRegister(manager, prompts);
+  factory.MakeRegisterWindow = [&context, &manager, &prompts]() -> TForm_VMRegister* {
+    if (manager.ShuttingDown()) return nullptr;
+    return new TForm_VMRegister(context, manager.Links(), manager.Settings(), manager.Machine(),
+                                prompts);
   };
 }

@@ -2,8 +2,9 @@
 
 class TAppManager;
 class TPrompts;
-class TQtWindowFactory;
+class TUiContext;
 
-// Teaches the window factory to make the windows of a run: the code viewer, the output window
-// and the register window. The references must outlive every window made.
-void RegisterRunWindows(TQtWindowFactory& factory, TAppManager& manager, TPrompts& prompts);
+// Teaches the context's window factory to make the windows of a run: the code viewer, the
+// output window and the register window, each given the pieces of the manager it uses. The
+// references must outlive every window made.
+void RegisterRunWindows(const TUiContext& context, TAppManager& manager, TPrompts& prompts);

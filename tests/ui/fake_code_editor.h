@@ -1,25 +1,21 @@
 #pragma once
 
 #include <QStringList>
-#include <QWidget>
 
-#include "app/app_manager.h"
-#include "ui/code_editor_commands.h"
+#include "app/window_links.h"
+#include "ui/code_editor_window.h"
 
 // A code editor window as the main window sees it: it links itself into the manager and records
 // the commands it is given.
-class TFakeCodeEditor : public QWidget, public TCodeEditorView, public TCodeEditorCommands {
+class TFakeCodeEditor : public TCodeEditorWindow {
  public:
-  explicit TFakeCodeEditor(TAppManager& manager) : manager_(manager) {
-    manager_.Links().SetCodeEditor(this);
-  }
-  ~TFakeCodeEditor() override { manager_.Links().SetCodeEditor(nullptr); }
+  explicit TFakeCodeEditor(TWindowLinks& links) : links_(links) { links_.SetCodeEditor(this); }
+  ~TFakeCodeEditor() override { links_.SetCodeEditor(nullptr); }
 
   QStringList commands;
   bool canClose = true;
 
   // TCodeEditorView
-  bool IsMinimized() const override { return isMinimized(); }
   std::string StatusText() const override { return status_; }
   void SetStatusText(const std::string& text) override { status_ = text; }
   TSourceLines Lines() const override { return {}; }
@@ -54,6 +50,6 @@ class TFakeCodeEditor : public QWidget, public TCodeEditorView, public TCodeEdit
   }
 
  private:
-  TAppManager& manager_;
+  TWindowLinks& links_;
   std::string status_;
 };

@@ -217,7 +217,7 @@ void FormMainTest::menusOpenFollowingExtendedMode() {
 
 void FormMainTest::shortcutsActFromEveryWindow() {
   f_->Start(1024);
-  TFakeCodeEditor editor(*f_->manager);
+  TFakeCodeEditor& editor = f_->StartFakeEditor();
   f_->window->SetEditMenuEnabled(true);
   f_->manager->SourceFileOpened(f_->WriteProgram().toStdString());
   f_->window->show();
@@ -286,7 +286,7 @@ void FormMainTest::commandsWithoutTheirWindows() {
 
 void FormMainTest::editorCommandsGoToTheEditor() {
   f_->Start(1024);
-  TFakeCodeEditor editor(*f_->manager);
+  TFakeCodeEditor& editor = f_->StartFakeEditor();
   const C commands[] = {C::FileNew,    C::FileOpen,   C::FileClose,        C::FileSave,
                         C::FileSaveAs, C::FilePrint,  C::FilePrinterSetup, C::EditUndo,
                         C::EditCut,    C::EditCopy,   C::EditPaste,        C::EditInsertFile,
@@ -347,23 +347,21 @@ void FormMainTest::assembleButtonAssembles() {
 void FormMainTest::closingAsksTheEditor() {
   f_->Start(1024);
   f_->window->show();
-  {
-    TFakeCodeEditor editor(*f_->manager);
-    editor.canClose = false;
-    f_->window->Execute(C::FileExit);
-    QVERIFY(f_->window->isVisible());
-    QVERIFY(!f_->manager->ShuttingDown());
-    editor.canClose = true;
-    // As in the program, the close comes while the event loop runs, and ends it. The guard
-    // turns a loop that goes on into a failure.
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    guard.start(20000);
-    QTimer::singleShot(0, f_->window.get(), [this] { f_->window->Execute(C::FileExit); });
-    QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(editor.commands, (QStringList{"can close", "can close"}));
-  }
+  TFakeCodeEditor& editor = f_->StartFakeEditor();
+  editor.canClose = false;
+  f_->window->Execute(C::FileExit);
+  QVERIFY(f_->window->isVisible());
+  QVERIFY(!f_->manager->ShuttingDown());
+  editor.canClose = true;
+  // As in the program, the close comes while the event loop runs, and ends it. The guard
+  // turns a loop that goes on into a failure.
+  QTimer guard;
+  guard.setSingleShot(true);
+  connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  guard.start(20000);
+  QTimer::singleShot(0, f_->window.get(), [this] { f_->window->Execute(C::FileExit); });
+  QCOMPARE(QApplication::exec(), 0);
+  QCOMPARE(editor.commands, (QStringList{"can close", "can close"}));
   QVERIFY(!f_->window->isVisible());
   QVERIFY(f_->manager->ShuttingDown());  // a running loop ends after its instruction
 }
@@ -414,8 +412,7 @@ void FormMainTest::helpKeyReachesModalDialogs() {
   QFETCH(QString, title);
   f_->Start(1024);
   f_->window->show();
-  TQtPrompts prompts;
-  prompts.SetParent(f_->window.get());
+  TQtPrompts prompts(*f_->context);
   QString shown;
   bool answered = false;
   QTimer::singleShot(0, [&] {

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/settings.h"
+#include "main_window_fixture.h"
 
 // Placement of a plain window through a settings file of its own.
 class PlacementTest : public QObject {
@@ -146,12 +147,12 @@ void PlacementTest::otherSectionsAreKept() {
 }
 
 void PlacementTest::floorHoldsOnlyWhileMainIsMaximized() {
-  QWidget main;
-  main.setGeometry(0, 0, 600, 60);
+  TMainWindowFixture f;
+  f.Start(600);
+  TForm_Main& main = *f.window;
   main.show();
-  SetPlacementMainWindow(&main);
   QWidget tool;
-  KeepBelowMaximizedMainWindow(&tool);
+  KeepBelowMaximizedMainWindow(&tool, *f.context);
   tool.setGeometry(100, 200, 200, 100);
   tool.show();
   tool.move(100, 10);
@@ -163,7 +164,6 @@ void PlacementTest::floorHoldsOnlyWhileMainIsMaximized() {
   QTRY_COMPARE(tool.pos(), QPoint(150, bottom));
   tool.move(150, bottom + 40);
   QCOMPARE(tool.pos(), QPoint(150, bottom + 40));
-  SetPlacementMainWindow(nullptr);
 }
 
 void PlacementTest::sizeLimitsHoldForTheUser() {

@@ -6,11 +6,15 @@
 #include <QtTest>
 #include <functional>
 
+#include "app/app_manager.h"
 #include "ui/help_viewer.h"
+#include "ui/qt_window_factory.h"
+#include "ui/ui_context.h"
 
 Q_DECLARE_METATYPE(TMessageIcon)
 
-// The prompts as the user meets them: real message boxes, answered by clicks and keys.
+// The prompts as the user meets them: real message boxes, answered by clicks and keys. There is
+// no main window: the boxes have no parent.
 class QtPromptsTest : public QObject {
   Q_OBJECT
  private slots:
@@ -32,11 +36,16 @@ class QtPromptsTest : public QObject {
       answer(box);
     });
   }
+
+  TAppManager manager_{std::nullopt};
+  TQtWindowFactory windows_;
+  TUiContext context_{windows_, manager_};
 };
 
 void QtPromptsTest::errorHelpOpensTheTopicAndKeepsTheBox() {
   THelpViewer help;
-  TQtPrompts prompts;
+  context_.SetHelpViewer(&help);
+  TQtPrompts prompts(context_);
   bool stillOpen = false;
   QString text;
   WhenBoxOpens([&](QMessageBox* box) {
@@ -54,7 +63,7 @@ void QtPromptsTest::errorHelpOpensTheTopicAndKeepsTheBox() {
 }
 
 void QtPromptsTest::errorBoxClosesOnEscape() {
-  TQtPrompts prompts;
+  TQtPrompts prompts(context_);
   bool closed = false;
   WhenBoxOpens([&](QMessageBox* box) {
     QTest::keyClick(box, Qt::Key_Escape);
@@ -77,7 +86,7 @@ void QtPromptsTest::confirmAnswers_data() {
 void QtPromptsTest::confirmAnswers() {
   QFETCH(int, key);
   QFETCH(int, answer);
-  TQtPrompts prompts;
+  TQtPrompts prompts(context_);
   WhenBoxOpens([key](QMessageBox* box) {
     if (key == Qt::Key_Y || key == Qt::Key_N) {
       QTest::mouseClick(box->button(key == Qt::Key_Y ? QMessageBox::Yes : QMessageBox::No),
@@ -90,7 +99,7 @@ void QtPromptsTest::confirmAnswers() {
 }
 
 void QtPromptsTest::warningIsAskedWithYesAndNo() {
-  TQtPrompts prompts;
+  TQtPrompts prompts(context_);
   QString title;
   WhenBoxOpens([&](QMessageBox* box) {
     title = box->windowTitle();
@@ -113,7 +122,7 @@ void QtPromptsTest::messageBoxIcons_data() {
 void QtPromptsTest::messageBoxIcons() {
   QFETCH(TMessageIcon, icon);
   QFETCH(QMessageBox::Icon, shown);
-  TQtPrompts prompts;
+  TQtPrompts prompts(context_);
   QMessageBox::Icon seen = QMessageBox::NoIcon;
   WhenBoxOpens([&](QMessageBox* box) {
     seen = box->icon();

@@ -16,7 +16,9 @@
 #include "ui/cometin.h"
 #include "ui/form_opt.h"
 #include "ui/memwrite.h"
+#include "ui/qt_window_factory.h"
 #include "ui/search_dialog.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -50,34 +52,34 @@ QDialog* SearchDialog(TSearchDialog::TKind kind) {
   dialog->FindField()->setText("LD");
   return dialog;
 }
-QDialog* FindDialog(TAppManager&, TPrompts&) {
+QDialog* FindDialog(const TUiContext&, TAppManager&, TPrompts&) {
   return SearchDialog(TSearchDialog::TKind::Find);
 }
-QDialog* ReplaceDialog(TAppManager&, TPrompts&) {
+QDialog* ReplaceDialog(const TUiContext&, TAppManager&, TPrompts&) {
   return SearchDialog(TSearchDialog::TKind::Replace);
 }
-QDialog* OptionsDialog(TAppManager& manager, TPrompts&) {
-  return new TForm_Option(manager, nullptr);
+QDialog* OptionsDialog(const TUiContext& context, TAppManager& manager, TPrompts&) {
+  return new TForm_Option(context, manager, nullptr);
 }
-QDialog* RegisterRewriteDialog(TAppManager& manager, TPrompts& prompts) {
-  auto* dialog = new TForm_MemReWrite(manager, prompts);
+QDialog* RegisterRewriteDialog(const TUiContext& context, TAppManager& manager, TPrompts& prompts) {
+  auto* dialog = new TForm_MemReWrite(context, manager.Settings(), manager.Machine(), prompts);
   dialog->SetMode(false);
   dialog->ShowRegister(1);
   return dialog;
 }
-QDialog* MemoryRewriteDialog(TAppManager& manager, TPrompts& prompts) {
-  auto* dialog = new TForm_MemReWrite(manager, prompts);
+QDialog* MemoryRewriteDialog(const TUiContext& context, TAppManager& manager, TPrompts& prompts) {
+  auto* dialog = new TForm_MemReWrite(context, manager.Settings(), manager.Machine(), prompts);
   dialog->SetMode(true);
   dialog->ShowAddress(0x1000);
   return dialog;
 }
-QDialog* InputDialog(TAppManager& manager, TPrompts&) {
-  return new TForm_VMIn(nullptr, &manager);
+QDialog* InputDialog(const TUiContext& context, TAppManager& manager, TPrompts&) {
+  return new TForm_VMIn(context, nullptr, &manager.Links());
 }
 
 }  // namespace
 
-using TMakeDialog = std::function<QDialog*(TAppManager&, TPrompts&)>;
+using TMakeDialog = std::function<QDialog*(const TUiContext&, TAppManager&, TPrompts&)>;
 Q_DECLARE_METATYPE(TMakeDialog)
 
 class TabOrderTest : public QObject {
@@ -91,15 +93,19 @@ class TabOrderTest : public QObject {
  private:
   QTemporaryDir dir_;
   TScriptedPrompts prompts_;
+  TQtWindowFactory windows_;
   std::unique_ptr<TAppManager> manager_;
+  std::unique_ptr<TUiContext> context_;
 };
 
 void TabOrderTest::init() {
   manager_ = std::make_unique<TAppManager>(dir_.filePath("kobune.ini").toStdString());
   manager_->SetPrompts(&prompts_);
+  context_ = std::make_unique<TUiContext>(windows_, *manager_);
 }
 
 void TabOrderTest::cleanup() {
+  context_.reset();
   manager_.reset();
 }
 
@@ -130,7 +136,7 @@ void TabOrderTest::tabFollowsWhatTheUserSees_data() {
 void TabOrderTest::tabFollowsWhatTheUserSees() {
   QFETCH(TMakeDialog, make);
   QFETCH(QStringList, order);
-  std::unique_ptr<QDialog> dialog(make(*manager_, prompts_));
+  std::unique_ptr<QDialog> dialog(make(*context_, *manager_, prompts_));
   dialog->show();
   QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
   QWidget* first = ControlNamed(*dialog, order.front());

@@ -12,14 +12,17 @@
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/qt_window_factory.h"
+#include "ui/ui_context.h"
 
-// A manager with a settings file of its own and scripted prompts, the main window (unless a
-// test goes without it), and a code editor made by the window factory as the program makes it.
+// A manager with a settings file of its own and scripted prompts, the ui context, the main
+// window (unless a test goes without it), and a code editor made by the window factory as the
+// program makes it. `editor` is the one made last.
 struct TEditorFixture {
   QTemporaryDir dir;
   TScriptedPrompts prompts;
   TQtWindowFactory windows;
   std::unique_ptr<TAppManager> manager;
+  std::unique_ptr<TUiContext> context;
   std::unique_ptr<TForm_Main> main;
   QPointer<TForm_CodeEdit> editor;
 
@@ -27,16 +30,22 @@ struct TEditorFixture {
     manager = std::make_unique<TAppManager>(dir.filePath("kobune.ini").toStdString());
     manager->SetPrompts(&prompts);
     manager->SetWindowFactory(&windows);
-    windows.MakeCodeEditor = [this] { return new TForm_CodeEdit(*manager, prompts); };
+    context = std::make_unique<TUiContext>(windows, *manager);
+    windows.MakeCodeEditor = [this] {
+      editor =
+          new TForm_CodeEdit(*context, manager->Links(), manager->Settings(), *manager, prompts);
+      return editor.data();
+    };
     if (withMainWindow) {
-      main = std::make_unique<TForm_Main>(*manager, windows, prompts,
+      main = std::make_unique<TForm_Main>(*context, *manager, prompts,
                                           TMainWindowScreen{[] { return 1024; }});
     }
-    editor = dynamic_cast<TForm_CodeEdit*>(windows.CreateCodeEditor());
+    windows.CreateCodeEditor();
   }
   ~TEditorFixture() {
     delete editor.data();
     main.reset();
+    context.reset();
     manager.reset();
   }
 

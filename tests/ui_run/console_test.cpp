@@ -33,9 +33,7 @@ class TConsoleTest : public QObject {
  private:
   std::unique_ptr<TRunFixture> f_;
 
-  TForm_VMOut* Output() const {
-    return dynamic_cast<TForm_VMOut*>(f_->manager->Links().OutputWindow());
-  }
+  TForm_VMOut* Output() const { return f_->windows.OutputWindow(); }
   TWord Label(const char* name) const {
     const TListingModel& listing = f_->manager->Listing();
     for (int n = 0; n <= listing.LastListingLine; ++n)
@@ -85,19 +83,19 @@ class TConsoleTest : public QObject {
     QFETCH(bool, close);
     QFETCH(QByteArray, line);
     AnswerInput(typed, close);
-    const std::string read = TForm_VMIn::ReadLine(nullptr, f_->manager.get());
+    const std::string read = TForm_VMIn::ReadLine(*f_->context, nullptr, &f_->manager->Links());
     QCOMPARE(QByteArray::fromStdString(read), line);
     QCOMPARE(f_->manager->Links().InputDialog(), nullptr);
   }
 
   void TheProgramsPromptsUseTheInputDialog() {
-    TQtPrompts prompts;
+    TQtPrompts prompts(*f_->context);
     AnswerInput("ABC", false);
     QCOMPARE(prompts.ReadInputLine(), "ABC");
   }
 
   void InputDialogTexts() {
-    TForm_VMIn dialog;
+    TForm_VMIn dialog(*f_->context);
     QCOMPARE(dialog.windowTitle(), "Comet計算機の入力");
     QVERIFY(dialog.findChild<QLabel*>());
     QCOMPARE(dialog.findChild<QLabel*>()->text(), "文字列を入力して下さい");
@@ -116,8 +114,10 @@ class TConsoleTest : public QObject {
     QFETCH(int, stored);
     // The scripted prompts read through the real dialog, as the Qt program does.
     struct TDialogPrompts : TScriptedPrompts {
-      std::string ReadInputLine() override { return TForm_VMIn::ReadLine(); }
-    } prompts;
+      explicit TDialogPrompts(const TUiContext& context) : context_(context) {}
+      std::string ReadInputLine() override { return TForm_VMIn::ReadLine(context_); }
+      const TUiContext& context_;
+    } prompts(*f_->context);
     f_->manager->SetPrompts(&prompts);
     QVERIFY(f_->Assemble("ECHO.CAS", kEcho));
     const TWord buf = Label("BUF");
@@ -161,7 +161,7 @@ class TConsoleTest : public QObject {
   // The view follows the newest line while it is at the bottom, as a terminal does; scrolled
   // back, it stays where the user put it while the program goes on writing.
   void TheNewestLineComesIntoViewAtTheBottomOnly() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
+    auto* out = f_->NewOutputWindow();
     QScrollBar* bar = out->Memo()->verticalScrollBar();
     const auto write = [out](int lines) {
       for (int i = 0; i < lines; ++i) out->AppendLine(std::to_string(i));
@@ -189,7 +189,7 @@ class TConsoleTest : public QObject {
   }
 
   void ContextMenuNeedsALine() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
+    auto* out = f_->NewOutputWindow();
     QMenu* menu = out->ContextMenu();
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions()[0]->text(), "ファイルに保存");
@@ -203,7 +203,7 @@ class TConsoleTest : public QObject {
   }
 
   void CopyTakesTheSelection() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
+    auto* out = f_->NewOutputWindow();
     out->AppendLine("first");
     out->AppendLine("second");
     QApplication::clipboard()->setText("before");
@@ -220,7 +220,7 @@ class TConsoleTest : public QObject {
 
   void SaveWritesTheLinesBesideTheSource() {
     f_->manager->SetFileName(f_->dir.filePath("prog.cas").toStdString());
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
+    auto* out = f_->NewOutputWindow();
     out->AppendLine("Hello");
     out->AppendLine("");
     out->AppendLine(Utf8ToCp932("ＣＯＭＥＴ"));
@@ -263,8 +263,9 @@ class TConsoleTest : public QObject {
     QFETCH(QString, source);
     QFETCH(QString, offered);
     if (!source.isEmpty()) f_->manager->SetFileName(f_->dir.filePath(source).toStdString());
-    TQtPrompts prompts;
-    TForm_VMOut out(*f_->manager, prompts);
+    TQtPrompts prompts(*f_->context);
+    TForm_VMOut out(*f_->context, f_->manager->Links(), f_->manager->Settings(), *f_->manager,
+                    prompts);
     out.AppendLine("Hello");
     QStringList filters;
     QString name;
@@ -301,7 +302,8 @@ class TConsoleTest : public QObject {
   }
 
   void ByteLimitRefusesLongLines() {
-    TForm_VMOut out(*f_->manager, f_->prompts);
+    TForm_VMOut out(*f_->context, f_->manager->Links(), f_->manager->Settings(), *f_->manager,
+                    f_->prompts);
     const std::string line(255, 'y');
     int appended = 0;
     while (out.AppendLine(line)) ++appended;
@@ -310,7 +312,7 @@ class TConsoleTest : public QObject {
   }
 
   void ClosingDestroysTheWindowAndItsText() {
-    auto* out = new TForm_VMOut(*f_->manager, f_->prompts);
+    auto* out = f_->NewOutputWindow();
     out->AppendLine("old");
     QPointer<TForm_VMOut> watch(out);
     out->close();

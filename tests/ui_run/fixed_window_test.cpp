@@ -42,12 +42,13 @@ class TFixedWindowTest : public QObject {
     QTest::addColumn<TMaker>("make");
     QTest::addColumn<bool>("minimize");
     QTest::newRow("options dialog")
-        << TMaker([](TRunFixture& f) { return new TForm_Option(*f.manager); }) << false;
-    QTest::newRow("rewrite dialog")
-        << TMaker([](TRunFixture& f) { return new TForm_MemReWrite(*f.manager, f.prompts); })
-        << false;
+        << TMaker([](TRunFixture& f) { return new TForm_Option(*f.context, *f.manager); }) << false;
+    QTest::newRow("rewrite dialog") << TMaker([](TRunFixture& f) {
+      return new TForm_MemReWrite(*f.context, f.manager->Settings(), f.manager->Machine(),
+                                  f.prompts);
+    }) << false;
     QTest::newRow("input dialog") << TMaker([](TRunFixture& f) {
-      return new TForm_VMIn(nullptr, f.manager.get());
+      return new TForm_VMIn(*f.context, nullptr, &f.manager->Links());
     }) << false;
     QTest::newRow("find dialog") << TMaker([](TRunFixture&) {
       return new TSearchDialog(TSearchDialog::TKind::Find, nullptr);
@@ -56,8 +57,7 @@ class TFixedWindowTest : public QObject {
       return new TSearchDialog(TSearchDialog::TKind::Replace, nullptr);
     }) << false;
     QTest::newRow("register window")
-        << TMaker([](TRunFixture& f) { return new TForm_VMRegister(*f.manager, f.prompts); })
-        << true;
+        << TMaker([](TRunFixture& f) { return f.NewRegisterWindow(); }) << true;
   }
   void FixedWindows() {
     QFETCH(TMaker, make);
@@ -71,7 +71,7 @@ class TFixedWindowTest : public QObject {
   // The register window keeps the designed size where the caption allows it: seven rows of the
   // grid's text height, and at least two columns of "ABCDE".
   void RegisterWindowSize() {
-    std::unique_ptr<TForm_VMRegister> window(new TForm_VMRegister(*f_->manager, f_->prompts));
+    std::unique_ptr<TForm_VMRegister> window(f_->NewRegisterWindow());
     const QFontMetrics metrics(window->Grid()->font());
     QCOMPARE(window->height(), 7 * (metrics.height() + 2) + 8);
     QCOMPARE(window->width(),
@@ -81,7 +81,7 @@ class TFixedWindowTest : public QObject {
 
   // The message boxes, with a text much shorter than their title.
   void MessageBox() {
-    TQtPrompts prompts;
+    TQtPrompts prompts(*f_->context);
     bool checked = false;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

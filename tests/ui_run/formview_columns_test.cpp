@@ -26,9 +26,7 @@ class TFormViewColumnsTest : public QObject {
  private:
   std::unique_ptr<TRunFixture> f_;
 
-  TForm_CodeView* Viewer() const {
-    return dynamic_cast<TForm_CodeView*>(f_->manager->Links().CodeViewer());
-  }
+  TForm_CodeView* Viewer() const { return f_->windows.CodeViewer(); }
   QTableView* Grid() const { return Viewer()->Grid(); }
   QList<int> Widths() const {
     QList<int> widths;

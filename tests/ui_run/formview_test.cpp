@@ -36,9 +36,7 @@ class TFormViewTest : public QObject {
  private:
   std::unique_ptr<TRunFixture> f_;
 
-  TForm_CodeView* Viewer() const {
-    return dynamic_cast<TForm_CodeView*>(f_->manager->Links().CodeViewer());
-  }
+  TForm_CodeView* Viewer() const { return f_->windows.CodeViewer(); }
   QRect Cell(int row, int column) const {
     QTableView* grid = Viewer()->Grid();
     return grid->visualRect(grid->model()->index(row - 1, column));
@@ -54,7 +52,7 @@ class TFormViewTest : public QObject {
   void cleanup() { f_.reset(); }
 
   void HeadersOfAnEmptyViewer() {
-    auto* viewer = new TForm_CodeView(*f_->manager);
+    auto* viewer = f_->NewCodeViewer();
     QCOMPARE(f_->manager->Links().CodeViewer(), viewer);
     QCOMPARE(viewer->windowTitle(), "コードビュアー");
     const QStringList headers = {"",       "行番号",  "ｱﾄﾞﾚｽ",          "       実行コード       ",
@@ -157,7 +155,7 @@ class TFormViewTest : public QObject {
   }
 
   void BreakpointWithoutACursorLineBeeps() {
-    auto* viewer = new TForm_CodeView(*f_->manager);
+    auto* viewer = f_->NewCodeViewer();
     viewer->ShowListing("x");  // no row selected
     QCOMPARE(viewer->CursorLine(), 0);
     viewer->AttachPopupMenu();
@@ -183,7 +181,7 @@ class TFormViewTest : public QObject {
   }
 
   void ActivationTakesTheStatusText() {
-    auto* viewer = new TForm_CodeView(*f_->manager);
+    auto* viewer = f_->NewCodeViewer();
     QVERIFY(Activate(viewer));
     QCOMPARE(f_->manager->Links().ActiveWindow(), viewer);
     f_->manager->Links().SetStatusText("abc");
@@ -203,7 +201,7 @@ class TFormViewTest : public QObject {
   void RunModePanelShowsEveryStateWhole() {
     QFETCH(int, spacing);
     const TSpacedApplicationFont font(spacing);
-    auto* viewer = new TForm_CodeView(*f_->manager);
+    auto* viewer = f_->NewCodeViewer();
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     auto* panel = viewer->findChild<QLabel*>("Panel_RunMode");
     for (const TRunState state : kRunStates) {
@@ -215,7 +213,7 @@ class TFormViewTest : public QObject {
   }
 
   void ClosingMinimizes() {
-    auto* viewer = new TForm_CodeView(*f_->manager);
+    auto* viewer = f_->NewCodeViewer();
     QPointer<TForm_CodeView> watch(viewer);
     viewer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -225,7 +223,7 @@ class TFormViewTest : public QObject {
   }
 
   void ResizingWidensOnlyTheCommentColumn() {
-    auto* viewer = new TForm_CodeView(*f_->manager);
+    auto* viewer = f_->NewCodeViewer();
     QTableView* grid = viewer->Grid();
     QList<int> before;
     for (int c = 0; c < 7; ++c) before << grid->columnWidth(c);

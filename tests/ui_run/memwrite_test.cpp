@@ -22,7 +22,8 @@ class TMemWriteTest : public QObject {
   std::unique_ptr<TRunFixture> f_;
 
   std::unique_ptr<TForm_MemReWrite> RegisterDialog(int index) {
-    auto dialog = std::make_unique<TForm_MemReWrite>(*f_->manager, f_->prompts);
+    auto dialog = std::make_unique<TForm_MemReWrite>(*f_->context, f_->manager->Settings(),
+                                                     f_->manager->Machine(), f_->prompts);
     dialog->SetMode(false);
     dialog->ShowRegister(index);
     return dialog;
@@ -53,7 +54,7 @@ class TMemWriteTest : public QObject {
     TCometMachine& machine = f_->manager->Machine();
     machine.SetRegister(1, 255);
     machine.SetFR(5);
-    auto* window = new TForm_VMRegister(*f_->manager, f_->prompts);
+    auto* window = f_->NewRegisterWindow();
     QCOMPARE(f_->manager->Links().RegisterWindow(), window);
     const char* names[] = {"GR0", "GR1", "GR2", "GR3", "GR4", "PC", "FR"};
     for (int row = 0; row < 7; ++row)
@@ -72,7 +73,7 @@ class TMemWriteTest : public QObject {
   }
 
   void WritingInDecimalReachesTheRegisterWindow() {
-    auto* window = new TForm_VMRegister(*f_->manager, f_->prompts);
+    auto* window = f_->NewRegisterWindow();
     auto dialog = RegisterDialog(1);
     dialog->show();
     dialog->NotationButton(10)->click();
@@ -148,7 +149,8 @@ class TMemWriteTest : public QObject {
 
   void KeyFilterInMemoryMode() {
     f_->manager->Machine().WriteWord(0x0123, 0xBEEF);
-    TForm_MemReWrite dialog(*f_->manager, f_->prompts);
+    TForm_MemReWrite dialog(*f_->context, f_->manager->Settings(), f_->manager->Machine(),
+                            f_->prompts);
     dialog.SetMode(true);
     dialog.ShowAddress(0);
     QVERIFY(dialog.AddressEdit()->isVisibleTo(&dialog));
@@ -217,6 +219,7 @@ class TMemWriteTest : public QObject {
     QWidget main;  // the help belongs to the main window, which the dialog blocks
     main.show();
     auto* help = new THelpViewer(&main);
+    f_->context->SetHelpViewer(help);
     auto dialog = RegisterDialog(1);
     QString topic, followed, written;
     QTimer::singleShot(0, [&] {
@@ -264,14 +267,15 @@ class TMemWriteTest : public QObject {
     QFETCH(int, notation);
     if (!stored.isEmpty())
       f_->Write("kobune.ini", "[TForm_MemReWrite]\nExpression=" + stored + "\n");
-    TForm_MemReWrite dialog(*f_->manager, f_->prompts);
+    TForm_MemReWrite dialog(*f_->context, f_->manager->Settings(), f_->manager->Machine(),
+                            f_->prompts);
     QCOMPARE(dialog.Notation(), notation);
     QVERIFY(dialog.NotationButton(notation)->isChecked());
   }
 
   void DoubleClickOpensTheDialogOnTheRow() {
     f_->manager->Machine().SetPC(0x0ABC);
-    auto* window = new TForm_VMRegister(*f_->manager, f_->prompts);
+    auto* window = f_->NewRegisterWindow();
     QString combo, oldValue, newValue;
     bool memory = true;
     QTimer::singleShot(0, [&] {

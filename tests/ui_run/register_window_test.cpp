@@ -13,7 +13,7 @@ class TRegisterWindowTest : public QObject {
  private slots:
   void TheGridShowsTheLatestValuesAfterAnEventPass() {
     TRunFixture f;
-    auto* window = dynamic_cast<TForm_VMRegister*>(f.windows.CreateRegisterWindow());
+    TForm_VMRegister* window = f.NewRegisterWindow();
     QVERIFY(window);
     QTableWidget* grid = window->Grid();
     QCoreApplication::processEvents();

@@ -8,23 +8,29 @@
 
 #include "app/app_manager.h"
 #include "scripted_prompts.h"
+#include "ui/cometout.h"
+#include "ui/formview.h"
 #include "ui/qt_window_factory.h"
+#include "ui/register.h"
 #include "ui/run_windows.h"
+#include "ui/ui_context.h"
 
-// A manager with its own settings file, scripted prompts and the run windows in its factory.
-// Sources are assembled from files, as without a code editor.
+// A manager with its own settings file, scripted prompts, the ui context and the run windows in
+// its factory. Sources are assembled from files, as without a code editor.
 struct TRunFixture {
   QTemporaryDir dir;
   TScriptedPrompts prompts;
   TQtWindowFactory windows;
   std::unique_ptr<TAppManager> manager;
+  std::unique_ptr<TUiContext> context;
 
   TRunFixture() {
     manager = std::make_unique<TAppManager>(dir.filePath("kobune.ini").toStdString());
     manager->SetPrompts(&prompts);
     manager->SetWindowFactory(&windows);
     manager->SetEventSlice(std::chrono::nanoseconds(0));
-    RegisterRunWindows(windows, *manager, prompts);
+    context = std::make_unique<TUiContext>(windows, *manager);
+    RegisterRunWindows(*context, *manager, prompts);
   }
   ~TRunFixture() {
     // The windows go before the manager they link into, as when the main window closes.
@@ -33,7 +39,22 @@ struct TRunFixture {
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!window->parentWidget()) windows << window;
     for (const QPointer<QWidget>& window : windows) delete window.data();
+    context.reset();
     manager.reset();
+  }
+
+  // A window made as the program makes it, through the factory.
+  TForm_CodeView* NewCodeViewer() {
+    windows.CreateCodeViewer();
+    return windows.CodeViewer();
+  }
+  TForm_VMOut* NewOutputWindow() {
+    windows.CreateOutputWindow();
+    return windows.OutputWindow();
+  }
+  TForm_VMRegister* NewRegisterWindow() {
+    windows.CreateRegisterWindow();
+    return windows.RegisterWindow();
   }
 
   QString Write(const QString& name, const QByteArray& text) const {

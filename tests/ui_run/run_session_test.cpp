@@ -17,15 +17,9 @@ class TRunSessionTest : public QObject {
   std::unique_ptr<TRunFixture> f_;
   TForm_Main* main_ = nullptr;
 
-  TForm_CodeView* Viewer() const {
-    return dynamic_cast<TForm_CodeView*>(f_->manager->Links().CodeViewer());
-  }
-  TForm_VMRegister* Registers() const {
-    return dynamic_cast<TForm_VMRegister*>(f_->manager->Links().RegisterWindow());
-  }
-  TForm_VMOut* Output() const {
-    return dynamic_cast<TForm_VMOut*>(f_->manager->Links().OutputWindow());
-  }
+  TForm_CodeView* Viewer() const { return f_->windows.CodeViewer(); }
+  TForm_VMRegister* Registers() const { return f_->windows.RegisterWindow(); }
+  TForm_VMOut* Output() const { return f_->windows.OutputWindow(); }
   int RowOf(const QString& operation) const {
     const TCodeViewModel& model = Viewer()->Model();
     for (int row = 1; row <= model.ListingRows(); ++row)
@@ -37,7 +31,7 @@ class TRunSessionTest : public QObject {
  private slots:
   void init() {
     f_ = std::make_unique<TRunFixture>();
-    main_ = new TForm_Main(*f_->manager, f_->windows, f_->prompts,
+    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts,
                            TMainWindowScreen{[] { return 1280; }});
     main_->show();
     main_->activateWindow();

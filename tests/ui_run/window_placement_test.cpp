@@ -23,12 +23,11 @@ class TWindowPlacementTest : public QObject {
   TForm_Main* main_ = nullptr;  // the fixture deletes it with the other windows
 
   QWidget* Make(TKind kind) {
-    TQtWindowFactory& w = f_->windows;
     switch (kind) {
-      case TKind::CodeEditor: return dynamic_cast<QWidget*>(w.CreateCodeEditor());
-      case TKind::CodeViewer: return dynamic_cast<QWidget*>(w.CreateCodeViewer());
-      case TKind::OutputWindow: return dynamic_cast<QWidget*>(w.CreateOutputWindow());
-      case TKind::RegisterWindow: return dynamic_cast<QWidget*>(w.CreateRegisterWindow());
+      case TKind::CodeEditor: f_->windows.CreateCodeEditor(); return f_->windows.CodeEditor();
+      case TKind::CodeViewer: return f_->NewCodeViewer();
+      case TKind::OutputWindow: return f_->NewOutputWindow();
+      case TKind::RegisterWindow: return f_->NewRegisterWindow();
     }
     return nullptr;
   }
@@ -40,10 +39,13 @@ class TWindowPlacementTest : public QObject {
  private slots:
   void init() {
     f_ = std::make_unique<TRunFixture>();
-    f_->windows.MakeCodeEditor = [this] { return new TForm_CodeEdit(*f_->manager, f_->prompts); };
+    f_->windows.MakeCodeEditor = [this] {
+      return new TForm_CodeEdit(*f_->context, f_->manager->Links(), f_->manager->Settings(),
+                                *f_->manager, f_->prompts);
+    };
     // The main window as wide as the screen, so that the register window at its right edge is
     // not brought back onto the screen.
-    main_ = new TForm_Main(*f_->manager, f_->windows, f_->prompts, TMainWindowScreen{[] {
+    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts, TMainWindowScreen{[] {
       return QGuiApplication::primaryScreen()->geometry().width();
     }});
   }
