@@ -534,8 +534,8 @@ void EditwinFileTest::editorMadeAgainShowsTheSourceFile() {
   QVERIFY(!f_->manager->Links().CodeEditor());
 
   f_->main->Execute(TMainCommand::ViewCodeEdit);
-  f_->editor = dynamic_cast<TForm_CodeEdit*>(f_->manager->Links().CodeEditor());
   QVERIFY(f_->editor);
+  QCOMPARE(f_->manager->Links().CodeEditor(), static_cast<TCodeEditorView*>(f_->editor));
   QCOMPARE(f_->editor->Lines(), (TSourceLines{"PGM      START", "         EXIT", "         END"}));
   QCOMPARE(f_->editor->windowTitle(), Caption(path));
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
@@ -614,7 +614,7 @@ void EditwinFileTest::placementComesBack() {
   QVERIFY(ini.contains("[TForm_CodeEdit]"));
   QVERIFY(ini.contains("PlaceNormalPos.Left=120"));
   QVERIFY(ini.contains("PlaceNormalPos.Bottom=500"));
-  f_->editor = dynamic_cast<TForm_CodeEdit*>(f_->windows.CreateCodeEditor());
+  f_->windows.CreateCodeEditor();
   QCOMPARE(f_->editor->geometry(), QRect(120, 200, 400, 300));
 }
 
