@@ -160,10 +160,49 @@ void MainMenuTest::shortcuts() {
 void MainMenuTest::itemsRunTheirCommand_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<TMainCommand>("command");
-  QTest::newRow("run") << "mi_Run_Run" << TMainCommand::RunRun;
-  QTest::newRow("large bar") << "mi_View_SpeedBar_Large" << TMainCommand::ViewSpeedBarLarge;
-  QTest::newRow("interrupt") << "mi_View_eXtended_Int" << TMainCommand::ViewInterrupt;
-  QTest::newRow("about") << "mi_Help_About" << TMainCommand::HelpAbout;
+  using C = TMainCommand;
+  const std::pair<const char*, C> items[] = {
+      {"mi_File_New", C::FileNew},
+      {"mi_File_Open", C::FileOpen},
+      {"mi_File_Close", C::FileClose},
+      {"mi_File_Save", C::FileSave},
+      {"mi_File_SaveAs", C::FileSaveAs},
+      {"mi_File_Print", C::FilePrint},
+      {"mi_File_PrinterSetup", C::FilePrinterSetup},
+      {"mi_File_Exit", C::FileExit},
+      {"mi_Edit_Undo", C::EditUndo},
+      {"mi_Edit_Repeat", C::EditRepeat},
+      {"mi_Edit_Cut", C::EditCut},
+      {"mi_Edit_Copy", C::EditCopy},
+      {"mi_Edit_Paste", C::EditPaste},
+      {"mi_Edit_InsertFile", C::EditInsertFile},
+      {"mi_Edit_Find", C::EditFind},
+      {"mi_Edit_Replace", C::EditReplace},
+      {"mi_View_Window_CodeEdit", C::ViewCodeEdit},
+      {"mi_View_Window_CodeView", C::ViewCodeView},
+      {"mi_View_Window_Out", C::ViewOutput},
+      {"mi_View_Window_Register", C::ViewRegister},
+      {"mi_View_Window_MemView", C::ViewMemView},
+      {"mi_View_Option", C::ViewOption},
+      {"mi_View_SpeedBar_Large", C::ViewSpeedBarLarge},
+      {"mi_View_SpeedBar_Medium", C::ViewSpeedBarMedium},
+      {"mi_View_SpeedBar_Small", C::ViewSpeedBarSmall},
+      {"mi_View_eXtended_Int", C::ViewInterrupt},
+      {"mi_Run_Assemble", C::RunAssemble},
+      {"mi_Run_Fast", C::RunFast},
+      {"mi_Run_Run", C::RunRun},
+      {"mi_Run_Trace", C::RunTrace},
+      {"mi_Run_ToCursor", C::RunToCursor},
+      {"mi_Run_Pause", C::RunPause},
+      {"mi_Run_Stop", C::RunStop},
+      {"mi_Run_Reset", C::RunReset},
+      {"mi_Help_Contents", C::HelpContents},
+      {"mi_Help_Search", C::HelpSearch},
+      {"mi_Help_HelpOnHelp", C::HelpOnHelp},
+      {"mi_Help_About", C::HelpAbout},
+  };
+  for (const auto& [name, command] : items)
+    QTest::newRow(name) << QString::fromLatin1(name) << command;
 }
 
 void MainMenuTest::itemsRunTheirCommand() {
@@ -171,6 +210,7 @@ void MainMenuTest::itemsRunTheirCommand() {
   QFETCH(TMainCommand, command);
   QAction* action = window_->findChild<QAction*>(name);
   QVERIFY(action);
+  QCOMPARE(menu_->Action(command), action);
   action->trigger();
   QCOMPARE(commands_, std::vector<TMainCommand>{command});
 }

@@ -25,6 +25,7 @@ class EditwinKeysTest : public QObject {
   void init();
   void cleanup();
   void popupMenuAsDesigned();
+  void popupItemsNameTheirHandlers();
   void caretTextCountsBytes_data();
   void caretTextCountsBytes();
   void mouseClicksDoNotMoveTheCaretText();
@@ -102,6 +103,43 @@ void EditwinKeysTest::popupMenuAsDesigned() {
   QCOMPARE(shown, expected);
   QCOMPARE(f_->editor->PopupAction(C::EditCopy)->statusTip(),
            QStringLiteral("選択した文字列をクリップボードにコピーします"));
+}
+
+// The menus and items carry the pop-up's own names; only Copy has a hint, although the main
+// menu's File items that share their captions have hints of their own; every shortcut is shown
+// only, for the editing area carries it out.
+void EditwinKeysTest::popupItemsNameTheirHandlers() {
+  f_->Start();
+  QStringList named;
+  for (QAction* top : f_->editor->PopupMenu()->actions()) {
+    named << top->menu()->objectName();
+    for (QAction* item : top->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      named << "  " + item->objectName() +
+                   (item->statusTip().isEmpty() ? QString() : ": " + item->statusTip());
+      QCOMPARE(item->shortcutContext(), Qt::WidgetShortcut);
+    }
+  }
+  const QStringList expected = {"pmi_File",
+                                "  pmi_File_New",
+                                "  pmi_File_Open",
+                                "  pmi_File_Save",
+                                "  pmi_File_SaveAs",
+                                "  pmi_File_Print",
+                                "  pmi_File_PrinterSetup",
+                                "  pmi_File_Exit",
+                                "pmi_Edit",
+                                "  pmi_Edit_Undo",
+                                "  pmi_Edit_Repeat",
+                                "  pmi_Edit_Cut",
+                                "  pmi_Edit_Copy: 選択した文字列をクリップボードにコピーします",
+                                "  pmi_Edit_Paste",
+                                "  pmi_Edit_InsertFile",
+                                "  pmi_Edit_Find",
+                                "  pmi_Edit_ExChange",
+                                "pmi_Run",
+                                "  pmi_Run_Assemble"};
+  QCOMPARE(named, expected);
 }
 
 void EditwinKeysTest::caretTextCountsBytes_data() {
