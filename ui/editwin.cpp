@@ -21,6 +21,8 @@
 #include "ui/editor_text.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
+#include "ui/menu_entry.h"
+#include "ui/menu_tables.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
 #include "ui/search_dialog.h"
@@ -34,56 +36,6 @@ using C = TMainCommand;
 constexpr int kBevelWidth = 1;
 constexpr int kFontPixels = 13;
 constexpr int kTabColumns = 8;
-
-struct TPopupItem {
-  const char* Name;
-  const char* Caption;
-  C Command;
-  const char* Shortcut;
-  const char* Hint;
-  bool SeparatorAfter;
-};
-
-struct TPopupMenuDefinition {
-  const char* Name;
-  const char* Caption;
-  std::vector<TPopupItem> Items;
-};
-
-const std::vector<TPopupMenuDefinition>& PopupTable() {
-  static const std::vector<TPopupMenuDefinition> table = {
-      {"pmi_File",
-       "ファイル(&F)",
-       {
-           {"pmi_File_New", "新規作成(&N)", C::FileNew, "", "", false},
-           {"pmi_File_Open", "開く(&O)...", C::FileOpen, "", "", false},
-           {"pmi_File_Save", "上書き保存(&S)", C::FileSave, "", "", false},
-           {"pmi_File_SaveAs", "名前を付けて保存(&A)...", C::FileSaveAs, "", "", true},
-           {"pmi_File_Print", "印刷(&P)...", C::FilePrint, "", "", false},
-           {"pmi_File_PrinterSetup", "プリンタの設定(&R)...", C::FilePrinterSetup, "", "", true},
-           {"pmi_File_Exit", "終了(&X)", C::FileExit, "", "", false},
-       }},
-      {"pmi_Edit",
-       "編集(&E)",
-       {
-           {"pmi_Edit_Undo", "元に戻す(&U)", C::EditUndo, "Ctrl+Z", "", false},
-           {"pmi_Edit_Repeat", "<コマンド>を繰り返す(&R)", C::EditRepeat, "", "", true},
-           {"pmi_Edit_Cut", "切り取り(&T)", C::EditCut, "Ctrl+X", "", false},
-           {"pmi_Edit_Copy", "コピー(&C)", C::EditCopy, "Ctrl+C",
-            "選択した文字列をクリップボードにコピーします", false},
-           {"pmi_Edit_Paste", "貼り付け(&P)", C::EditPaste, "Ctrl+V", "", true},
-           {"pmi_Edit_InsertFile", "ファイルの挿入(I)...", C::EditInsertFile, "", "", true},
-           {"pmi_Edit_Find", "検索(&F)...", C::EditFind, "", "", false},
-           {"pmi_Edit_ExChange", "置換(&E)...", C::EditReplace, "", "", false},
-       }},
-      {"pmi_Run",
-       "実行(&R)",
-       {
-           {"pmi_Run_Assemble", "アセンブル(&R)", C::RunAssemble, "", "", false},
-       }},
-  };
-  return table;
-}
 
 QLabel* Panel(const QString& name, QWidget* parent) {
   auto* panel = new QLabel(parent);
@@ -251,31 +203,14 @@ TForm_CodeEdit::~TForm_CodeEdit() {
 
 void TForm_CodeEdit::BuildPopupMenu() {
   popup_->setObjectName(QStringLiteral("PopupMenu1"));
-  for (const TPopupMenuDefinition& definition : PopupTable()) {
-    QMenu* menu = popup_->addMenu(QString::fromUtf8(definition.Caption));
-    menu->setObjectName(QString::fromUtf8(definition.Name));
-    for (const TPopupItem& item : definition.Items) {
-      QAction* action = menu->addAction(QString::fromUtf8(item.Caption));
-      action->setObjectName(QString::fromUtf8(item.Name));
-      action->setData(static_cast<int>(item.Command));
-      // The shortcuts are shown here; the editing area carries them out (EditCommandKey).
-      action->setShortcut(QKeySequence(QString::fromUtf8(item.Shortcut)));
-      action->setShortcutContext(Qt::WidgetShortcut);
-      action->setStatusTip(QString::fromUtf8(item.Hint));
-      const C command = item.Command;
-      connect(action, &QAction::triggered, this, [this, command] { Execute(command); });
-      if (command == C::EditRepeat) repeatItem_ = action;
-      if (item.SeparatorAfter) menu->addSeparator();
-    }
-  }
+  // The shortcuts are shown here; the editing area carries them out (EditCommandKey).
+  AddMenuEntries(popup_, CodeEditorPopupTable(), TMenuKeys::Shown,
+                 [this](const TMenuEntry& entry) { Execute(*entry.command); });
+  repeatItem_ = PopupAction(C::EditRepeat);
 }
 
 QAction* TForm_CodeEdit::PopupAction(TMainCommand command) const {
-  for (QAction* action : popup_->findChildren<QAction*>())
-    if (!action->isSeparator() && action->data().isValid() &&
-        action->data().toInt() == static_cast<int>(command) && !action->menu())
-      return action;
-  return nullptr;
+  return MenuItem(popup_, command);
 }
 
 void TForm_CodeEdit::SizeBottomBar() {

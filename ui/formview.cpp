@@ -18,31 +18,14 @@
 #include "ui/formview_scroll.h"
 #include "ui/help_viewer.h"
 #include "ui/main_command.h"
+#include "ui/menu_entry.h"
+#include "ui/menu_tables.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
 #include "ui/status_panel.h"
 #include "ui/ui_context.h"
 
 namespace {
-
-// The pop-up menu's items; a null text is a separator. The run keys belong to the main
-// window's menu, which takes them in every window, so the items only name them.
-struct TPopupItem {
-  const char* text;
-  const char* key;
-  std::optional<TMainCommand> command;
-};
-const TPopupItem kPopupItems[] = {
-    {"高速実行", "F9", TMainCommand::RunFast},
-    {"実行", "F8", TMainCommand::RunRun},
-    {"トレース実行", "F7", TMainCommand::RunTrace},
-    {"カーソル位置まで実行", "F6", TMainCommand::RunToCursor},
-    {nullptr, nullptr, std::nullopt},
-    {"プログラムの一時停止", "F5", TMainCommand::RunPause},
-    {"プログラムの終了", "F4", TMainCommand::RunStop},
-    {nullptr, nullptr, std::nullopt},
-    {"ブレークポイントの設定", "F3", std::nullopt},
-};
 
 QLabel* NewPanel(QWidget* parent) {
   auto* panel = new QLabel(parent);
@@ -148,20 +131,16 @@ TForm_CodeView::~TForm_CodeView() {
 }
 
 void TForm_CodeView::BuildPopupMenu() {
-  for (const TPopupItem& item : kPopupItems) {
-    if (!item.text) {
-      popupMenu1_->addSeparator();
-      continue;
-    }
-    QAction* action = popupMenu1_->addAction(QString::fromUtf8(item.text) + '\t' + item.key);
-    if (item.command) {
-      const TMainCommand command = *item.command;
-      // The main window's commands, or run control's while there is no main window.
-      connect(action, &QAction::triggered, this, [this, command] { context_.Execute(command); });
-    } else {
-      connect(action, &QAction::triggered, this, &TForm_CodeView::ToggleBreakpoint);
-    }
-  }
+  // The run keys belong to the main window's menu, which takes them in every window, so the
+  // items only name them. The run commands are the main window's, or run control's while there
+  // is no main window.
+  AddMenuEntries(popupMenu1_, CodeViewPopupTable(), TMenuKeys::Named,
+                 [this](const TMenuEntry& entry) {
+                   if (entry.command)
+                     context_.Execute(*entry.command);
+                   else
+                     ToggleBreakpoint();
+                 });
   connect(stringGrid_CodeView_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) {
             popupMenu1_->popup(stringGrid_CodeView_->viewport()->mapToGlobal(at));

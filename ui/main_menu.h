@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <functional>
 
@@ -9,7 +8,6 @@
 class QAction;
 class QMenu;
 class QMenuBar;
-struct TMenuEntry;
 
 // The main window's menu bar, built from MainMenuTable(). Every item's shortcut acts in every
 // window of the program, as the main menu's shortcuts are expected to; a window whose own widget
@@ -21,14 +19,10 @@ class TMainMenu : public QObject {
 
   TMainMenu(QMenuBar* bar, Handler handler);
 
-  QAction* Action(TMainCommand command) const { return actions_.value(command); }
+  QAction* Action(TMainCommand command) const;
   // A menu by its object name ("mi_Run").
-  QMenu* Menu(const QString& name) const { return menus_.value(name); }
+  QMenu* Menu(const QString& name) const;
 
  private:
-  void AddEntries(QMenu* menu, const std::vector<TMenuEntry>& entries);
-
-  Handler handler_;
-  QHash<TMainCommand, QAction*> actions_;
-  QHash<QString, QMenu*> menus_;
+  QMenuBar* bar_;
 };

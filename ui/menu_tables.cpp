@@ -1,0 +1,217 @@
+#include "ui/menu_tables.h"
+
+#include <cassert>
+
+namespace {
+
+using C = TMainCommand;
+
+TMenuEntry Item(std::string_view name, std::string_view caption, C command,
+                std::string_view shortcut = {}, std::string_view hint = {}) {
+  return {name, caption, command, shortcut, hint, {}};
+}
+
+TMenuEntry Separator() {
+  return {};
+}
+
+TMenuEntry Menu(std::string_view name, std::string_view caption, std::vector<TMenuEntry> children) {
+  return {name, caption, std::nullopt, {}, {}, std::move(children)};
+}
+
+std::vector<TMenuEntry> BuildMainMenu() {
+  return {
+      Menu(
+          "mi_File", "ファイル(&F)",
+          {
+              Item("mi_File_New", "新規(&N)", C::FileNew, "Ctrl+N",
+                   "新しいソースコードを編集します。"),
+              Item("mi_File_Open", "開く(&O)...", C::FileOpen, "Ctrl+O",
+                   "ソースコードファイルを開きます"),
+              Item("mi_File_Close", "閉じる(&C)", C::FileClose, {}, "編集中のファイルを閉じます"),
+              Separator(),
+              Item("mi_File_Save", "上書き保存(&S)", C::FileSave, "Ctrl+S",
+                   "編集中のソースコードを保存します"),
+              Item("mi_File_SaveAs", "名前を付けて保存(&A)...", C::FileSaveAs, {},
+                   "編集中のソースコードに名前をつけて保存します"),
+              Separator(),
+              Item("mi_File_Print", "印刷(&P)", C::FilePrint, "Ctrl+P", "ソースコードを印刷します"),
+              Item("mi_File_PrinterSetup", "プリンタの設定(&T)...", C::FilePrinterSetup, {},
+                   "プリンタの設定をします"),
+              Separator(),
+              Item("mi_File_Exit", "終了(&X)", C::FileExit, {}, "アプリケーションを終了します"),
+          }),
+      Menu("mi_Edit", "編集(&E)",
+           {
+               Item("mi_Edit_Undo", "元に戻す(&U)", C::EditUndo, "Ctrl+Z"),
+               Item("mi_Edit_Repeat", "<コマンド>を繰り返す(&R)", C::EditRepeat),
+               Separator(),
+               Item("mi_Edit_Cut", "切り取り(&T)", C::EditCut, "Ctrl+X"),
+               Item("mi_Edit_Copy", "コピー(&C)", C::EditCopy, "Ctrl+C",
+                    "選択した文字列をクリップボードにコピーします"),
+               Item("mi_Edit_Paste", "貼り付け(&P)", C::EditPaste, "Ctrl+V"),
+               Separator(),
+               Item("mi_Edit_InsertFile", "ファイルの挿入(I)...", C::EditInsertFile),
+               Separator(),
+               Item("mi_Edit_Find", "検索(&F)...", C::EditFind),
+               Item("mi_Edit_Replace", "置換(&E)...", C::EditReplace),
+           }),
+      Menu("mi_View", "表示(&V)",
+           {
+               Item("mi_View_Window_CodeEdit", "ソースコードエディタ(&E)", C::ViewCodeEdit),
+               Item("mi_View_Window_CodeView", "ソースコードビュアー(&V)", C::ViewCodeView),
+               Item("mi_View_Window_Out", "COMET計算機出力画面(&C)", C::ViewOutput),
+               Item("mi_View_Window_Register", "レジスタ(&R)", C::ViewRegister),
+               Item("mi_View_Window_MemView", "メモリービュアー(&M)", C::ViewMemView),
+               Item("mi_View_Option", "オプション(&O)...", C::ViewOption),
+               Separator(),
+               Menu("mi_View_SpeedBar", "スピードバー(&S)",
+                    {
+                        Item("mi_View_SpeedBar_Large", "大(&1)", C::ViewSpeedBarLarge),
+                        Item("mi_View_SpeedBar_Medium", "中(&2)", C::ViewSpeedBarMedium),
+                        Item("mi_View_SpeedBar_Small", "小(&3)", C::ViewSpeedBarSmall),
+                    }),
+               Separator(),
+               Item("mi_View_eXtended_Int", "割り込み・マスクレジスタ(&I)", C::ViewInterrupt),
+           }),
+      Menu("mi_Run", "実行(&R)",
+           {
+               Item("mi_Run_Assemble", "アセンブル(&A)", C::RunAssemble, "Ctrl+F9"),
+               Separator(),
+               Item("mi_Run_Fast", "高速実行(&F)", C::RunFast, "F9"),
+               Item("mi_Run_Run", "実行(&R)", C::RunRun, "F8"),
+               Item("mi_Run_Trace", "トレース実行(&T)", C::RunTrace, "F7"),
+               Item("mi_Run_ToCursor", "カーソル位置まで実行(&C)", C::RunToCursor, "F6"),
+               Separator(),
+               Item("mi_Run_Pause", "プログラムの一時停止(&G)", C::RunPause, "F5"),
+               Item("mi_Run_Stop", "プログラムの終了(&E)", C::RunStop, "F4"),
+               Separator(),
+               Item("mi_Run_Reset", "リセット(R)", C::RunReset),
+           }),
+      Menu("mi_Help", "ヘルプ(&H)",
+           {
+               Item("mi_Help_Contents", "目次(&C)", C::HelpContents),
+               Item("mi_Help_Search", "キーワードで検索(&S)...", C::HelpSearch),
+               Item("mi_Help_HelpOnHelp", "ヘルプの使い方(&H)", C::HelpOnHelp),
+               Item("mi_Help_About", "バージョン情報(&A)...", C::HelpAbout),
+           }),
+  };
+}
+
+// The first entry that passes the test, in the entries and their sub-menus; null for none.
+template <typename TTest>
+const TMenuEntry* Find(const std::vector<TMenuEntry>& entries, TTest test) {
+  for (const TMenuEntry& entry : entries) {
+    if (test(entry)) return &entry;
+    if (const TMenuEntry* found = Find(entry.children, test)) return found;
+  }
+  return nullptr;
+}
+
+// The main menu's item for the command; the pop-up tables ask only for items it has.
+const TMenuEntry& MainMenuItem(C command) {
+  const TMenuEntry* item =
+      Find(MainMenuTable(), [command](const TMenuEntry& e) { return e.command == command; });
+  assert(item);
+  return *item;
+}
+
+// A pop-up menu with the caption of the main menu's menu of that name.
+TMenuEntry MenuLike(std::string_view name, std::string_view mainName,
+                    std::vector<TMenuEntry> children) {
+  const TMenuEntry* menu =
+      Find(MainMenuTable(), [mainName](const TMenuEntry& e) { return e.name == mainName; });
+  assert(menu);
+  return Menu(name, menu->caption, std::move(children));
+}
+
+// The main menu's item for the command under the pop-up's own name: its caption, shortcut and
+// hint.
+TMenuEntry SameAs(std::string_view name, C command) {
+  TMenuEntry item = MainMenuItem(command);
+  item.name = name;
+  return item;
+}
+
+// The main menu's caption for the command, without its shortcut and hint.
+TMenuEntry CaptionOf(std::string_view name, C command) {
+  return Item(name, MainMenuItem(command).caption, command);
+}
+
+// The main menu's item for the command without its access key ("高速実行(&F)" gives
+// "高速実行"), naming the main menu's shortcut; unnamed and without a hint.
+TMenuEntry WithoutAccessKey(C command) {
+  const TMenuEntry& main = MainMenuItem(command);
+  std::string_view caption = main.caption;
+  constexpr std::size_t kAccessKeyLength = 4;  // "(&F)"
+  assert(caption.size() > kAccessKeyLength &&
+         caption.substr(caption.size() - kAccessKeyLength, 2) == "(&");
+  caption.remove_suffix(kAccessKeyLength);
+  return Item({}, caption, command, main.shortcut);
+}
+
+std::vector<TMenuEntry> BuildCodeEditorPopup() {
+  return {
+      MenuLike("pmi_File", "mi_File",
+               {
+                   Item("pmi_File_New", "新規作成(&N)", C::FileNew),
+                   CaptionOf("pmi_File_Open", C::FileOpen),
+                   CaptionOf("pmi_File_Save", C::FileSave),
+                   CaptionOf("pmi_File_SaveAs", C::FileSaveAs),
+                   Separator(),
+                   Item("pmi_File_Print", "印刷(&P)...", C::FilePrint),
+                   Item("pmi_File_PrinterSetup", "プリンタの設定(&R)...", C::FilePrinterSetup),
+                   Separator(),
+                   CaptionOf("pmi_File_Exit", C::FileExit),
+               }),
+      MenuLike("pmi_Edit", "mi_Edit",
+               {
+                   SameAs("pmi_Edit_Undo", C::EditUndo),
+                   SameAs("pmi_Edit_Repeat", C::EditRepeat),
+                   Separator(),
+                   SameAs("pmi_Edit_Cut", C::EditCut),
+                   SameAs("pmi_Edit_Copy", C::EditCopy),
+                   SameAs("pmi_Edit_Paste", C::EditPaste),
+                   Separator(),
+                   SameAs("pmi_Edit_InsertFile", C::EditInsertFile),
+                   Separator(),
+                   SameAs("pmi_Edit_Find", C::EditFind),
+                   SameAs("pmi_Edit_ExChange", C::EditReplace),
+               }),
+      MenuLike("pmi_Run", "mi_Run",
+               {
+                   Item("pmi_Run_Assemble", "アセンブル(&R)", C::RunAssemble),
+               }),
+  };
+}
+
+std::vector<TMenuEntry> BuildCodeViewPopup() {
+  return {
+      WithoutAccessKey(C::RunFast),
+      WithoutAccessKey(C::RunRun),
+      WithoutAccessKey(C::RunTrace),
+      WithoutAccessKey(C::RunToCursor),
+      Separator(),
+      WithoutAccessKey(C::RunPause),
+      WithoutAccessKey(C::RunStop),
+      Separator(),
+      {{}, "ブレークポイントの設定", std::nullopt, "F3", {}, {}},
+  };
+}
+
+}  // namespace
+
+const std::vector<TMenuEntry>& MainMenuTable() {
+  static const std::vector<TMenuEntry> table = BuildMainMenu();
+  return table;
+}
+
+const std::vector<TMenuEntry>& CodeEditorPopupTable() {
+  static const std::vector<TMenuEntry> table = BuildCodeEditorPopup();
+  return table;
+}
+
+const std::vector<TMenuEntry>& CodeViewPopupTable() {
+  static const std::vector<TMenuEntry> table = BuildCodeViewPopup();
+  return table;
+}
