@@ -3,7 +3,6 @@
 #include "ui/editwin.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,25 +32,12 @@ namespace {
 
 using C = TMainCommand;
 
-constexpr int kBevelWidth = 1;
-constexpr int kFontPixels = 13;
 constexpr int kTabColumns = 8;
 
 QLabel* Panel(const QString& name, QWidget* parent) {
-  auto* panel = new QLabel(parent);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(kBevelWidth);
+  QLabel* panel = NewStatusPanel(name, parent);
   panel->setIndent(2);
   return panel;
-}
-
-QFont EditorFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPixelSize(kFontPixels);
-  return font;
 }
 
 }  // namespace
@@ -130,7 +116,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont windowFont = font();
-  windowFont.setPixelSize(kFontPixels);
+  windowFont.setPixelSize(kSystemFontPixels);
   setFont(windowFont);
   SetHelpContext(this, kHelpContext);
   SetCaption({});
@@ -141,7 +127,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
   editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   editor_->setTabChangesFocus(false);
-  editor_->setFont(EditorFont());
+  editor_->setFont(FixedSystemFont());
   editor_->setTabStopDistance(kTabColumns * QFontMetricsF(editor_->font()).horizontalAdvance(u' '));
   // The selection stays visible while another window is active.
   QPalette palette = editor_->palette();
@@ -215,14 +201,15 @@ QAction* TForm_CodeEdit::PopupAction(TMainCommand command) const {
 
 void TForm_CodeEdit::SizeBottomBar() {
   const QFontMetrics metrics(font());
-  bottom_->setFixedHeight(metrics.height() + 4 + 4 * kBevelWidth);
+  bottom_->setFixedHeight(metrics.height() + 4 + 4 * kStatusPanelBevel);
   QStringList editStates;
   for (const TEditState state : kEditStates) editStates << QString::fromUtf8(EditStateText(state));
   editMode_->setFixedWidth(
-      StatusPanelWidth(*editMode_, 5 * metrics.height() + 4 * kBevelWidth, editStates));
+      StatusPanelWidth(*editMode_, 5 * metrics.height() + 4 * kStatusPanelBevel, editStates));
   const QString readOnly = QString::fromUtf8(kReadOnlyText);
   readOnlyPanel_->setFixedWidth(StatusPanelWidth(
-      *readOnlyPanel_, metrics.horizontalAdvance(readOnly) + 4 * kBevelWidth + 4, {readOnly}));
+      *readOnlyPanel_, metrics.horizontalAdvance(readOnly) + 4 * kStatusPanelBevel + 4,
+      {readOnly}));
 }
 
 TForm_Main* TForm_CodeEdit::Main() const {
@@ -275,15 +262,15 @@ void TForm_CodeEdit::changeEvent(QEvent* event) {
 // --- What the manager sees ---
 
 std::string TForm_CodeEdit::StatusText() const {
-  return status_->text().toStdString();
+  return PanelText(*status_);
 }
 
 void TForm_CodeEdit::SetStatusText(const std::string& text) {
-  status_->setText(QString::fromStdString(text));
+  SetPanelText(*status_, text);
 }
 
 void TForm_CodeEdit::SetEditModeText(const std::string& text) {
-  editMode_->setText(QString::fromStdString(text));
+  SetPanelText(*editMode_, text);
 }
 
 TSourceLines TForm_CodeEdit::Lines() const {

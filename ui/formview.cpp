@@ -25,17 +25,6 @@
 #include "ui/status_panel.h"
 #include "ui/ui_context.h"
 
-namespace {
-
-QLabel* NewPanel(QWidget* parent) {
-  auto* panel = new QLabel(parent);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  panel->setLineWidth(1);
-  return panel;
-}
-
-}  // namespace
-
 TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, TSettings* settings,
                                TRunControl& runControl)
     : context_(context),
@@ -44,8 +33,8 @@ TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, T
       runControl_(runControl),
       model_(new TCodeViewModel([this] { return runControl_.NextInstructionLine(); }, this)),
       stringGrid_CodeView_(new QTableView(this)),
-      panel_RunMode_(NewPanel(this)),
-      panel_StatusBar_(NewPanel(this)),
+      panel_RunMode_(NewStatusPanel(QStringLiteral("Panel_RunMode"), this)),
+      panel_StatusBar_(NewStatusPanel(QStringLiteral("Panel_StatusBar"), this)),
       popupMenu1_(new QMenu(this)) {
   setObjectName(QStringLiteral("TForm_CodeView"));
   setWindowTitle(QStringLiteral("コードビュアー"));
@@ -104,8 +93,6 @@ TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, T
   bottom->addWidget(panel_RunMode_);
   bottom->addWidget(panel_StatusBar_, 1);
   panel_Bottom->setFixedHeight(textHeight + 4 + 4 * panel_RunMode_->frameWidth());
-  panel_RunMode_->setObjectName(QStringLiteral("Panel_RunMode"));
-  panel_StatusBar_->setObjectName(QStringLiteral("Panel_StatusBar"));
   panel_RunMode_->setAlignment(Qt::AlignCenter);
   QStringList runStates;
   for (const TRunState state : kRunStates) runStates << QString::fromUtf8(RunStateText(state));
@@ -174,15 +161,15 @@ QString TForm_CodeView::RunModeText() const {
 }
 
 std::string TForm_CodeView::StatusText() const {
-  return panel_StatusBar_->text().toStdString();
+  return PanelText(*panel_StatusBar_);
 }
 
 void TForm_CodeView::SetStatusText(const std::string& text) {
-  panel_StatusBar_->setText(QString::fromStdString(text));
+  SetPanelText(*panel_StatusBar_, text);
 }
 
 void TForm_CodeView::SetRunModeText(const std::string& text) {
-  panel_RunMode_->setText(QString::fromStdString(text));
+  SetPanelText(*panel_RunMode_, text);
 }
 
 void TForm_CodeView::ShowListing(const std::string& caption) {

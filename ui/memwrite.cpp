@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,6 +19,7 @@
 #include "ui/help_viewer.h"
 #include "ui/memwrite_notation.h"
 #include "ui/placement.h"
+#include "ui/status_panel.h"
 #include "ui/ui_context.h"
 
 namespace {
@@ -44,9 +44,7 @@ TForm_MemReWrite::TForm_MemReWrite(const TUiContext& context, const TSettings* s
   setWindowTitle(QStringLiteral("レジスタ・メモリの書き換え"));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPixelSize(13);
-  setFont(font);
+  setFont(FixedSystemFont());
   SetHelpContext(this, kHelpContext);
 
   label_Register_ = new QLabel(QStringLiteral("書き換えるレジスタ(&R)"), this);

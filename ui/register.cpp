@@ -1,6 +1,5 @@
 #include "ui/register.h"
 
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "ui/memwrite.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
+#include "ui/status_panel.h"
 #include "ui/ui_context.h"
 
 namespace {
@@ -48,8 +48,7 @@ TForm_VMRegister::TForm_VMRegister(const TUiContext& context, TWindowLinks& link
   SetHelpContext(this, kHelpContext);
   links_.SetRegisterWindow(this);
 
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPixelSize(13);
+  const QFont font = FixedSystemFont();
   QTableWidget* grid = stringGrid_Register_;
   grid->setObjectName(QStringLiteral("StringGrid_Register"));
   grid->setFont(font);

@@ -1,8 +1,33 @@
 #include "ui/status_panel.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
+
+QFont FixedSystemFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  font.setPixelSize(kSystemFontPixels);
+  return font;
+}
+
+QLabel* NewStatusPanel(const QString& name, QWidget* parent) {
+  auto* panel = new QLabel(parent);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setLineWidth(kStatusPanelBevel);
+  return panel;
+}
+
+std::string PanelText(const QLabel& panel) {
+  return panel.text().toStdString();
+}
+
+void SetPanelText(QLabel& panel, const std::string& text) {
+  panel.setText(QString::fromStdString(text));
+}
 
 int StatusPanelWidth(const QLabel& panel, int designed, const QStringList& texts) {
   const QFontMetrics metrics(panel.font());
