@@ -15,19 +15,12 @@ class TLayoutPass : public TLayoutVisitor {
  public:
   TLayoutPass(TAssembly& assembly, TWord loadAddress) : a_(assembly), counter_(loadAddress) {}
 
-  // Whether the last sweep ended inside a program (a START without its END).
+  // Whether the walk's sweeps end inside a program (a START without its END).
   bool EndedInsideProgram() const { return insideProgram_; }
-
-  void BeginSweep() override {
-    insideProgram_ = false;
-    ++sweep_;
-  }
 
   void Visit(int line) override {
     const TAsmLineRecord& r = a_.Records[line];
-    // Every later sweep would repeat the same count check on the same lines, and only the
-    // first error counts: the first sweep decides it.
-    if (sweep_ == 1) CheckOperandCount(line);
+    CheckOperandCount(line);
     if (r.OpCode == kOpSTART) {
       // A second START before the END of the same program.
       if (insideProgram_) a_.Fail(line, aeStartTwice, r.OpField);
@@ -125,7 +118,6 @@ class TLayoutPass : public TLayoutVisitor {
 
   TAssembly& a_;
   TWord counter_;
-  int sweep_ = 0;
   bool insideProgram_ = false;  // S
   bool lastSweep_ = false;
 };
