@@ -4,25 +4,10 @@
 #include <vector>
 
 #include "assembler/asm_types.h"
+#include "assembler/object_code_writer.h"
 #include "assembler/operand_syntax.h"
 #include "assembler/source_text.h"
 #include "assembler/symbol_index.h"
-
-// Appends object words. A program longer than the memory wraps onto its own start: from word
-// 65,536 on, word k replaces the word at index k mod 65,536, which is where loading would have
-// put it last, so the vector never outgrows the memory.
-class TObjectCodeWriter {
- public:
-  explicit TObjectCodeWriter(std::vector<TWord>& words) : words_(&words) {}
-  void Append(TWord word);
-  void AppendZeros(int count);
-  // Words appended so far, counting every wrapped word.
-  std::size_t Appended() const { return appended_; }
-
- private:
-  std::vector<TWord>* words_;
-  std::size_t appended_ = 0;
-};
 
 // Everything one assembly works on: the source, the mode, the records, the object words, the
 // first error and the label index.

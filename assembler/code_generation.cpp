@@ -14,7 +14,7 @@ class TCodeGeneration : public TLayoutVisitor {
 
   void Place(int line) override {
     TAsmLineRecord& r = a_.Records[line];
-    const std::size_t before = a_.ObjectCode.Appended();
+    const std::uint64_t before = a_.ObjectCode.Appended();
     if (const TOperationRow* row = OperationRowOf(r.OpCode)) Generate(line, *row);
     r.WordCount = static_cast<std::uint16_t>(a_.ObjectCode.Appended() - before);
   }
@@ -173,4 +173,5 @@ class TCodeGeneration : public TLayoutVisitor {
 void GenerateCode(TAssembly& assembly) {
   TCodeGeneration pass(assembly);
   RunLayoutWalk(assembly, pass);
+  assembly.ObjectCode.Finish();
 }

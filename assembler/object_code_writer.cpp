@@ -1,0 +1,82 @@
+#include "assembler/object_code_writer.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr std::uint64_t kWords = kMemoryWords;
+
+// The first index from k on (cyclically) that no later zero run has reached yet; `next` links
+// each reached index to the one after it.
+std::uint32_t Unreached(std::vector<std::uint32_t>& next, std::uint32_t k) {
+  while (next[k] != k) {
+    next[k] = next[next[k]];
+    k = next[k];
+  }
+  return k;
+}
+
+}  // namespace
+
+void TObjectCodeWriter::Append(TWord word) {
+  if (appended_ < kWords) {
+    words_->push_back(word);
+  } else {
+    TrackWrites();
+    (*words_)[appended_ % kWords] = word;
+    writtenAt_[appended_ % kWords] = appended_;
+  }
+  ++appended_;
+}
+
+void TObjectCodeWriter::TrackWrites() {
+  if (!writtenAt_.empty()) return;
+  writtenAt_.resize(kWords);
+  std::iota(writtenAt_.begin(), writtenAt_.end(), std::uint64_t{0});
+}
+
+void TObjectCodeWriter::AppendZeros(std::uint64_t count) {
+  if (appended_ < kWords) {
+    const std::uint64_t first = std::min(count, kWords - appended_);
+    words_->insert(words_->end(), first, TWord{0});
+    appended_ += first;
+    count -= first;
+  }
+  if (count == 0) return;
+  if (!zeroRuns_.empty() && zeroRuns_.back().Start + zeroRuns_.back().Length == appended_) {
+    zeroRuns_.back().Length += count;
+  } else {
+    zeroRuns_.push_back({appended_, count});
+  }
+  appended_ += count;
+}
+
+void TObjectCodeWriter::Finish() {
+  if (zeroRuns_.empty()) return;
+  TrackWrites();
+  // The runs from the last to the first: the first run to reach an index is its last zero
+  // write. A word written out after that run began was written after it ended (nothing is
+  // written during a run), so it stays.
+  std::vector<std::uint32_t> next(kWords + 1);
+  std::iota(next.begin(), next.end(), 0u);
+  std::uint64_t unreached = kWords;
+  for (auto run = zeroRuns_.rbegin(); run != zeroRuns_.rend() && unreached > 0; ++run) {
+    // The run covers [begin, begin + length) modulo the memory size (all of it when it is
+    // longer): at most two ranges.
+    const std::uint64_t length = std::min(run->Length, kWords);
+    const std::uint64_t begin = run->Start % kWords;
+    const std::uint64_t first = std::min(length, kWords - begin);
+    const std::pair<std::uint64_t, std::uint64_t> ranges[] = {{begin, begin + first},
+                                                              {0, length - first}};
+    for (const auto& [from, to] : ranges) {
+      for (std::uint32_t k = Unreached(next, static_cast<std::uint32_t>(from)); k < to;
+           k = Unreached(next, k)) {
+        if (writtenAt_[k] < run->Start) (*words_)[k] = 0;
+        next[k] = k + 1;
+        --unreached;
+      }
+    }
+  }
+  zeroRuns_.clear();
+}
