@@ -102,6 +102,8 @@ class TAppManager final : public TMachineHost,
   const TSourceLines& SourceLines() const { return sourceLines_; }
   const std::vector<TAsmLineRecord>& ListingRecords() const { return listingRecords_; }
   const TAsmError& LastAsmError() const { return lastAsmError_; }
+  // The object words that the last Assemble command loaded; empty when it failed.
+  const std::vector<TWord>& ObjectCode() const { return objectCode_; }
 
   // --- The machine's host (host_operations.cpp) ---
   void NotifyStore(TWord address, TWord value) override;
@@ -191,6 +193,7 @@ class TAppManager final : public TMachineHost,
   TSourceLines sourceLines_;
   std::vector<TAsmLineRecord> listingRecords_;
   TAsmError lastAsmError_;
+  std::vector<TWord> objectCode_;
 
   // Front-end services and run-loop settings.
   std::unique_ptr<TSettings> settings_;

@@ -17,6 +17,7 @@ bool TAppManager::Assemble() {
   }
   sourceLines_.clear();
   listingRecords_.clear();
+  objectCode_.clear();
   lastAsmError_ = {};
   std::optional<TSourceLines> source = TakeSource();
   if (!source) return false;
@@ -37,8 +38,8 @@ bool TAppManager::Assemble() {
   entryAddress_ = entry;
   listing_.Records = listingRecords_;
   listing_.SourceLines = sourceLines_;
-  BuildListing(listing_, machine_, assembler.ObjectCode(), startAddress_, extendedMode_, fileName_,
-               *this);
+  objectCode_ = assembler.ObjectCode();
+  BuildListing(listing_, machine_, objectCode_, startAddress_, extendedMode_, fileName_, *this);
   breakpointsSet_ = 0;  // the new listing's rows carry no flags
   SetEditState(TEditState::esEditing);
   SetRunState(TRunState::rsReady);

@@ -1,7 +1,6 @@
 #include "cli/asm_command.h"
 
 #include "app/cp932_codec.h"
-#include "assembler/casl_assembler.h"
 #include "assembler/source_text.h"
 #include "cli/asm_error_text.h"
 #include "cli/cli_prompts.h"
@@ -10,16 +9,6 @@
 #include "cli/listing_text.h"
 
 namespace {
-
-// The object words of the manager's last, successful assembly. The Assemble command frees them
-// once the program is loaded, so they are made again from the same lines, mode and load
-// address, of which the assembler's output is a function.
-std::vector<TWord> ObjectCodeOf(const TAppManager& manager) {
-  TWord address = manager.StartAddress();
-  TCaslAssembler assembler;
-  assembler.AssembleSource(manager.SourceLines(), manager.ExtendedMode(), address);
-  return assembler.ObjectCode();
-}
 
 std::string AsmJson(const TAppManager& manager) {
   const TAsmError& error = manager.LastAsmError();
@@ -31,9 +20,7 @@ std::string AsmJson(const TAppManager& manager) {
   json.Key("entry").Number(manager.EntryAddress());
   WriteAsmError(json, error);
   json.Key("words").BeginArray();
-  if (error.Code == 0) {
-    for (const TWord word : ObjectCodeOf(manager)) json.Number(word);
-  }
+  for (const TWord word : manager.ObjectCode()) json.Number(word);
   json.EndArray();
   json.Key("lines").BeginArray();
   for (const TAsmLineRecord& record : manager.ListingRecords()) {

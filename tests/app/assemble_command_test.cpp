@@ -74,6 +74,17 @@ TEST_F(AssembleCommandTest, AnErrorIsSelectedInTheEditorAndReportedWithItsHelpTo
   EXPECT_EQ(mainWindow.RunCommandEnablings, 0);
 }
 
+// Front ends that report the words (kobune-cli asm --json) read them here instead of
+// assembling again.
+TEST_F(AssembleCommandTest, KeepsTheWordsItLoadedUntilTheNextAssembly) {
+  manager.SetStartAddress(0x2000);
+  LoadProgram({"PROG START", " LD GR1,DATA", " RET", "DATA DC 5", " END"});
+  EXPECT_EQ(manager.ObjectCode(), (std::vector<TWord>{0x1010, 0x2004, 0x8100, 0x0000, 0x0005}));
+  editor.Text = WithBadRegister();
+  EXPECT_FALSE(manager.Assemble());
+  EXPECT_TRUE(manager.ObjectCode().empty());
+}
+
 TEST_F(AssembleCommandTest, AFailureKeepsThePreviousProgramRunnable) {
   OpenWindows();
   TRecordingOutput output;
