@@ -11,6 +11,10 @@
 namespace fs = std::filesystem;
 
 TFileBytes ReadFileBytes(const fs::path& file) {
+  return ReadFileBytesUntil(file, {});
+}
+
+TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes) {
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) return {TFileReadStatus::Missing, {}};
@@ -22,7 +26,10 @@ TFileBytes ReadFileBytes(const fs::path& file) {
   std::string bytes;
   char chunk[65536];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    const std::string_view read(chunk, static_cast<std::size_t>(in.gcount()));
+    const std::size_t stop = read.find_first_of(stopBytes);
+    bytes.append(read.substr(0, stop));
+    if (stop != std::string_view::npos) break;
   }
   if (in.bad()) return {TFileReadStatus::Unreadable, {}};
   return {TFileReadStatus::Ok, std::move(bytes)};

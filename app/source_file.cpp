@@ -2,8 +2,15 @@
 
 #include "app/text_lines.h"
 
+namespace {
+
+// Reading stops at the first of these bytes.
+constexpr std::string_view kEndOfText("\x00\x1A", 2);
+
+}  // namespace
+
 TSourceLines SplitSourceText(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find_first_of(std::string_view("\x00\x1A", 2)));
+  bytes = bytes.substr(0, bytes.find_first_of(kEndOfText));
   TSourceLines lines;
   for (std::string_view line : SplitTextLines(bytes)) {
     lines.emplace_back(line.substr(0, kMaxSourceLineBytes));
@@ -12,7 +19,7 @@ TSourceLines SplitSourceText(std::string_view bytes) {
 }
 
 TSourceFile ReadSourceFile(const std::filesystem::path& file) {
-  TFileBytes read = ReadFileBytes(file);
+  TFileBytes read = ReadFileBytesUntil(file, kEndOfText);
   if (read.Status != TFileReadStatus::Ok) return {read.Status, {}};
   return {TFileReadStatus::Ok, SplitSourceText(read.Bytes)};
 }

@@ -19,5 +19,5 @@ struct TSourceFile {
   TSourceLines Lines;  // empty unless Status is Ok
 };
 
-// Reads a source file with the rules of SplitSourceText.
+// Reads a source file with the rules of SplitSourceText; reading stops at the first 0x00 or 0x1A.
 TSourceFile ReadSourceFile(const std::filesystem::path& file);

@@ -14,9 +14,14 @@ bool TSourceBytes::Take(std::string_view chunk) {
     chunk.remove_prefix(end + 1);
   }
   if (state_ == TState::kAfterNul) {
+    chunk = chunk.substr(0, kNulLookAhead - nulsAfterFirst_);
     const std::size_t other = chunk.find_first_not_of('\0');
-    if (other == std::string_view::npos) return true;
-    binary_ = chunk[other] != '\x1a';
+    if (other == std::string_view::npos) {
+      nulsAfterFirst_ += chunk.size();
+      if (nulsAfterFirst_ < kNulLookAhead) return true;
+    } else {
+      binary_ = chunk[other] != '\x1a';
+    }
     state_ = TState::kDone;
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,15 @@
 // anything after an end-of-file mark 0x1A, belong to legitimate source files; a file is binary
 // when a 0x00 byte stands before the first 0x1A and some other byte follows it there, text that
 // reading would silently drop (an executable, an image, a UTF-16 text).
+//
+// The look-ahead after the first 0x00 is bounded: when the kNulLookAhead bytes that follow it
+// are all 0x00, the file is taken as a source padded with NULs, and nothing further is read. So
+// reading ends on an endless stream of NULs (/dev/zero) and costs no more on a large sparse
+// file than on a small one.
 class TSourceBytes {
  public:
+  static constexpr std::size_t kNulLookAhead = 65536;
+
   // Takes the next chunk; false once the bytes that follow can change nothing.
   bool Take(std::string_view chunk);
 
@@ -22,6 +30,7 @@ class TSourceBytes {
  private:
   enum class TState { kText, kAfterNul, kDone };
   TState state_ = TState::kText;
+  std::size_t nulsAfterFirst_ = 0;  // 0x00 bytes seen after the first one
   bool binary_ = false;
   std::string text_;
 };

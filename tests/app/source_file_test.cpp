@@ -32,6 +32,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // cp932 bytes pass unchanged, 0x80 and above included.
                     TSplitCase{"\x82\xA0\x81\x7C\r\n", {"\x82\xA0\x81\x7C"}}));
 
+// Nothing after the end of the text is read: an endless device gives the text before it.
+TEST(SourceFileTest, StopsReadingAtTheEndOfTheText) {
+  const TSourceFile zeros = ReadSourceFile("/dev/zero");
+  EXPECT_EQ(zeros.Status, TFileReadStatus::Ok);
+  EXPECT_TRUE(zeros.Lines.empty());
+}
+
 TEST(SourceFileTest, ReportsAMissingFileAFolderAndAnUnreadableFileApart) {
   TTempFolder folder;
   const TSourceFile ok = ReadSourceFile(folder.Write("a.cas", "PROG START\r\n END\r\n"));

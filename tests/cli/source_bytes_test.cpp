@@ -55,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "\x7f"
                                "ELF\x02\x01\x01"},
                     TBytesCase{"\xff\xfeP\0R\0"s, true, "\xff\xfeP"}, TBytesCase{"\0A"s, true, ""},
-                    TBytesCase{"A\0\0\n"s, true, "A"}));
+                    TBytesCase{"A\0\0\n"s, true, "A"},
+                    // The look-ahead ends kNulLookAhead bytes after the first NUL: a byte there
+                    // is the last one that can make the file binary.
+                    TBytesCase{"A\0"s + std::string(TSourceBytes::kNulLookAhead - 1, '\0') + "B",
+                               true, "A"},
+                    TBytesCase{"A\0"s + std::string(TSourceBytes::kNulLookAhead, '\0') + "B",
+                               false, "A"}));
 
 TEST(SourceBytes, StopsWantingBytesOnceTheyCanChangeNothing) {
   TSourceBytes source;
@@ -68,7 +74,22 @@ TEST(SourceBytes, StopsWantingBytesOnceTheyCanChangeNothing) {
   EXPECT_EQ(source.Text(), "ABC");
 }
 
+TEST(SourceBytes, StopsWantingBytesAtTheEndOfTheLookAheadAfterTheFirstNul) {
+  TSourceBytes source;
+  EXPECT_TRUE(source.Take("A\0"s));
+  EXPECT_TRUE(source.Take(std::string(TSourceBytes::kNulLookAhead - 1, '\0')));
+  EXPECT_FALSE(source.Take("\0"s));
+  EXPECT_FALSE(source.Binary());
+}
+
 using SourceFileRead = FolderTest;
+
+// An endless stream of NULs is a source that ends at once (an empty one here).
+TEST_F(SourceFileRead, EndsOnAnEndlessStreamOfNuls) {
+  const TSourceRead zeros = ReadSourceBytes("/dev/zero");
+  EXPECT_TRUE(zeros.Ok);
+  EXPECT_EQ(zeros.Text, "");
+}
 
 TEST_F(SourceFileRead, GivesTheTextOrSaysWhatIsWrong) {
   const TSourceRead text = ReadSourceBytes(File("a.cas",
