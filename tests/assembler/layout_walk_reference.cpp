@@ -7,6 +7,7 @@
 #include "assembler/assembly.h"
 #include "assembler/operand_syntax.h"
 #include "assembler/operation_table.h"
+#include "assembler/passes.h"
 
 namespace {
 
@@ -66,4 +67,16 @@ void RunReferenceLayoutWalk(const TAssembly& assembly, TLayoutVisitor& visitor) 
       open = kNoSection;
     }
   }
+}
+
+TBothWalks WalkBoth(const TSourceLines& source, bool endsAtBadAttribute) {
+  std::vector<TAsmLineRecord> records;
+  std::vector<TWord> words;
+  TAssembly assembly(source, true, records, words);
+  ScanLines(assembly);
+  TWalkRecorder fast(endsAtBadAttribute);
+  TWalkRecorder reference(endsAtBadAttribute);
+  RunLayoutWalk(assembly, fast);
+  RunReferenceLayoutWalk(assembly, reference);
+  return {fast.Calls, reference.Calls};
 }

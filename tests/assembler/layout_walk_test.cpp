@@ -4,66 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "assembler/assembly.h"
-#include "assembler/layout_walk.h"
-#include "assembler/passes.h"
 #include "layout_walk_reference.h"
 #include "source_lines.h"
 
 namespace {
-
-// Every call of a walk in order: 'V' Visit, 'B' BadSectionAttribute, 'P' Place (with the line),
-// 'E' the question at the end of a sweep.
-struct TCall {
-  char Kind;
-  int Line;
-  friend bool operator==(const TCall&, const TCall&) = default;
-  friend std::ostream& operator<<(std::ostream& os, const TCall& c) {
-    return os << c.Kind << c.Line;
-  }
-};
-
-class TRecordingVisitor : public TLayoutVisitor {
- public:
-  // endsAtBadAttribute: ends the walk after a sweep that met a bad attribute, as pass 2 does.
-  explicit TRecordingVisitor(bool endsAtBadAttribute) : endsAtBad_(endsAtBadAttribute) {}
-
-  // WalkEnds is a question, yet it belongs to the order of the calls.
-  mutable std::vector<TCall> Calls;
-
-  void Visit(int line) override { Calls.push_back({'V', line}); }
-  void BadSectionAttribute(int line) override {
-    Calls.push_back({'B', line});
-    badSeen_ = true;
-  }
-  void Place(int line) override { Calls.push_back({'P', line}); }
-  bool WalkEnds() const override {
-    Calls.push_back({'E', 0});
-    return endsAtBad_ && badSeen_;
-  }
-
- private:
-  bool endsAtBad_;
-  bool badSeen_ = false;
-};
-
-// The calls of both walks over the scanned source, in extended mode.
-struct TWalks {
-  std::vector<TCall> Fast;
-  std::vector<TCall> Reference;
-};
-
-TWalks WalkBoth(const TSourceLines& source, bool endsAtBadAttribute) {
-  std::vector<TAsmLineRecord> records;
-  std::vector<TWord> words;
-  TAssembly assembly(source, true, records, words);
-  ScanLines(assembly);
-  TRecordingVisitor fast(endsAtBadAttribute);
-  TRecordingVisitor reference(endsAtBadAttribute);
-  RunLayoutWalk(assembly, fast);
-  RunReferenceLayoutWalk(assembly, reference);
-  return {fast.Calls, reference.Calls};
-}
 
 std::string Joined(const TSourceLines& lines) {
   std::string text;
@@ -73,7 +17,7 @@ std::string Joined(const TSourceLines& lines) {
 
 void ExpectSameWalk(const TSourceLines& source) {
   for (const bool endsAtBad : {false, true}) {
-    const TWalks walks = WalkBoth(source, endsAtBad);
+    const TBothWalks walks = WalkBoth(source, endsAtBad);
     ASSERT_EQ(walks.Fast, walks.Reference) << (endsAtBad ? "ending at a bad attribute\n" : "\n")
                                            << Joined(source);
   }
