@@ -1,7 +1,5 @@
 #include "assembler/listing_row.h"
 
-#include <cstdio>
-
 #include "assembler/operation_table.h"
 #include "assembler/source_text.h"
 
@@ -15,12 +13,14 @@ std::string ObjectWordsText(const TAsmLineRecord& r, const TCometMachine& machin
   if (r.OpCode == kOpDS) {
     return "0000 " + std::string(kTimes) + " " + std::to_string(r.WordCount) + std::string(kWords);
   }
-  std::string text;
+  // Up to 65,535 words a line (a long character constant has 253): four digits and a blank
+  // each, written directly rather than formatted one by one.
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text(5 * std::size_t{r.WordCount}, ' ');
   TWord address = r.Address;
-  for (int i = 0; i < r.WordCount; ++i) {
-    char word[6];
-    std::snprintf(word, sizeof word, "%04X ", machine.ReadWord(address++));
-    text += word;
+  for (std::size_t i = 0; i < r.WordCount; ++i) {
+    const TWord word = machine.ReadWord(address++);
+    for (int d = 0; d < 4; ++d) text[5 * i + d] = kDigits[(word >> (12 - 4 * d)) & 0xF];
   }
   return text;
 }
