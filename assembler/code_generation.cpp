@@ -157,7 +157,7 @@ class TCodeGeneration : public TLayoutVisitor {
     } else if (first == kQuote) {
       // One word per byte between the first and the last byte of the field.
       const std::string_view bytes = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
-      for (const char c : bytes) Append(static_cast<unsigned char>(c));
+      a_.ObjectCode.AppendBytes(bytes);
     }
   }
 

@@ -19,21 +19,20 @@ std::uint32_t Unreached(std::vector<std::uint32_t>& next, std::uint32_t k) {
 
 }  // namespace
 
-void TObjectCodeWriter::Append(TWord word) {
-  if (appended_ < kWords) {
-    words_->push_back(word);
-  } else {
-    TrackWrites();
-    (*words_)[appended_ % kWords] = word;
-    writtenAt_[appended_ % kWords] = appended_;
+void TObjectCodeWriter::AppendBytes(std::string_view bytes) {
+  while (!bytes.empty() && appended_ < kWords) {
+    Append(static_cast<unsigned char>(bytes.front()));
+    bytes.remove_prefix(1);
   }
-  ++appended_;
-}
-
-void TObjectCodeWriter::TrackWrites() {
-  if (!writtenAt_.empty()) return;
-  writtenAt_.resize(kWords);
-  std::iota(writtenAt_.begin(), writtenAt_.end(), std::uint64_t{0});
+  // The wrapped words in one loop over plain pointers: a long constant costs a store per byte.
+  TWord* const words = words_->data();
+  std::uint32_t* const runsBefore = runsBefore_.empty() ? nullptr : runsBefore_.data();
+  const auto runs = static_cast<std::uint32_t>(zeroRuns_.size());
+  for (const char c : bytes) {
+    const std::uint64_t index = appended_++ % kWords;
+    words[index] = static_cast<unsigned char>(c);
+    if (runsBefore != nullptr) runsBefore[index] = runs;
+  }
 }
 
 void TObjectCodeWriter::AppendZeros(std::uint64_t count) {
@@ -47,6 +46,7 @@ void TObjectCodeWriter::AppendZeros(std::uint64_t count) {
   if (!zeroRuns_.empty() && zeroRuns_.back().Start + zeroRuns_.back().Length == appended_) {
     zeroRuns_.back().Length += count;
   } else {
+    if (runsBefore_.empty()) runsBefore_.assign(kWords, 0);
     zeroRuns_.push_back({appended_, count});
   }
   appended_ += count;
@@ -54,14 +54,14 @@ void TObjectCodeWriter::AppendZeros(std::uint64_t count) {
 
 void TObjectCodeWriter::Finish() {
   if (zeroRuns_.empty()) return;
-  TrackWrites();
   // The runs from the last to the first: the first run to reach an index is its last zero
-  // write. A word written out after that run began was written after it ended (nothing is
+  // write. A word written out after that run was noted was written after it ended (nothing is
   // written during a run), so it stays.
   std::vector<std::uint32_t> next(kWords + 1);
   std::iota(next.begin(), next.end(), 0u);
   std::uint64_t unreached = kWords;
-  for (auto run = zeroRuns_.rbegin(); run != zeroRuns_.rend() && unreached > 0; ++run) {
+  for (std::size_t r = zeroRuns_.size(); r-- > 0 && unreached > 0;) {
+    const TZeroRun* run = &zeroRuns_[r];
     // The run covers [begin, begin + length) modulo the memory size (all of it when it is
     // longer): at most two ranges.
     const std::uint64_t length = std::min(run->Length, kWords);
@@ -72,7 +72,7 @@ void TObjectCodeWriter::Finish() {
     for (const auto& [from, to] : ranges) {
       for (std::uint32_t k = Unreached(next, static_cast<std::uint32_t>(from)); k < to;
            k = Unreached(next, k)) {
-        if (writtenAt_[k] < run->Start) (*words_)[k] = 0;
+        if (runsBefore_[k] <= r) (*words_)[k] = 0;
         next[k] = k + 1;
         --unreached;
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -25,10 +26,12 @@ class TPlainRing {
   std::uint64_t appended_ = 0;
 };
 
-// A program as a list of steps: a word (Zeros 0) or a run of zero words (DS).
+// A program as a list of steps: a word, a run of zero words (DS, Zeros > 0) or a character
+// constant (Bytes not empty).
 struct TStep {
-  TWord Word;
-  std::uint64_t Zeros;
+  TWord Word = 0;
+  std::uint64_t Zeros = 0;
+  std::string Bytes = {};
 };
 
 void ExpectSameAsPlainRing(const std::vector<TStep>& steps) {
@@ -37,7 +40,11 @@ void ExpectSameAsPlainRing(const std::vector<TStep>& steps) {
   TPlainRing ring;
   std::uint64_t appended = 0;
   for (const TStep& step : steps) {
-    if (step.Zeros == 0) {
+    if (!step.Bytes.empty()) {
+      writer.AppendBytes(step.Bytes);
+      for (const char c : step.Bytes) ring.Append(static_cast<unsigned char>(c));
+      appended += step.Bytes.size();
+    } else if (step.Zeros == 0) {
       writer.Append(step.Word);
       ring.Append(step.Word);
       ++appended;
@@ -66,6 +73,8 @@ TEST(ObjectCodeWriter, KeepsTheLastWordAtEachIndexAcrossZeroRuns) {
       {{9, 0}, {0, kMemory - 1}, {0, 3 * kMemory + 5}, {4, 0}},
       // Words written after a run survive it; words before it do not.
       {{0, kMemory}, {1, 0}, {2, 0}, {0, kMemory - 1}, {3, 0}, {0, 1}, {4, 0}},
+      // Character constants across the end of the memory, before and after zero runs.
+      {{0, kMemory - 2}, {0, 0, "ABCD"}, {0, 5}, {0, 0, "\x81\x40" "EF"}, {0, kMemory - 3}},
   };
   for (const auto& program : programs) {
     ExpectSameAsPlainRing(program);
@@ -79,8 +88,13 @@ TEST(ObjectCodeWriter, KeepsTheLastWordAtEachIndexForRandomPrograms) {
     std::vector<TStep> steps;
     const int count = static_cast<int>(rng() % 60);
     for (int k = 0; k < count; ++k) {
-      if (rng() % 3 == 0) {
+      const unsigned pick = rng() % 4;
+      if (pick == 0) {
         steps.push_back({static_cast<TWord>(1 + rng() % 0xFFFF), 0});
+      } else if (pick == 1) {
+        std::string bytes(1 + rng() % 300, '\0');
+        for (char& c : bytes) c = static_cast<char>(1 + rng() % 255);
+        steps.push_back({0, 0, bytes});
       } else {
         const std::uint64_t sizes[] = {1, 2, 100, 30000, kMemory - 1, kMemory, kMemory + 1};
         steps.push_back({0, sizes[rng() % 7] + rng() % 3});
