@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -104,11 +106,27 @@ std::size_t WellFormedPrefix(std::string_view s) {
   return n;
 }
 
+// Moves the leading bytes 0x00 to 0x7F from `in` to `out`. They are the same characters in
+// cp932 and UTF-8, and in cp932 they start a character because no lead byte comes before them,
+// so the texts that are ASCII (listings, most source lines) never reach iconv.
+void MoveAsciiPrefix(std::string_view& in, std::string& out) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t n = 0;
+  for (std::uint64_t eight = 0; n + 8 <= in.size(); n += 8) {
+    std::memcpy(&eight, in.data() + n, 8);
+    if ((eight & kHighBits) != 0) break;
+  }
+  while (n < in.size() && static_cast<unsigned char>(in[n]) < 0x80) ++n;
+  out.append(in.substr(0, n));
+  in.remove_prefix(n);
+}
+
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
+  MoveAsciiPrefix(bytes, out);
   while (!bytes.empty()) {
     if (Decoder().Convert(bytes, out) == TConverter::TStop::kDone) break;
     out.append(kReplacementCharacter);
@@ -120,6 +138,7 @@ std::string Cp932ToUtf8(std::string_view bytes) {
 std::string Utf8ToCp932(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  MoveAsciiPrefix(text, out);
   while (!text.empty()) {
     const std::size_t run = WellFormedPrefix(text);
     if (run == 0) {
