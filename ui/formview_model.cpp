@@ -26,25 +26,27 @@ void TCodeViewModel::ClearRows() {
 
 void TCodeViewModel::AddRow(const TListingRow& row) {
   const int at = static_cast<int>(rows_.size()) - 1;
-  TRow r;
-  r.cells[1] = QString::number(row.Line + 1);
-  if (ShowsListingAddress(row.OpCode))
-    r.cells[2] = QString::number(row.Address, 16).toUpper().rightJustified(4, QChar('0'));
-  r.cells[3] = FromCp932(row.ObjectWords);
-  r.cells[4] = FromCp932(row.Label);
-  r.cells[5] = FromCp932(row.Operation);
-  r.cells[6] = FromCp932(row.Operand);
-  r.cells[7] = FromCp932(row.Comment);
   beginInsertRows({}, at, at);
-  rows_.insert(rows_.begin() + at, std::move(r));
+  rows_.insert(rows_.begin() + at, TRow{row, true, false});
   endInsertRows();
 }
 
 QString TCodeViewModel::Text(int viewerRow, int column) const {
-  if (viewerRow < 1 || viewerRow > static_cast<int>(rows_.size()) || column < 0 ||
-      column >= kColumns)
+  if (viewerRow < 1 || viewerRow > static_cast<int>(rows_.size()) || !rows_[viewerRow - 1].listed)
     return QString();
-  return rows_[viewerRow - 1].cells[column];
+  const TListingRow& row = rows_[viewerRow - 1].listing;
+  switch (column) {
+    case 1: return QString::number(row.Line + 1);
+    case 2:
+      if (!ShowsListingAddress(row.OpCode)) return QString();
+      return QString::number(row.Address, 16).toUpper().rightJustified(4, QChar('0'));
+    case 3: return FromCp932(row.ObjectWords);
+    case 4: return FromCp932(row.Label);
+    case 5: return FromCp932(row.Operation);
+    case 6: return FromCp932(row.Operand);
+    case 7: return FromCp932(row.Comment);
+    default: return QString();
+  }
 }
 
 bool TCodeViewModel::Breakpoint(int viewerRow) const {
@@ -75,7 +77,7 @@ QVariant TCodeViewModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
   const int viewerRow = index.row() + 1;
   switch (role) {
-    case Qt::DisplayRole: return rows_[index.row()].cells[index.column()];
+    case Qt::DisplayRole: return Text(viewerRow, index.column());
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::AlignTop |
                                  (index.column() <= 2 ? Qt::AlignRight : Qt::AlignLeft));

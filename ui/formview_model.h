@@ -2,7 +2,6 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -10,6 +9,10 @@
 
 // The code viewer's rows: one per listing line and one empty row at the end, each with its
 // texts and its breakpoint flag. Model row i is the viewer's row i + 1 (row 0 is the header).
+//
+// A row keeps the listing's texts as they came (cp932 bytes) and turns a cell into display text
+// only when it is asked for, which is for the few rows on screen: a listing of 100,000 lines
+// is filled in a fraction of the time and memory that converting every cell would take.
 class TCodeViewModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -42,7 +45,8 @@ class TCodeViewModel : public QAbstractTableModel {
 
  private:
   struct TRow {
-    std::array<QString, kColumns> cells;
+    TListingRow listing;
+    bool listed = false;  // false for the empty last row
     bool breakpoint = false;
   };
   std::vector<TRow> rows_;
