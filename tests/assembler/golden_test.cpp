@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +22,11 @@
 #include "cli/asm_error_text.h"
 #include "cli/cli_options.h"
 #include "cli/listing_text.h"
+#include "golden_options.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kOptionsPrefix = "; kobune-cli asm";
 
 struct TGoldenCase {
   std::string Name;  // the file name without ".cas"
@@ -69,17 +67,6 @@ std::string CaseName(const testing::TestParamInfo<TGoldenCase>& info) {
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   }
   return name;
-}
-
-// The command line of the case: "asm", the options of its first line, the file.
-TCliOptions OptionsOf(const std::string& name, const TSourceLines& lines) {
-  std::vector<std::string> args = {"asm"};
-  if (!lines.empty() && lines.front().starts_with(kOptionsPrefix)) {
-    std::istringstream words(lines.front().substr(kOptionsPrefix.size()));
-    for (std::string word; words >> word;) args.push_back(word);
-  }
-  args.push_back(name + ".cas");
-  return ParseCommandLine(args);
 }
 
 // What the listing build shows in the code viewer: its rows.
@@ -129,7 +116,7 @@ TEST_P(GoldenFiles, AsmPrintsTheExpectedText) {
 
   const TSourceLines lines = SplitSourceText(*source);
   TCliOptions options;
-  ASSERT_NO_THROW(options = OptionsOf(name, lines)) << name << ": options of the first line";
+  ASSERT_NO_THROW(options = GoldenOptions(name + ".cas", lines)) << name << ": options of the first line";
   ASSERT_FALSE(options.Json) << name << ": golden cases compare the text, not the JSON";
   const std::string actual = AsmOutput(name, lines, options);
   const std::string& expected = listing ? *listing : *error;

@@ -8,17 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "app/source_file.h"
 #include "assembler/casl_assembler.h"
 #include "assembler/error_messages.h"
 #include "assembler/operation_table.h"
 #include "assembler/source_text.h"
-#include "cli/cli_options.h"
+#include "golden_options.h"
 
 namespace {
 
@@ -36,25 +33,13 @@ TSourceLines SeedLines(const fs::path& file) {
   return lines;
 }
 
-// The options of a golden case's first line ("; kobune-cli asm --extended"); none for others.
-TCliOptions OptionsOf(const TSourceLines& lines) {
-  constexpr std::string_view kPrefix = "; kobune-cli asm";
-  std::vector<std::string> args = {"asm"};
-  if (!lines.empty() && lines.front().starts_with(kPrefix)) {
-    std::istringstream words(lines.front().substr(kPrefix.size()));
-    for (std::string word; words >> word;) args.push_back(word);
-  }
-  args.push_back("seed.cas");
-  return ParseCommandLine(args);
-}
-
 TSeedResults AssembleSeeds() {
   TSeedResults results;
   for (const char* folder : {GOLDEN_DIR, EXAMPLES_DIR}) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       if (entry.path().extension() != ".cas") continue;
       const TSourceLines lines = SeedLines(entry.path());
-      const TCliOptions options = OptionsOf(lines);
+      const TCliOptions options = GoldenOptions("seed.cas", lines);
       TCaslAssembler assembler;
       TWord address = options.Start;
       results.ErrorCodes.insert(assembler.AssembleSource(lines, options.Extended, address).Code);
