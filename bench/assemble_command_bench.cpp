@@ -24,6 +24,7 @@
 #include "ui/formmain.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ struct TIde {
   TQuietPrompts prompts;
   TQtWindowFactory windows;
   std::unique_ptr<TAppManager> manager;
+  std::unique_ptr<TUiContext> context;
   std::unique_ptr<TForm_Main> main;
 
   explicit TIde(TKind kind) {
@@ -101,9 +103,12 @@ struct TIde {
     manager->SetPrompts(&prompts);
     manager->SetWindowFactory(&windows);
     manager->SetExtendedMode(kind == TKind::kNamedSections);
-    windows.MakeCodeEditor = [this] { return new TForm_CodeEdit(*manager, prompts); };
-    RegisterRunWindows(windows, *manager, prompts);
-    main = std::make_unique<TForm_Main>(*manager, windows, prompts);
+    context = std::make_unique<TUiContext>(windows, *manager);
+    windows.MakeCodeEditor = [this] {
+      return new TForm_CodeEdit(*context, manager->Links(), manager->Settings(), *manager, prompts);
+    };
+    RegisterRunWindows(*context, *manager, prompts);
+    main = std::make_unique<TForm_Main>(*context, *manager, prompts);
     const QString path = dir.filePath("BIG.CAS");
     QFile file(path);
     file.open(QIODevice::WriteOnly);
