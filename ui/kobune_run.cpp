@@ -73,6 +73,7 @@ int RunKobune(const TStartOptions& options) {
   TQtWindowFactory windows;
   TUiContext context(windows, manager);
   TQtPrompts prompts(context);
+  prompts.SetWindowLinks(&manager.Links());
   manager.SetPrompts(&prompts);
   manager.SetEventPump(&pump);
   manager.SetWindowFactory(&windows);

@@ -48,6 +48,11 @@ TSizeLimits MemoryViewerLimits(const TWindowMetrics& m, const QSize& screen, int
           maxSize};
 }
 
+QPoint ScreenCornerPlace(const QRect& screen, const QSize& frame, int right, int bottom) {
+  return QPoint(screen.x() + screen.width() - frame.width() - right,
+                screen.y() + screen.height() - frame.height() - bottom);
+}
+
 int FlooredTop(int requestedTop, bool mainMaximized, int mainBottom) {
   return mainMaximized ? std::max(requestedTop, mainBottom) : requestedTop;
 }

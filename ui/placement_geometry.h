@@ -33,6 +33,11 @@ struct TPlacement {
 // lies entirely beyond the left or top edge is brought back to it.
 QPoint CorrectedToScreen(const QRect& window, const QRect& screen);
 
+// Where a frame of the given size goes near the screen's bottom-right corner: its right edge
+// `right` pixels in from the screen's right edge, its bottom edge `bottom` pixels up from the
+// screen's bottom edge.
+QPoint ScreenCornerPlace(const QRect& screen, const QSize& frame, int right, int bottom);
+
 // The system sizes that the size limits are built from.
 struct TWindowMetrics {
   int frameWidth = 4, frameHeight = 4;

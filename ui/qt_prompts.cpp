@@ -12,6 +12,7 @@
 #include "ui/cometin.h"
 #include "ui/fixed_window.h"
 #include "ui/formmain.h"
+#include "ui/formport.h"
 #include "ui/help_viewer.h"
 #include "ui/ui_context.h"
 
@@ -105,11 +106,11 @@ std::string TQtPrompts::ReadInputLine() {
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {
-  return portPanel_ ? portPanel_(portNumber, bits, true) : bits;
+  return TForm_IOPort::Input(context_, Parent(), links_, portNumber, bits);
 }
 
 void TQtPrompts::PortOutput(int portNumber, const TPortBits& bits) {
-  if (portPanel_) portPanel_(portNumber, bits, false);
+  TForm_IOPort::Output(context_, Parent(), links_, portNumber, bits);
 }
 
 QStringList FileDialogNameFilters(const std::string& filter) {

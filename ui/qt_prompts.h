@@ -1,24 +1,24 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 #include "app/prompts.h"
 
 class TUiContext;
+class TWindowLinks;
 
 // The prompts as real modal dialogs: message boxes titled with the application title, the COMET
-// input dialog, and the I/O port panel once its window unit provides it. The dialogs belong to
-// the open modal dialog, else to the context's main window (none while it does not exist), and
-// their help opens in the context's help viewer.
+// input dialog and the I/O port panel. The dialogs belong to the open modal dialog, else to the
+// context's main window (none while it does not exist), and their help opens in the context's
+// help viewer.
 class TQtPrompts : public TPrompts {
  public:
   // The context must outlive the prompts.
   explicit TQtPrompts(const TUiContext& context) : context_(context) {}
 
-  // The I/O port panel: shows the bits and, for INPUT, returns what the user set.
-  using TPortPanel = std::function<TPortBits(int portNumber, const TPortBits& bits, bool input)>;
-  void SetPortPanel(TPortPanel panel) { portPanel_ = std::move(panel); }
+  // The manager's links, into which the port panel links itself while it is open; none by
+  // default. They must outlive the prompts, or be taken back first.
+  void SetWindowLinks(TWindowLinks* links) { links_ = links; }
 
   void Information(const std::string& text) override;
   bool WarningYesNo(const std::string& text) override;
@@ -38,7 +38,7 @@ class TQtPrompts : public TPrompts {
   QWidget* Parent() const;
 
   const TUiContext& context_;
-  TPortPanel portPanel_;
+  TWindowLinks* links_ = nullptr;
 };
 
 // A message text for a dialog: the carriage returns that separate its lines become line breaks.

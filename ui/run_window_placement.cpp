@@ -21,18 +21,24 @@ bool IsExposed(const QWidget* widget) {
   return widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
-// Places a window and places it again as the two frames become known. By the time a window is
-// exposed its window manager has framed it, so the work ends once both windows are exposed.
+// Places a window and places it again as the frames become known: its own and, when the place
+// depends on it, the main window's. By the time a window is exposed its window manager has
+// framed it, so the work ends once every window it watches is exposed.
 class TFramePlacement : public QObject {
  public:
+  // Without a main window the place depends on the window's own frame only.
   TFramePlacement(QWidget* window, QWidget* mainWindow, TFramePlace place)
-      : QObject(window), window_(window), main_(mainWindow), place_(std::move(place)) {
+      : QObject(window),
+        window_(window),
+        main_(mainWindow),
+        withMain_(mainWindow != nullptr),
+        place_(std::move(place)) {
     Place();
-    if (IsExposed(window_) && IsExposed(main_)) {
+    if (AllExposed()) {
       deleteLater();
       return;
     }
-    for (QWidget* widget : {window_, main_.data()}) {
+    for (QWidget* widget : Watched()) {
       widget->installEventFilter(this);
       WatchHandle(widget);
     }
@@ -40,8 +46,8 @@ class TFramePlacement : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!main_) return false;
-    const bool widget = watched == window_ || watched == main_;
+    if (withMain_ && !main_) return false;
+    const bool widget = watched == window_ || (withMain_ && watched == main_);
     switch (event->type()) {
       case QEvent::Show:
         if (widget) WatchHandle(static_cast<QWidget*>(watched));
@@ -52,7 +58,7 @@ class TFramePlacement : public QObject {
         break;
       case QEvent::Expose:
         Follow();
-        if (IsExposed(window_) && IsExposed(main_)) Finish();
+        if (AllExposed()) Finish();
         break;
       default: break;
     }
@@ -60,13 +66,19 @@ class TFramePlacement : public QObject {
   }
 
  private:
+  QList<QWidget*> Watched() const {
+    QList<QWidget*> widgets{window_};
+    if (main_) widgets << main_.data();
+    return widgets;
+  }
+  bool AllExposed() const { return IsExposed(window_) && (!withMain_ || IsExposed(main_)); }
   // A window's handle exists from its first show on; its expose event tells that its frame is
   // there.
   void WatchHandle(QWidget* widget) {
     if (QWindow* handle = widget->windowHandle()) handle->installEventFilter(this);
   }
   void Place() {
-    placed_ = place_(main_->frameGeometry(), window_->frameGeometry().size());
+    placed_ = place_(main_ ? main_->frameGeometry() : QRect(), window_->frameGeometry().size());
     if (window_->pos() != placed_) window_->move(placed_);
   }
   // Only a window that still stands where it was placed moves with the frames.
@@ -74,7 +86,7 @@ class TFramePlacement : public QObject {
     if (window_->windowState() == Qt::WindowNoState && window_->pos() == placed_) Place();
   }
   void Finish() {
-    for (QWidget* widget : {window_, main_.data()}) {
+    for (QWidget* widget : Watched()) {
       widget->removeEventFilter(this);
       if (QWindow* handle = widget->windowHandle()) handle->removeEventFilter(this);
     }
@@ -83,6 +95,7 @@ class TFramePlacement : public QObject {
 
   QWidget* window_;
   QPointer<QWidget> main_;
+  bool withMain_;
   TFramePlace place_;
   QPoint placed_;
 };
@@ -114,5 +127,16 @@ void PlaceBelowMainWindow(QWidget* window, const TUiContext& context, TSettings*
 void PlaceBelowMainWindowRight(QWidget* window, const TUiContext& context) {
   PlaceFromMainWindowFrame(window, context, [](const QRect& main, const QSize& frame) {
     return QPoint(main.x() + main.width() - frame.width(), main.y() + main.height());
+  });
+}
+
+void PlaceNearScreenCorner(QWidget* window, int rightSteps, int bottomSteps) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const TWindowMetrics m = SystemWindowMetrics(window);
+  const int step = m.frameHeight + m.captionHeight;
+  new TFramePlacement(window, nullptr, [=](const QRect&, const QSize& frame) {
+    return ScreenCornerPlace(area, frame, rightSteps * step, bottomSteps * step);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_manager.h"
 #include "ui/cometout.h"
+#include "ui/form_int.h"
 #include "ui/formview.h"
 #include "ui/qt_window_factory.h"
 #include "ui/register.h"
@@ -24,5 +25,9 @@ void RegisterRunWindows(const TUiContext& context, TAppManager& manager, TPrompt
     if (manager.ShuttingDown()) return nullptr;
     return new TForm_VMRegister(context, manager.Links(), manager.Settings(), manager.Machine(),
                                 prompts);
+  };
+  factory.MakeInterruptPanel = [&context, &manager]() -> TForm_Int* {
+    if (manager.ShuttingDown()) return nullptr;
+    return new TForm_Int(context, manager.Links(), manager.Machine(), manager.ExtendedMode());
   };
 }

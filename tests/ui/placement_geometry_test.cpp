@@ -7,6 +7,8 @@ class PlacementGeometryTest : public QObject {
  private slots:
   void correctsToTheScreen_data();
   void correctsToTheScreen();
+  void screenCornerPlace_data();
+  void screenCornerPlace();
   void mainWindowHeightIsFixed();
   void memoryViewerIsNoWiderThanTheScreen();
   void floorAppliesOnlyWhileMainIsMaximized();
@@ -38,6 +40,30 @@ void PlacementGeometryTest::correctsToTheScreen() {
   QFETCH(QRect, screen);
   QFETCH(QPoint, expected);
   QCOMPARE(CorrectedToScreen(window, screen), expected);
+}
+
+// The interrupt panel's and the port panel's first places, from the screen's bottom-right
+// corner, also on a screen whose area does not start at the origin.
+void PlacementGeometryTest::screenCornerPlace_data() {
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<int>("steps");  // steps in from the right; one more up from the bottom
+  QTest::addColumn<QPoint>("expected");
+  const int step = 4 + 20;
+  QTest::newRow("interrupt panel")
+      << QRect(0, 0, 1024, 768) << 1 << QPoint(1024 - 300 - step, 768 - 120 - 2 * step);
+  QTest::newRow("port panel") << QRect(0, 0, 1024, 768) << 2
+                              << QPoint(1024 - 300 - 2 * step, 768 - 120 - 3 * step);
+  QTest::newRow("area below a top panel, second screen")
+      << QRect(1024, 30, 1280, 994) << 1
+      << QPoint(1024 + 1280 - 300 - step, 30 + 994 - 120 - 2 * step);
+}
+
+void PlacementGeometryTest::screenCornerPlace() {
+  QFETCH(QRect, screen);
+  QFETCH(int, steps);
+  QFETCH(QPoint, expected);
+  const int step = 4 + 20;
+  QCOMPARE(ScreenCornerPlace(screen, QSize(300, 120), steps * step, (steps + 1) * step), expected);
 }
 
 void PlacementGeometryTest::mainWindowHeightIsFixed() {
