@@ -48,6 +48,11 @@ void WithCodeViewer(QObject* context, TForm_Main& main, TEndWay way) {
   AskForTheEnd(main, way);
 }
 
+void WithInterruptPanel(QObject*, TForm_Main& main, TEndWay way) {
+  main.Execute(C::ViewInterrupt);
+  AskForTheEnd(main, way);
+}
+
 void WhilePaused(QObject* context, TForm_Main& main, TEndWay way) {
   Assemble(context, main);
   main.Execute(C::ViewOutput);
@@ -138,6 +143,7 @@ const TEndCase kCases[] = {
      WhilePaused,
      false,
      {"TForm_CodeView", "TForm_VMOut", "TForm_VMRegister"}},
+    {"interrupt panel", kCount, WithInterruptPanel, false, {}},
     {"running for ever", kForever, DuringRun, false, {"TForm_CodeView"}},
     {"fast run for ever", kForever, DuringFastRun, false, {"TForm_CodeView"}},
     {"waiting in the input dialog", kRead, InInputDialog, true, {"TForm_CodeView"}},
