@@ -31,17 +31,18 @@ void TLamp::nextCheckState() {
 
 void TLamp::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::WindowText), 1));
-  painter.setBrush(IsOn() ? QColor(Qt::red) : palette().color(QPalette::Active, QPalette::Button));
-  // A one-pixel outline around a circle that covers 17 pixels from edge to edge.
-  painter.drawEllipse(QRectF(kMargin + 0.5, kMargin + 0.5, kDiameter - 1, kDiameter - 1));
+  // The focus frame goes under the circle, so that it never tints the lamp's colour.
   if (hasFocus()) {
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.rect = rect();
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::WindowText), 1));
+  painter.setBrush(IsOn() ? QColor(Qt::red) : palette().color(QPalette::Active, QPalette::Button));
+  // A one-pixel outline around a circle that covers 17 pixels from edge to edge.
+  painter.drawEllipse(QRectF(kMargin + 0.5, kMargin + 0.5, kDiameter - 1, kDiameter - 1));
 }
 
 QStringList LampLabels(int count) {

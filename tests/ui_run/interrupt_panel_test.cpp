@@ -305,24 +305,32 @@ class TInterruptPanelTest : public QObject {
     QCOMPARE(frame.y() + frame.height(), screen.y() + screen.height() - 2 * step);
   }
 
-  // A lamp is a circle 17 pixels across, red while on and in the button face colour while off.
+  // A lamp is a circle 17 pixels across, red while on and in the button face colour while off,
+  // also while it has the focus.
   void LampsAreRoundAndColoured() {
+    f_->manager->SetExtendedMode(true);
     TForm_Int* panel = Open();
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel));
     TLamp* lamp = panel->RequestLamp(0);
     const QColor face = lamp->palette().color(QPalette::Active, QPalette::Button);
-    for (bool on : {false, true}) {
+    for (int look = 0; look < 4; ++look) {
+      const bool on = look % 2 != 0;
+      // Tab gives the focus as a user's key does, which shows its frame.
+      panel->MaskLamp(7)->setFocus();
+      if (look >= 2) QTest::keyClick(panel->MaskLamp(7), Qt::Key_Tab);
+      QCOMPARE(lamp->hasFocus(), look >= 2);
       lamp->SetOn(on);
       const QImage image = lamp->grab().toImage();
       const QPoint centre(image.width() / 2, image.height() / 2);
       QCOMPARE(image.pixelColor(centre), on ? QColor(Qt::red) : face);
-      const QColor outside = image.pixelColor(0, 0);
-      QVERIFY(outside != QColor(Qt::red));
-      // From outline to outline on the middle row and on the middle column.
+      // From outline to outline (the dark pixels) on the middle row and the middle column.
+      const auto dark = [&image](int x, int y) { return image.pixelColor(x, y).value() < 128; };
       QList<int> across, down;
       for (int x = 0; x < image.width(); ++x)
-        if (image.pixelColor(x, centre.y()) != outside) across << x;
+        if (dark(x, centre.y())) across << x;
       for (int y = 0; y < image.height(); ++y)
-        if (image.pixelColor(centre.x(), y) != outside) down << y;
+        if (dark(centre.x(), y)) down << y;
       QVERIFY(!across.isEmpty() && !down.isEmpty());
       QCOMPARE(across.last() - across.first() + 1, TLamp::kDiameter);
       QCOMPARE(down.last() - down.first() + 1, TLamp::kDiameter);
