@@ -35,6 +35,15 @@ int OutputLines() {
   return output ? output->LineCount() : 0;
 }
 
+// A settings file in extended mode and a copy of the example; the copy's path, empty when the
+// example cannot be read.
+QString ExtendedExample(const TProgramSession& session, const QString& name) {
+  session.Write("kobune.ini", "[Option]\r\nExtendedMode=1\r\n");
+  QFile example(QStringLiteral(TSUMIKI_EXAMPLES "/") + name);
+  if (!example.open(QIODevice::ReadOnly)) return QString();
+  return session.Write(name, example.readAll());
+}
+
 // Answers the next message box with its default button, after noting its text.
 void AnswerMessage(QObject* context, QStringList& messages) {
   When(
@@ -54,10 +63,8 @@ class TExtendedSessionTest : public QObject {
   void TickHandlerRunsForEveryClick() {
     TProgramSession session;
     QVERIFY(session.IsValid());
-    session.Write("kobune.ini", "[Option]\r\nExtendedMode=1\r\n");
-    QFile example(QStringLiteral(TSUMIKI_EXAMPLES "/tick.cas"));
-    QVERIFY(example.open(QIODevice::ReadOnly));
-    const QString source = session.Write("TICK.CAS", example.readAll());
+    const QString source = ExtendedExample(session, "tick.cas");
+    QVERIFY(!source.isEmpty());
 
     QStringList messages;
     QStringList pausedMode;
@@ -117,10 +124,8 @@ class TExtendedSessionTest : public QObject {
   void EndsWhileThePortPanelWaits() {
     TProgramSession session;
     QVERIFY(session.IsValid());
-    session.Write("kobune.ini", "[Option]\r\nExtendedMode=1\r\n");
-    QFile example(QStringLiteral(TSUMIKI_EXAMPLES "/port.cas"));
-    QVERIFY(example.open(QIODevice::ReadOnly));
-    const QString source = session.Write("PORT.CAS", example.readAll());
+    const QString source = ExtendedExample(session, "port.cas");
+    QVERIFY(!source.isEmpty());
 
     QStringList messages;
     QString address;
