@@ -38,6 +38,7 @@ void TLamp::paintEvent(QPaintEvent*) {
     option.rect = rect();
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
   }
+  // A disabled lamp still shows its state in the same colours.
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(palette().color(QPalette::Active, QPalette::WindowText), 1));
   painter.setBrush(IsOn() ? QColor(Qt::red) : palette().color(QPalette::Active, QPalette::Button));

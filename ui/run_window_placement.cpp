@@ -47,7 +47,7 @@ class TFramePlacement : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (withMain_ && !main_) return false;
-    const bool widget = watched == window_ || (withMain_ && watched == main_);
+    const bool widget = watched == window_ || watched == main_;
     switch (event->type()) {
       case QEvent::Show:
         if (widget) WatchHandle(static_cast<QWidget*>(watched));
