@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build with CPack into a temporary folder and inspects it:
+# its control data (name, dependencies computed from the shared libraries plus the ones loaded by
+# name, maintainer scripts) and its files.
+#   debian_package_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$work/cpack.log")"
+deb=$(ls "$work"/tsumiki_*.deb)
+[ "$(dpkg-deb -f "$deb" Package)" = tsumiki ] || fail "package name"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libstdc++6 fonts-noto-cjk \
+               qt6-translations-l10n; do
+  [[ ",$depends," == *[\ ,]"$package"[\ ,\(]* ]] || fail "Depends lacks $package: $depends"
+done
+dpkg-deb -I "$deb" postinst | grep -q 'command -v update-mime-database' ||
+  fail "postinst does not guard update-mime-database"
+dpkg-deb -I "$deb" postrm | grep -q 'command -v update-desktop-database' ||
+  fail "postrm does not guard update-desktop-database"
+files=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for file in ./usr/bin/kobune ./usr/bin/kobune-cli ./usr/share/man/man1/kobune-cli.1 \
+            ./usr/share/doc/tsumiki/examples/hello.cas; do
+  grep -qx -- "$file" <<<"$files" || fail "the package lacks $file"
+done
+echo "debian package: $(basename "$deb") with Depends: $depends"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR under the prefix /usr and uses what was installed:
+# kobune-cli runs the installed examples, and the installed kobune starts on a virtual X screen,
+# shows its main window and opens its help (the pages live in its resources, so it must find
+# them without the source or build tree).
+#   installed_tree_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+kobune_pid=
+cleanup() {
+  [ -n "$kobune_pid" ] && kill "$kobune_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$work/root/usr"
+for file in bin/kobune bin/kobune-cli share/man/man1/kobune-cli.1 share/doc/tsumiki/README.md \
+            share/doc/tsumiki/examples/README.md share/doc/tsumiki/examples/hello.cas; do
+  [ -f "$usr/$file" ] || fail "not installed: $file"
+done
+[ -x "$usr/bin/kobune-cli" ] || fail "kobune-cli is not executable"
+
+# The installed kobune-cli on the installed examples, from a folder that holds nothing of ours.
+cd "$work"
+examples="$usr/share/doc/tsumiki/examples"
+[ "$("$usr/bin/kobune-cli" run "$examples/hello.cas")" = "Hello world" ] ||
+  fail "hello.cas did not print Hello world"
+[ "$(echo Taro | "$usr/bin/kobune-cli" run "$examples/greet.cas")" = $'Taro\nHello Taro' ] ||
+  fail "greet.cas did not greet"
+[ "$("$usr/bin/kobune-cli" run "$examples/count.cas" | tail -n 1)" = 10 ] ||
+  fail "count.cas did not count to 10"
+[ "$("$usr/bin/kobune-cli" run --extended --request 3@10 --request 3@40 --request 3@70 \
+     "$examples/tick.cas" | tail -n 1)" = "tick 3" ] || fail "tick.cas did not take its interrupts"
+if command -v man >/dev/null; then
+  man -l "$usr/share/man/man1/kobune-cli.1" >/dev/null 2>&1 || fail "the man page does not format"
+fi
+
+# The installed kobune on a virtual screen: its main window, then F1 opens the help viewer on the
+# main window's page, whose title names that page.
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || fail "Xvfb and xdotool are needed"
+display=
+for n in $(seq 90 140); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'cleanup; kill "$xvfb_pid" 2>/dev/null || true' EXIT
+export DISPLAY=$display LC_ALL=C.UTF-8
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+mkdir -m 700 "$work/run"
+XDG_RUNTIME_DIR="$work/run" KOBUNE_INI="$work/kobune.ini" QT_QPA_PLATFORM=xcb \
+  "$usr/bin/kobune" >"$work/kobune.log" 2>&1 &
+kobune_pid=$!
+main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tsumiki for Windows$' | head -n 1) ||
+  fail "the installed kobune showed no main window: $(cat "$work/kobune.log")"
+xdotool windowfocus --sync "$main"
+xdotool key F1
+timeout 30 xdotool search --sync --onlyvisible --name '^Tsumiki ヘルプ - メインウィンドウ$' >/dev/null ||
+  fail "F1 in the installed kobune did not show the main window's help page"
+echo "installed tree: programs, examples, man page and help work"
