@@ -6,6 +6,9 @@
 // constants in 255-byte lines (the longest listing rows) and long comments (text conversion). The first figure
 // that matters is the worst of them; the event pass after the box (the viewer's first paint)
 // is measured apart. The ratio at the end is the worst kind over plain instructions.
+//
+// Opening the same sources in the code editor is measured too, with the editor's syntax
+// colours on and off: the colours must not make a large file slow to open.
 
 #include <QApplication>
 #include <QFile>
@@ -20,6 +23,7 @@
 #include "app/app_manager.h"
 #include "app/prompts.h"
 #include "bench/timing_report.h"
+#include "ui/casl_highlighter.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/qt_window_factory.h"
@@ -98,8 +102,9 @@ struct TIde {
   std::unique_ptr<TUiContext> context;
   std::unique_ptr<TForm_Main> main;
 
-  explicit TIde(TKind kind) {
+  explicit TIde(TKind kind, bool coloring = true) {
     manager = std::make_unique<TAppManager>(dir.filePath("kobune.ini").toStdString());
+    WriteSyntaxColoringSetting(manager->Settings(), coloring);
     manager->SetPrompts(&prompts);
     manager->SetWindowFactory(&windows);
     manager->SetExtendedMode(kind == TKind::kNamedSections);
@@ -109,14 +114,14 @@ struct TIde {
     };
     RegisterRunWindows(*context, *manager, prompts);
     main = std::make_unique<TForm_Main>(*context, *manager, prompts);
-    const QString path = dir.filePath("BIG.CAS");
-    QFile file(path);
+    QFile file(Path());
     file.open(QIODevice::WriteOnly);
     file.write(Source(kind));
     file.close();
-    windows.CreateCodeEditor()->OpenFile(path.toStdString());
+    windows.CreateCodeEditor()->OpenFile(Path().toStdString());
     QApplication::processEvents();
   }
+  QString Path() const { return dir.filePath("BIG.CAS"); }
   ~TIde() {
     // The windows go before the manager they link into, the main window last. Deleting one
     // window may delete others, hence the guarded list.
@@ -159,6 +164,26 @@ BENCHMARK(BM_Assemble)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// File → Open of the source in the editor that already shows it, to the next event pass (the
+// editor's first paint of the new text).
+void BM_OpenFile(benchmark::State& state) {
+  const auto kind = static_cast<TKind>(state.range(0));
+  TIde ide(kind, state.range(1) != 0);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    static_cast<TCodeEditorView*>(ide.windows.CodeEditor())->OpenFile(ide.Path().toStdString());
+    QApplication::processEvents();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_OpenFile)
+    ->ArgNames({"kind", "coloring"})
+    ->ArgsProduct({{0, 4}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,5 +198,9 @@ int main(int argc, char** argv) {
       report.PrintRatio(text.c_str(), "BM_Assemble/kind:" + std::to_string(kind),
                         "BM_Assemble/kind:0");
     }
+    report.PrintRatio("open plain instructions, coloured / plain",
+                      "BM_OpenFile/kind:0/coloring:1", "BM_OpenFile/kind:0/coloring:0");
+    report.PrintRatio("open long comments, coloured / plain", "BM_OpenFile/kind:4/coloring:1",
+                      "BM_OpenFile/kind:4/coloring:0");
   });
 }

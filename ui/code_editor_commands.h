@@ -27,6 +27,8 @@ class TCodeEditorCommands {
   virtual void InsertFile() = 0;
   virtual void Find() = 0;
   virtual void Replace() = 0;
+  // Colours the text by its syntax, or shows it plain.
+  virtual void SetSyntaxColoring(bool on) = 0;
   // Asked when the main window is about to close: may ask to save; false keeps the program open.
   virtual bool CanClose() = 0;
 };

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/settings.h"
+#include "ui/casl_highlighter.h"
 #include "app/source_document.h"
 #include "app/window_links.h"
 #include "ui/context_help_word.h"
@@ -107,6 +108,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
       source_(source),
       prompts_(prompts),
       editor_(new TEditArea(*this)),
+      highlighter_(new TCaslHighlighter(editor_->document(), [] { return false; }, palette())),
       bottom_(new QFrame(this)),
       editMode_(Panel(QStringLiteral("Panel_EditMode"), bottom_)),
       readOnlyPanel_(Panel(QStringLiteral("Panel_ReadOnly"), bottom_)),
@@ -134,6 +136,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
   for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
     palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
   editor_->setPalette(palette);
+  highlighter_->SetEnabled(SyntaxColoringSetting(settings_));
 
   bottom_->setObjectName(QStringLiteral("Panel_Bottom"));
   auto* bar = new QHBoxLayout(bottom_);
@@ -254,8 +257,20 @@ void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void TForm_CodeEdit::SetExtendedModeQuery(std::function<bool()> extended) {
+  highlighter_->SetExtendedModeQuery(std::move(extended));
+}
+
+void TForm_CodeEdit::SetSyntaxColoring(bool on) {
+  highlighter_->SetEnabled(on);
+}
+
 void TForm_CodeEdit::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) links_.SetActiveWindow(this);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    links_.SetActiveWindow(this);
+    // The options dialog may have changed the mode while another window was active.
+    highlighter_->FollowMode();
+  }
   QWidget::changeEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include "ui/search_dialog.h"
 
 class QLabel;
+class TCaslHighlighter;
 class QMenu;
 class TForm_CodeEdit;
 class TEditorBytes;
@@ -69,6 +70,9 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   static constexpr const char* kReadOnlyText = "書込み禁止";
 
   QPlainTextEdit* Editor() const { return editor_; }
+  TCaslHighlighter* Highlighter() const { return highlighter_; }
+  // Where the colours learn whether the machine is extended (standard until this is set).
+  void SetExtendedModeQuery(std::function<bool()> extended);
   QLabel* EditModePanel() const { return editMode_; }
   QLabel* ReadOnlyPanel() const { return readOnlyPanel_; }
   QLabel* StatusPanel() const { return status_; }
@@ -113,6 +117,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   void InsertFile() override;
   void Find() override;
   void Replace() override;
+  void SetSyntaxColoring(bool on) override;
   bool CanClose() override;
 
  protected:
@@ -166,6 +171,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   TSourceDocument& source_;
   TPrompts& prompts_;
   TEditArea* editor_;
+  TCaslHighlighter* highlighter_;
   QWidget* bottom_;
   QLabel* editMode_;
   QLabel* readOnlyPanel_;

@@ -16,6 +16,7 @@
 #include "app/ini_integer.h"
 #include "ui/app_title.h"
 #include "ui/asm_error_topics.h"
+#include "ui/casl_highlighter.h"
 #include "ui/code_editor_window.h"
 #include "ui/cometout.h"
 #include "ui/form_opt.h"
@@ -86,6 +87,8 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
           [this] { menu_->Action(C::ViewInterrupt)->setEnabled(manager_.ExtendedMode()); });
   for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})
     menu_->Action(c)->setCheckable(true);
+  menu_->Action(C::ViewSyntaxColoring)->setCheckable(true);
+  menu_->Action(C::ViewSyntaxColoring)->setChecked(SyntaxColoringSetting(manager_.Settings()));
 
   // The hints of every window's buttons and menu items become the status text, and F1 opens
   // help in every window (see eventFilter).
@@ -135,6 +138,12 @@ int TForm_Main::GetSpeedBarSize() {
   const int size = ValidSpeedBarSize(stored, Screen());
   if (settings) settings->WriteInteger("SpeedButton", "Size", size);
   return size;
+}
+
+void TForm_Main::SetSyntaxColoring(bool on) {
+  WriteSyntaxColoringSetting(manager_.Settings(), on);
+  menu_->Action(C::ViewSyntaxColoring)->setChecked(on);
+  if (TCodeEditorCommands* editor = Editor()) editor->SetSyntaxColoring(on);
 }
 
 void TForm_Main::SetSpeedBarSize(int requested) {
@@ -203,6 +212,7 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewSpeedBarLarge: SetSpeedBarSize(32); break;
     case C::ViewSpeedBarMedium: SetSpeedBarSize(24); break;
     case C::ViewSpeedBarSmall: SetSpeedBarSize(16); break;
+    case C::ViewSyntaxColoring: SetSyntaxColoring(!SyntaxColoringSetting(manager_.Settings())); break;
     case C::ViewInterrupt:
       ShowOrCreate(windows.InterruptPanel(), false, [&windows] { windows.CreateInterruptPanel(); });
       break;

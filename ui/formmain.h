@@ -43,6 +43,8 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   // result is stored either way.
   int GetSpeedBarSize();
   void SetSpeedBarSize(int requested);
+  // The editor's colours on or off, kept in the settings file.
+  void SetSyntaxColoring(bool on);
   void LayoutSpeedBar(int s);
 
   // For the code editor: its Edit menu, its Undo command, and the Repeat item that repeats the

@@ -78,7 +78,10 @@ int RunKobune(const TStartOptions& options) {
   manager.SetEventPump(&pump);
   manager.SetWindowFactory(&windows);
   windows.MakeCodeEditor = [&] {
-    return new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
+    auto* editor =
+        new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
+    editor->SetExtendedModeQuery([&manager] { return manager.ExtendedMode(); });
+    return editor;
   };
   RegisterRunWindows(context, manager, prompts);
 

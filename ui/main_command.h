@@ -30,6 +30,7 @@ enum class TMainCommand {
   ViewSpeedBarMedium,
   ViewSpeedBarSmall,
   ViewInterrupt,
+  ViewSyntaxColoring,
   RunAssemble,
   RunFast,
   RunRun,

@@ -73,6 +73,9 @@ std::vector<TMenuEntry> BuildMainMenu() {
                     }),
                Separator(),
                Item("mi_View_eXtended_Int", "割り込み・マスクレジスタ(&I)", C::ViewInterrupt),
+               Separator(),
+               Item("mi_View_SyntaxColoring", "構文の色分け(&Y)", C::ViewSyntaxColoring, {},
+                    "ソースコードエディタの文字をラベル・命令・レジスタ・数値・注釈ごとに色分けします"),
            }),
       Menu("mi_Run", "実行(&R)",
            {

@@ -44,6 +44,9 @@ class TFakeCodeEditor : public TCodeEditorWindow {
   void InsertFile() override { commands << "insert file"; }
   void Find() override { commands << "find"; }
   void Replace() override { commands << "replace"; }
+  void SetSyntaxColoring(bool on) override {
+    commands << (on ? "syntax coloring on" : "syntax coloring off");
+  }
   bool CanClose() override {
     commands << "can close";
     return canClose;

@@ -99,7 +99,10 @@ void MainMenuTest::menuItems_data() {
                                        "-",
                                        "スピードバー(&S)>",
                                        "-",
-                                       "割り込み・マスクレジスタ(&I)"};
+                                       "割り込み・マスクレジスタ(&I)",
+                                       // Ours, after the designed items.
+                                       "-",
+                                       "構文の色分け(&Y)"};
   QTest::newRow("speed bar") << "mi_View_SpeedBar" << QStringList{"大(&1)", "中(&2)", "小(&3)"};
   QTest::newRow("run") << "mi_Run"
                        << QStringList{"アセンブル(&A)",
