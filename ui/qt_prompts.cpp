@@ -102,7 +102,7 @@ void TQtPrompts::Beep() {
 }
 
 std::string TQtPrompts::ReadInputLine() {
-  return TForm_VMIn::ReadLine(context_, Parent());
+  return TForm_VMIn::ReadLine(context_, Parent(), links_);
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {

@@ -88,10 +88,16 @@ class TConsoleTest : public QObject {
     QCOMPARE(f_->manager->Links().InputDialog(), nullptr);
   }
 
+  // The program's prompts show the input dialog linked into the manager while it is open.
   void TheProgramsPromptsUseTheInputDialog() {
     TQtPrompts prompts(*f_->context);
+    prompts.SetWindowLinks(&f_->manager->Links());
+    const TWindowView* linked = nullptr;
+    QTimer::singleShot(0, [this, &linked] { linked = f_->manager->Links().InputDialog(); });
     AnswerInput("ABC", false);
     QCOMPARE(prompts.ReadInputLine(), "ABC");
+    QVERIFY(linked != nullptr);
+    QCOMPARE(f_->manager->Links().InputDialog(), nullptr);
   }
 
   void InputDialogTexts() {
