@@ -389,7 +389,7 @@ void FormMainTest::helpOpensTheTopicOfTheFocus() {
   // An assembler error's Help button: codes 96 and 99 share a text but not a topic.
   QVERIFY(f_->window->Help()->ShowTopic(23108));
   QCOMPARE(f_->window->Help()->CurrentTitle(),
-           QStringLiteral("アセンブルエラー: このラベルは定義されています"));
+           QStringLiteral("エラー 99: このラベルは定義されています"));
   QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 99"));
   QVERIFY(f_->window->Help()->ShowTopic(23105));
   QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 96"));
@@ -402,7 +402,7 @@ void FormMainTest::helpKeyReachesModalDialogs_data() {
   QTest::newRow("open dialog") << "open" << QStringLiteral("ファイルを開く");
   QTest::newRow("options") << "options" << QStringLiteral("オプション設定");
   QTest::newRow("assembler error")
-      << "error" << QStringLiteral("アセンブルエラー: このラベルは定義されています");
+      << "error" << QStringLiteral("エラー 99: このラベルは定義されています");
 }
 
 // A modal dialog blocks the main window, and with it every shortcut the main window holds; F1
