@@ -196,7 +196,8 @@ void TForm_CodeEdit::NewFile() {
 // so that closing asks to save it and Save asks for a name.
 void TForm_CodeEdit::NewText(const QString& program) {
   if (!SaveQuery() || !LoadFile({})) return;
-  editor_->setPlainText(program);
+  editor_->setPlainText(program);  // sets the edit state; the document calls itself unmodified
+  editor_->document()->setModified(true);
   UpdateUndo();
 }
 

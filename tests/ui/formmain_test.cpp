@@ -45,6 +45,7 @@ class FormMainTest : public QObject {
   void closingAsksTheEditor();
   void aboutShowsTheTitleWindow();
   void helpOpensTheTopicOfTheFocus();
+  void helpExampleBecomesANewTextInTheEditor();
   void helpKeyReachesModalDialogs_data();
   void helpKeyReachesModalDialogs();
   void placementComesBack();
@@ -394,6 +395,23 @@ void FormMainTest::helpOpensTheTopicOfTheFocus() {
   QVERIFY(f_->window->Help()->ShowTopic(23105));
   QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 96"));
   QVERIFY(!f_->window->Help()->ShowTopic(23999));
+}
+
+// The viewer's example links reach the code editor, which the main window makes when there is
+// none.
+void FormMainTest::helpExampleBecomesANewTextInTheEditor() {
+  f_->Start(1024);
+  delete &f_->StartFakeEditor();
+  QVERIFY(!f_->fakeEditor);
+  auto* browser = f_->window->Help()->findChild<QTextBrowser*>("HelpBrowser");
+  browser->setSource(QUrl(QStringLiteral("qrc:/help/course-first.html")));
+  emit browser->anchorClicked(QUrl(QStringLiteral("example:hello")));
+  QVERIFY(f_->fakeEditor);
+  QCOMPARE(f_->fakeEditor->commands.size(), 1);
+  QVERIFY(f_->fakeEditor->commands[0].startsWith(QStringLiteral("new text HELLO    START")));
+  QVERIFY(f_->fakeEditor->isVisible());
+  emit browser->anchorClicked(QUrl(QStringLiteral("example:nosuch")));
+  QCOMPARE(f_->fakeEditor->commands.size(), 1);
 }
 
 void FormMainTest::helpKeyReachesModalDialogs_data() {
