@@ -32,8 +32,9 @@ struct TIndexEntry {
   QString resource;
 };
 
-// The keyword index: every page under its title and under each of its keywords. A keyword that
-// several pages carry is shown with the page's title, so that the entries can be told apart.
+// The keyword index: every page under its title and under each of its keywords, except a keyword
+// that the title begins with (the title's entry stands for it). A keyword that several pages
+// carry is shown with the page's title, so that the entries can be told apart.
 const QList<TIndexEntry>& IndexEntries() {
   static const QList<TIndexEntry> entries = [] {
     QHash<QString, int> pagesOf;
@@ -43,7 +44,7 @@ const QList<TIndexEntry>& IndexEntries() {
     for (const THelpPage& page : HelpPages()) {
       list.push_back({page.title, page.resource});
       for (const QString& keyword : page.keywords) {
-        if (keyword == page.title) continue;
+        if (page.title.startsWith(keyword)) continue;
         list.push_back({pagesOf.value(keyword) > 1
                             ? keyword + QStringLiteral("（") + page.title + QStringLiteral("）")
                             : keyword,
