@@ -232,6 +232,13 @@ void HelpViewerTest::searchFindsTheTextOfEveryPage() {
   // Every word must be there; a word no page holds leaves no result.
   QTest::keyClicks(field, " ZZQQ");
   QCOMPARE(results->count(), 0);
+  // Only what a page shows counts, not its markup or its style sheet.
+  field->clear();
+  QTest::keyClicks(field, "background");
+  QCOMPARE(results->count(), 0);
+  field->clear();
+  QTest::keyClicks(field, "href");
+  QCOMPARE(results->count(), 0);
   field->clear();
   QTest::keyClicks(field, "xr");
   QVERIFY(results->count() > 20);
