@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHash>
@@ -245,21 +246,29 @@ void THelpViewer::FillIndex(const QString& filter) {
   index_->sortItems();
 }
 
-// The pages whose text holds every word typed, in any case.
+// The pages whose text holds every word typed, in any case; those whose title holds the first
+// word come first.
 void THelpViewer::FillResults(const QString& words) {
   results_->clear();
   const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (wanted.isEmpty()) return;
+  QList<const THelpPage*> found;
   for (const THelpPage& page : HelpPages()) {
     const QString text = page.title + QLatin1Char('\n') + page.text;
     const bool all = std::all_of(wanted.begin(), wanted.end(), [&text](const QString& word) {
       return text.contains(word, Qt::CaseInsensitive);
     });
-    if (!all) continue;
-    auto* item = new QListWidgetItem(page.title, results_);
-    item->setData(Qt::UserRole, page.resource);
+    if (all) found.push_back(&page);
   }
-  results_->sortItems();
+  const auto rank = [&wanted](const THelpPage* page) {
+    return std::make_pair(!page->title.contains(wanted.first(), Qt::CaseInsensitive), page->title);
+  };
+  std::sort(found.begin(), found.end(),
+            [&rank](const THelpPage* a, const THelpPage* b) { return rank(a) < rank(b); });
+  for (const THelpPage* page : found) {
+    auto* item = new QListWidgetItem(page->title, results_);
+    item->setData(Qt::UserRole, page->resource);
+  }
 }
 
 // Opens a page of the results with the first place of the first word selected.

@@ -232,6 +232,11 @@ void HelpViewerTest::searchFindsTheTextOfEveryPage() {
   // Every word must be there; a word no page holds leaves no result.
   QTest::keyClicks(field, " ZZQQ");
   QCOMPARE(results->count(), 0);
+  // A page named by the first word leads the list.
+  field->clear();
+  QTest::keyClicks(field, "jmi fr");
+  QVERIFY(results->count() > 5);
+  QCOMPARE(results->item(0)->text().left(4), QStringLiteral("JMI "));
   // Only what a page shows counts, not its markup or its style sheet.
   field->clear();
   QTest::keyClicks(field, "background");
