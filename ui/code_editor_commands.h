@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 // The commands of the code editor that the main window's File and Edit menus forward to. The
@@ -14,6 +15,9 @@ class TCodeEditorCommands {
   // replace the file with the empty text.
   virtual void ShowSourceFile(const std::string& fileName) = 0;
   virtual void NewFile() = 0;
+  // A new, unnamed text that holds the given program (a help page's example), as if it had been
+  // typed: Save asks for a name. The current text may be saved first, as for NewFile.
+  virtual void NewText(const QString& program) = 0;
   virtual void OpenFile() = 0;
   virtual void CloseFile() = 0;
   virtual void SaveFile() = 0;

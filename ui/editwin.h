@@ -104,6 +104,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   // TCodeEditorCommands
   void ShowSourceFile(const std::string& fileName) override;
   void NewFile() override;
+  void NewText(const QString& program) override;
   void OpenFile() override;
   void CloseFile() override;
   void SaveFile() override;

@@ -192,6 +192,15 @@ void TForm_CodeEdit::NewFile() {
   LoadFile({});
 }
 
+// An empty, unnamed text first, then the program put in as an edit: the text counts as modified,
+// so that closing asks to save it and Save asks for a name.
+void TForm_CodeEdit::NewText(const QString& program) {
+  if (!SaveQuery() || !LoadFile({})) return;
+  editor_->setPlainText(program);  // sets the edit state; the document calls itself unmodified
+  editor_->document()->setModified(true);
+  UpdateUndo();
+}
+
 void TForm_CodeEdit::OpenFile() {
   if (!SaveQuery()) return;
   const std::optional<TFileChoice> choice = prompts_.OpenFileDialog(OpenDialogRequest());

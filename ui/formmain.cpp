@@ -15,7 +15,6 @@
 #include "app/app_manager.h"
 #include "app/ini_integer.h"
 #include "ui/app_title.h"
-#include "ui/asm_error_topics.h"
 #include "ui/casl_highlighter.h"
 #include "ui/code_editor_window.h"
 #include "ui/cometout.h"
@@ -74,7 +73,7 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   setWindowIcon(QIcon(QStringLiteral(":/kobune.svg")));
   setCentralWidget(speedBar_);
   SetHelpContext(this, kHelpContext);
-  help_->SetTopicSource(AsmErrorTopic);
+  help_->SetExampleOpener([this](const QString& program) { OpenExample(program); });
   timer_->setObjectName(QStringLiteral("Timer1"));
   connect(timer_, &QTimer::timeout, this, [this] { manager_.ShowElapsedTime(); });
 
@@ -246,6 +245,17 @@ void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
 void TForm_Main::NewOrOpen(void (TCodeEditorCommands::*command)()) {
   if (!Editor()) context_.Windows().CreateCodeEditor();
   EditorCommand(command);
+}
+
+// A help page's example becomes a new, unnamed text in the code editor, which comes to the front.
+void TForm_Main::OpenExample(const QString& program) {
+  if (!Editor()) context_.Windows().CreateCodeEditor();
+  TCodeEditorWindow* editor = context_.Windows().CodeEditor();
+  if (!editor) return;
+  editor->NewText(program);
+  editor->showNormal();
+  editor->raise();
+  editor->activateWindow();
 }
 
 void TForm_Main::NewMemoryViewer() {

@@ -80,6 +80,7 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   void EditorCommand(void (TCodeEditorCommands::*command)());
   void NewOrOpen(void (TCodeEditorCommands::*command)());
   void ShowHelpFor(const QWidget* from);
+  void OpenExample(const QString& program);
   void ShowOptions();
   void NewMemoryViewer();
 

@@ -1,17 +1,22 @@
 #include "ui/help_viewer.h"
 
 #include <QApplication>
-#include <QDir>
+#include <algorithm>
+#include <utility>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "ui/help_pages.h"
 
 namespace {
 
@@ -23,36 +28,54 @@ QString KeywordResource(const QString& keyword) {
   return QStringLiteral(":/help/keyword/%1.html").arg(keyword);
 }
 
-// The text of a topic's <title>, which names it in the window caption and in the index.
-QString TopicTitle(const QString& resource) {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
-                                        QRegularExpression::DotMatchesEverythingOption);
-  const auto match = title.match(QString::fromUtf8(file.readAll()));
-  return match.hasMatch() ? match.captured(1).trimmed() : QString();
-}
-
-struct TTopic {
-  QString title;
+struct TIndexEntry {
+  QString text;
   QString resource;
 };
 
-// Every topic page that has a title, read once: the index is narrowed on every key typed into
-// the search field.
-const QList<TTopic>& Topics() {
-  static const QList<TTopic> topics = [] {
-    QList<TTopic> list;
-    for (const QString& folder : {QStringLiteral(":/help/"), QStringLiteral(":/help/keyword/")}) {
-      for (const QString& name : QDir(folder).entryList({QStringLiteral("*.html")})) {
-        const QString resource = folder + name;
-        if (QString title = TopicTitle(resource); !title.isEmpty())
-          list.push_back({title, resource});
+// The keyword index: every page under its title and under each of its keywords, except a keyword
+// that the title begins with (the title's entry stands for it). A keyword that several pages
+// carry is shown with the page's title, so that the entries can be told apart.
+const QList<TIndexEntry>& IndexEntries() {
+  static const QList<TIndexEntry> entries = [] {
+    QHash<QString, int> pagesOf;
+    for (const THelpPage& page : HelpPages())
+      for (const QString& keyword : page.keywords) ++pagesOf[keyword];
+    QList<TIndexEntry> list;
+    for (const THelpPage& page : HelpPages()) {
+      list.push_back({page.title, page.resource});
+      for (const QString& keyword : page.keywords) {
+        if (page.title.startsWith(keyword)) continue;
+        list.push_back({pagesOf.value(keyword) > 1
+                            ? keyword + QStringLiteral("（") + page.title + QStringLiteral("）")
+                            : keyword,
+                        page.resource});
       }
     }
     return list;
   }();
-  return topics;
+  return entries;
+}
+
+QWidget* SearchTab(QWidget* parent, const QString& label, QLineEdit* field, QListWidget* list) {
+  auto* tab = new QWidget(parent);
+  auto* layout = new QVBoxLayout(tab);
+  layout->setContentsMargins(2, 4, 2, 2);
+  auto* caption = new QLabel(label, tab);
+  caption->setBuddy(field);
+  layout->addWidget(caption);
+  layout->addWidget(field);
+  layout->addWidget(list);
+  field->setClearButtonEnabled(true);
+  return tab;
+}
+
+QToolButton* BarButton(QWidget* parent, const char* name, const QString& text) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setText(text);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  return button;
 }
 
 }  // namespace
@@ -60,41 +83,68 @@ const QList<TTopic>& Topics() {
 THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new QTextBrowser(this)),
+      back_(BarButton(this, "HelpBack", QStringLiteral("← 戻る"))),
+      forward_(BarButton(this, "HelpForward", QStringLiteral("進む →"))),
+      tabs_(new QTabWidget(this)),
       searchField_(new QLineEdit(this)),
-      index_(new QListWidget(this)) {
+      index_(new QListWidget(this)),
+      textField_(new QLineEdit(this)),
+      results_(new QListWidget(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  resize(640, 480);
+  resize(760, 560);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
-  browser_->setOpenLinks(true);
+  // Links are followed here: example links open the editor, the others move the page.
+  browser_->setOpenLinks(false);
   searchField_->setObjectName(QStringLiteral("HelpSearch"));
   searchField_->setPlaceholderText(QStringLiteral("キーワード"));
-  searchField_->setClearButtonEnabled(true);
   index_->setObjectName(QStringLiteral("HelpIndex"));
+  textField_->setObjectName(QStringLiteral("HelpTextSearch"));
+  textField_->setPlaceholderText(QStringLiteral("探す語（空白で区切って複数）"));
+  results_->setObjectName(QStringLiteral("HelpResults"));
+  tabs_->setObjectName(QStringLiteral("HelpTabs"));
+  tabs_->addTab(SearchTab(tabs_, QStringLiteral("キーワードの入力(&K)"), searchField_, index_),
+                QStringLiteral("キーワード"));
+  tabs_->addTab(SearchTab(tabs_, QStringLiteral("本文の検索(&F)"), textField_, results_),
+                QStringLiteral("検索"));
 
-  auto* side = new QWidget(this);
-  auto* sideLayout = new QVBoxLayout(side);
-  sideLayout->setContentsMargins(0, 0, 0, 0);
-  sideLayout->addWidget(new QLabel(QStringLiteral("トピックの検索(&S)"), side));
-  sideLayout->addWidget(searchField_);
-  sideLayout->addWidget(index_);
-  qobject_cast<QLabel*>(sideLayout->itemAt(0)->widget())->setBuddy(searchField_);
+  auto* contents = BarButton(this, "HelpContentsButton", QStringLiteral("目次"));
+  back_->setToolTip(QStringLiteral("前に見たページへ (Alt+←)"));
+  forward_->setToolTip(QStringLiteral("戻る前のページへ (Alt+→)"));
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  auto* bar = new QHBoxLayout;
+  bar->addWidget(contents);
+  bar->addWidget(back_);
+  bar->addWidget(forward_);
+  bar->addStretch();
 
   auto* splitter = new QSplitter(this);
-  splitter->addWidget(side);
+  splitter->addWidget(tabs_);
   splitter->addWidget(browser_);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({180, 460});
-  auto* layout = new QHBoxLayout(this);
+  splitter->setSizes({200, 560});
+  auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(bar);
   layout->addWidget(splitter);
 
+  connect(contents, &QToolButton::clicked, this, &THelpViewer::ShowContents);
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::anchorClicked, this, &THelpViewer::Follow);
   connect(searchField_, &QLineEdit::textChanged, this, &THelpViewer::FillIndex);
   connect(index_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { Open(item->data(Qt::UserRole).toString()); });
   connect(searchField_, &QLineEdit::returnPressed, this, [this] {
     if (index_->count() > 0) Open(index_->item(0)->data(Qt::UserRole).toString());
   });
+  connect(textField_, &QLineEdit::textChanged, this, &THelpViewer::FillResults);
+  connect(results_, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { OpenResult(results_->row(item)); });
+  connect(textField_, &QLineEdit::returnPressed, this, [this] { OpenResult(0); });
   connect(browser_, &QTextBrowser::sourceChanged, this,
           [this] { setWindowTitle(QStringLiteral("Tsumiki ヘルプ - ") + CurrentTitle()); });
   FillIndex({});
@@ -105,6 +155,16 @@ THelpViewer::~THelpViewer() = default;
 void THelpViewer::Open(const QString& resource) {
   browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
   Present();
+}
+
+void THelpViewer::Follow(const QUrl& url) {
+  if (url.scheme() == QLatin1String(kHelpExampleScheme)) {
+    const QString program =
+        HelpExampleProgram(HelpPageHtml(HelpResourceOf(browser_->source())), url.path());
+    if (!program.isEmpty() && exampleOpener_) exampleOpener_(program);
+    return;
+  }
+  if (!HelpResourceOf(url).isEmpty()) browser_->setSource(url);
 }
 
 void THelpViewer::Present() {
@@ -143,18 +203,11 @@ void THelpViewer::ShowContents() {
 
 bool THelpViewer::ShowTopic(int context) {
   const QString resource = TopicResource(context);
-  if (context > 0 && QFile::exists(resource)) {
-    Open(resource);
-    return true;
-  }
-  const QString made = topicSource_ ? topicSource_(context) : QString();
-  if (made.isEmpty()) {
+  if (context <= 0 || !QFile::exists(resource)) {
     ShowContents();
     return false;
   }
-  browser_->setHtml(made);
-  setWindowTitle(QStringLiteral("Tsumiki ヘルプ - ") + CurrentTitle());
-  Present();
+  Open(resource);
   return true;
 }
 
@@ -170,6 +223,7 @@ void THelpViewer::ShowSearch() {
     ShowContents();
   else
     Present();
+  tabs_->setCurrentIndex(0);
   searchField_->setFocus();
   searchField_->selectAll();
 }
@@ -184,12 +238,46 @@ QString THelpViewer::CurrentTitle() const {
 
 void THelpViewer::FillIndex(const QString& filter) {
   index_->clear();
-  for (const TTopic& topic : Topics()) {
-    if (!topic.title.contains(filter, Qt::CaseInsensitive)) continue;
-    auto* item = new QListWidgetItem(topic.title, index_);
-    item->setData(Qt::UserRole, topic.resource);
+  for (const TIndexEntry& entry : IndexEntries()) {
+    if (!entry.text.contains(filter, Qt::CaseInsensitive)) continue;
+    auto* item = new QListWidgetItem(entry.text, index_);
+    item->setData(Qt::UserRole, entry.resource);
   }
   index_->sortItems();
+}
+
+// The pages whose text holds every word typed, in any case; those whose title holds the first
+// word come first.
+void THelpViewer::FillResults(const QString& words) {
+  results_->clear();
+  const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (wanted.isEmpty()) return;
+  QList<const THelpPage*> found;
+  for (const THelpPage& page : HelpPages()) {
+    const QString text = page.title + QLatin1Char('\n') + page.text;
+    const bool all = std::all_of(wanted.begin(), wanted.end(), [&text](const QString& word) {
+      return text.contains(word, Qt::CaseInsensitive);
+    });
+    if (all) found.push_back(&page);
+  }
+  const auto rank = [&wanted](const THelpPage* page) {
+    return std::make_pair(!page->title.contains(wanted.first(), Qt::CaseInsensitive), page->title);
+  };
+  std::sort(found.begin(), found.end(),
+            [&rank](const THelpPage* a, const THelpPage* b) { return rank(a) < rank(b); });
+  for (const THelpPage* page : found) {
+    auto* item = new QListWidgetItem(page->title, results_);
+    item->setData(Qt::UserRole, page->resource);
+  }
+}
+
+// Opens a page of the results with the first place of the first word selected.
+void THelpViewer::OpenResult(int row) {
+  QListWidgetItem* item = results_->item(row);
+  if (!item) return;
+  Open(item->data(Qt::UserRole).toString());
+  const QStringList wanted = textField_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (!wanted.isEmpty()) browser_->find(wanted.first());
 }
 
 int HelpContextOf(const QWidget* widget) {

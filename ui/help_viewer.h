@@ -5,11 +5,16 @@
 
 class QLineEdit;
 class QListWidget;
+class QTabWidget;
 class QTextBrowser;
+class QToolButton;
+class QUrl;
 
-// The program's help: HTML topics kept as resources, keyed by the context numbers that the
-// windows and the assembler errors carry, and by keyword ("GR", the mnemonics). The main window
-// owns the one viewer; every other window reaches it through the ui context (TUiContext).
+// The program's help: HTML pages kept as resources, keyed by the context numbers that the
+// windows and the assembler errors carry, and by keyword ("GR", the mnemonics). Beside the page
+// it has back, forward and contents buttons, an index of the pages' keywords and a search over
+// the text of every page. The main window owns the one viewer; every other window reaches it
+// through the ui context (TUiContext).
 class THelpViewer : public QWidget {
   Q_OBJECT
  public:
@@ -17,17 +22,18 @@ class THelpViewer : public QWidget {
   ~THelpViewer() override;
 
   void ShowContents();
-  // False when there is no topic for the number; the viewer then shows the contents.
+  // False when there is no page for the number; the viewer then shows the contents.
   bool ShowTopic(int context);
-  // Topics made at run time for the numbers that have no page of their own (the assembler
-  // errors): the HTML of the topic, or empty for none.
-  using TTopicSource = std::function<QString(int context)>;
-  void SetTopicSource(TTopicSource source) { topicSource_ = std::move(source); }
-  // False when there is no topic for the keyword; nothing is shown then.
+  // False when there is no page for the keyword; nothing is shown then.
   bool ShowKeyword(const QString& keyword);
-  // The list of every topic with a field that narrows it as the user types.
+  // The keyword index with its field focused.
   void ShowSearch();
   void ShowHelpOnHelp();
+
+  // What a page's example link does with the example's program text (the main window opens it
+  // as a new text in the code editor). Without one the links do nothing.
+  using TExampleOpener = std::function<void(const QString& program)>;
+  void SetExampleOpener(TExampleOpener opener) { exampleOpener_ = std::move(opener); }
 
   QString CurrentTitle() const;
 
@@ -36,14 +42,22 @@ class THelpViewer : public QWidget {
 
  private:
   void Open(const QString& resource);
+  void Follow(const QUrl& url);
   void Present();
   void FollowModalDialog();
   void FillIndex(const QString& filter);
+  void FillResults(const QString& words);
+  void OpenResult(int row);
 
   QTextBrowser* browser_;
+  QToolButton* back_;
+  QToolButton* forward_;
+  QTabWidget* tabs_;
   QLineEdit* searchField_;
   QListWidget* index_;
-  TTopicSource topicSource_;
+  QLineEdit* textField_;
+  QListWidget* results_;
+  TExampleOpener exampleOpener_;
 };
 
 // The help context of a widget: the "helpContext" property of the widget or of the nearest

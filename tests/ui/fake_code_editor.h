@@ -31,6 +31,7 @@ class TFakeCodeEditor : public TCodeEditorWindow {
     commands << "show " + QString::fromStdString(name);
   }
   void NewFile() override { commands << "new"; }
+  void NewText(const QString& program) override { commands << "new text " + program; }
   void OpenFile() override { commands << "open"; }
   void CloseFile() override { commands << "close"; }
   void SaveFile() override { commands << "save"; }

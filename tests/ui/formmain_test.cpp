@@ -45,6 +45,7 @@ class FormMainTest : public QObject {
   void closingAsksTheEditor();
   void aboutShowsTheTitleWindow();
   void helpOpensTheTopicOfTheFocus();
+  void helpExampleBecomesANewTextInTheEditor();
   void helpKeyReachesModalDialogs_data();
   void helpKeyReachesModalDialogs();
   void placementComesBack();
@@ -389,11 +390,28 @@ void FormMainTest::helpOpensTheTopicOfTheFocus() {
   // An assembler error's Help button: codes 96 and 99 share a text but not a topic.
   QVERIFY(f_->window->Help()->ShowTopic(23108));
   QCOMPARE(f_->window->Help()->CurrentTitle(),
-           QStringLiteral("アセンブルエラー: このラベルは定義されています"));
+           QStringLiteral("エラー 99: このラベルは定義されています"));
   QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 99"));
   QVERIFY(f_->window->Help()->ShowTopic(23105));
   QVERIFY(f_->window->Help()->findChild<QTextBrowser*>()->toPlainText().contains("エラー番号 96"));
   QVERIFY(!f_->window->Help()->ShowTopic(23999));
+}
+
+// The viewer's example links reach the code editor, which the main window makes when there is
+// none.
+void FormMainTest::helpExampleBecomesANewTextInTheEditor() {
+  f_->Start(1024);
+  delete &f_->StartFakeEditor();
+  QVERIFY(!f_->fakeEditor);
+  auto* browser = f_->window->Help()->findChild<QTextBrowser*>("HelpBrowser");
+  browser->setSource(QUrl(QStringLiteral("qrc:/help/course-first.html")));
+  emit browser->anchorClicked(QUrl(QStringLiteral("example:hello")));
+  QVERIFY(f_->fakeEditor);
+  QCOMPARE(f_->fakeEditor->commands.size(), 1);
+  QVERIFY(f_->fakeEditor->commands[0].startsWith(QStringLiteral("new text HELLO    START")));
+  QVERIFY(f_->fakeEditor->isVisible());
+  emit browser->anchorClicked(QUrl(QStringLiteral("example:nosuch")));
+  QCOMPARE(f_->fakeEditor->commands.size(), 1);
 }
 
 void FormMainTest::helpKeyReachesModalDialogs_data() {
@@ -402,7 +420,7 @@ void FormMainTest::helpKeyReachesModalDialogs_data() {
   QTest::newRow("open dialog") << "open" << QStringLiteral("ファイルを開く");
   QTest::newRow("options") << "options" << QStringLiteral("オプション設定");
   QTest::newRow("assembler error")
-      << "error" << QStringLiteral("アセンブルエラー: このラベルは定義されています");
+      << "error" << QStringLiteral("エラー 99: このラベルは定義されています");
 }
 
 // A modal dialog blocks the main window, and with it every shortcut the main window holds; F1

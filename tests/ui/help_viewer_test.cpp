@@ -4,18 +4,32 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
+
+#include "assembler/error_messages.h"
+#include "assembler/operation_table.h"
+#include "ui/help_pages.h"
 
 class HelpViewerTest : public QObject {
   Q_OBJECT
  private slots:
   void everyWindowHasATopic_data();
   void everyWindowHasATopic();
+  void everyHelpContextOfTheCodeHasAPage();
+  void everyMnemonicAndGrHasAKeywordPage();
   void unknownTopicShowsTheContents();
-  void everyContentsLinkLeadsToATopic();
+  void everyLinkOfEveryPageResolves();
   void everyPageOfTheHelpFolderIsBuiltIn();
-  void searchNarrowsTheIndex();
+  void keywordIndexNarrows();
+  void searchFindsTheTextOfEveryPage();
+  void backAndForwardRetraceTheLinks();
+  void exampleLinkHandsOverTheProgram();
   void helpContextIsInherited();
 };
 
@@ -48,6 +62,69 @@ void HelpViewerTest::everyWindowHasATopic() {
   QVERIFY(viewer.windowTitle().endsWith(title));
 }
 
+namespace {
+
+// The help context numbers written in the program's sources: the windows' and dialogs' constants
+// and the numbers handed to the help directly. The tests are not looked at.
+QSet<int> ContextsInTheSources() {
+  static const QRegularExpression written(QStringLiteral(
+      "HelpContext\\w*\\s*=\\s*(\\d+)|SetHelpContext\\([^,;]+,\\s*(\\d+)\\)"
+      "|ShowHelpTopic\\((\\d+)\\)|ShowTopic\\((\\d+)\\)"));
+  QSet<int> contexts;
+  const QDir root(QStringLiteral(TSUMIKI_SOURCE_ROOT));
+  for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    if (folder == QLatin1String("tests") || folder.startsWith(QLatin1String("build"))) continue;
+    QDirIterator files(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      QFile file(files.next());
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      for (const auto& match : written.globalMatch(QString::fromUtf8(file.readAll()))) {
+        for (int group = 1; group <= 4; ++group)
+          if (!match.captured(group).isEmpty()) contexts.insert(match.captured(group).toInt());
+      }
+    }
+  }
+  return contexts;
+}
+
+}  // namespace
+
+// A window, dialog or assembler error whose Help has no page of its own would land on the
+// contents without a word.
+void HelpViewerTest::everyHelpContextOfTheCodeHasAPage() {
+  QSet<int> contexts = ContextsInTheSources();
+  for (int known : {1000, 4004, 4007, 4044, 4045, 4046, 4048, 22000, 23040})
+    QVERIFY2(contexts.contains(known), qPrintable(QString::number(known)));
+  int errors = 0;
+  for (int code = 0; code <= 255; ++code) {
+    if (const int context = AsmErrorHelpContext(code)) {
+      contexts.insert(context);
+      ++errors;
+    }
+  }
+  QCOMPARE(errors, 41);
+  contexts.remove(0);
+  THelpViewer viewer;
+  for (int context : contexts) {
+    QVERIFY2(QFile::exists(QStringLiteral(":/help/%1.html").arg(context)),
+             qPrintable(QStringLiteral("no page for help context %1").arg(context)));
+    QVERIFY(viewer.ShowTopic(context));
+    QVERIFY(!viewer.CurrentTitle().isEmpty());
+  }
+}
+
+void HelpViewerTest::everyMnemonicAndGrHasAKeywordPage() {
+  THelpViewer viewer;
+  QStringList keywords{QStringLiteral("GR")};
+  for (const TOperationRow& row : kOperationTable)
+    keywords << QString::fromLatin1(row.Mnemonic.data(), static_cast<int>(row.Mnemonic.size()));
+  for (const QString& keyword : keywords) {
+    QVERIFY2(viewer.ShowKeyword(keyword), qPrintable(keyword));
+    QVERIFY2(viewer.CurrentTitle().startsWith(keyword + QStringLiteral(" ")), qPrintable(keyword));
+  }
+}
+
 void HelpViewerTest::unknownTopicShowsTheContents() {
   THelpViewer viewer;
   QVERIFY(!viewer.ShowTopic(12345));
@@ -55,18 +132,50 @@ void HelpViewerTest::unknownTopicShowsTheContents() {
   QVERIFY(!viewer.ShowKeyword("NOSUCH"));
 }
 
-void HelpViewerTest::everyContentsLinkLeadsToATopic() {
-  THelpViewer viewer;
-  viewer.ShowContents();
-  auto* browser = viewer.findChild<QTextBrowser*>("HelpBrowser");
-  const QString html = browser->toHtml();
+// Every href of every page: a page of the help (an anchor of it, where one is named), or an
+// example program of the same page.
+void HelpViewerTest::everyLinkOfEveryPageResolves() {
   static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+  static const QRegularExpression named(QStringLiteral("(?:id|name)=\"([^\"]+)\""));
   int links = 0;
-  for (const auto& m : link.globalMatch(html)) {
-    QVERIFY2(QFile::exists(":/help/" + m.captured(1)), qPrintable(m.captured(1)));
-    ++links;
+  for (const THelpPage& page : HelpPages()) {
+    const QString html = HelpPageHtml(page.resource);
+    const QUrl base(QStringLiteral("qrc") + page.resource);
+    for (const auto& m : link.globalMatch(html)) {
+      const QUrl url = base.resolved(QUrl(m.captured(1)));
+      const QString where = page.resource + QStringLiteral(": ") + m.captured(1);
+      if (url.scheme() == QLatin1String(kHelpExampleScheme)) {
+        QVERIFY2(!HelpExampleProgram(html, url.path()).isEmpty(), qPrintable(where));
+      } else {
+        const QString target = HelpResourceOf(url);
+        QVERIFY2(!target.isEmpty() && QFile::exists(target), qPrintable(where));
+        if (url.hasFragment()) {
+          bool found = false;
+          for (const auto& n : named.globalMatch(HelpPageHtml(target)))
+            found = found || n.captured(1) == url.fragment();
+          QVERIFY2(found, qPrintable(where));
+        }
+      }
+      ++links;
+    }
   }
-  QVERIFY(links >= 9);
+  QVERIFY(links > 500);
+  // And the pages are all reachable from the contents, directly or through other pages.
+  QSet<QString> reached{QStringLiteral(":/help/contents.html")};
+  QStringList todo{QStringLiteral(":/help/contents.html")};
+  while (!todo.isEmpty()) {
+    const QString resource = todo.takeLast();
+    for (const auto& m : link.globalMatch(HelpPageHtml(resource))) {
+      const QString target =
+          HelpResourceOf(QUrl(QStringLiteral("qrc") + resource).resolved(QUrl(m.captured(1))));
+      if (!target.isEmpty() && !reached.contains(target)) {
+        reached.insert(target);
+        todo.push_back(target);
+      }
+    }
+  }
+  for (const THelpPage& page : HelpPages())
+    QVERIFY2(reached.contains(page.resource), qPrintable(page.resource + " is not reachable"));
 }
 
 // The topics are listed one by one in the build; a page left out of the list would be missing
@@ -82,22 +191,135 @@ void HelpViewerTest::everyPageOfTheHelpFolderIsBuiltIn() {
              qPrintable(page + " is missing from the help topics of ui/CMakeLists.txt"));
     ++count;
   }
-  QVERIFY(count > 0);
+  QCOMPARE(count, HelpPages().size());
 }
 
-void HelpViewerTest::searchNarrowsTheIndex() {
+void HelpViewerTest::keywordIndexNarrows() {
   THelpViewer viewer;
   viewer.ShowSearch();
   auto* field = viewer.findChild<QLineEdit*>("HelpSearch");
   auto* index = viewer.findChild<QListWidget*>("HelpIndex");
   const int all = index->count();
-  QVERIFY(all >= 14);
-  QTest::keyClicks(field, "i/o");
+  QVERIFY(all > HelpPages().size());
+  // A keyword of the SRA page that no title holds. (keyClicks types ASCII only; an input
+  // method puts the text in whole, as insert does.)
+  field->insert(QStringLiteral("算術右シフト"));
+  QVERIFY(index->count() >= 1);
+  QTest::keyClick(field, Qt::Key_Return);
+  QCOMPARE(viewer.CurrentTitle().left(4), QStringLiteral("SRA "));
+  field->clear();
+  QCOMPARE(index->count(), all);
+  field->insert(QStringLiteral("パリティビット"));
   QCOMPARE(index->count(), 1);
   QTest::keyClick(field, Qt::Key_Return);
   QCOMPARE(viewer.CurrentTitle(), QStringLiteral("I/O ポート"));
+}
+
+// The search looks into the text of the pages, not only their titles and keywords: the message
+// of error 53 stands only in the body of its page.
+void HelpViewerTest::searchFindsTheTextOfEveryPage() {
+  THelpViewer viewer;
+  viewer.ShowContents();
+  viewer.findChild<QTabWidget*>("HelpTabs")->setCurrentIndex(1);
+  auto* field = viewer.findChild<QLineEdit*>("HelpTextSearch");
+  auto* results = viewer.findChild<QListWidget*>("HelpResults");
+  field->insert(QStringLiteral("GR0は使用できません"));
+  QVERIFY(results->count() >= 1);
+  QStringList titles;
+  for (int row = 0; row < results->count(); ++row) titles << results->item(row)->text();
+  QVERIFY2(titles.contains(QStringLiteral("エラー 53: 指標レジスタXRにGR0は使用できません")),
+           qPrintable(titles.join(',')));
+  // Every word must be there; a word no page holds leaves no result.
+  QTest::keyClicks(field, " ZZQQ");
+  QCOMPARE(results->count(), 0);
+  // A page named by the first word leads the list.
   field->clear();
-  QCOMPARE(index->count(), all);
+  QTest::keyClicks(field, "jmi fr");
+  QVERIFY(results->count() > 5);
+  QCOMPARE(results->item(0)->text().left(4), QStringLiteral("JMI "));
+  // Only what a page shows counts, not its markup or its style sheet.
+  field->clear();
+  QTest::keyClicks(field, "background");
+  QCOMPARE(results->count(), 0);
+  field->clear();
+  QTest::keyClicks(field, "href");
+  QCOMPARE(results->count(), 0);
+  field->clear();
+  QTest::keyClicks(field, "xr");
+  QVERIFY(results->count() > 20);
+  QTest::keyClick(field, Qt::Key_Return);
+  auto* browser = viewer.findChild<QTextBrowser*>("HelpBrowser");
+  QCOMPARE(browser->textCursor().selectedText().toUpper(), QStringLiteral("XR"));
+}
+
+namespace {
+
+// Clicks the link whose target is `href` in the shown page, as a user does.
+bool ClickLink(QTextBrowser* browser, const QString& href) {
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().anchorHref() != href) continue;
+      QTextCursor cursor(browser->document());
+      cursor.setPosition(fragment.position() + 1);
+      browser->setTextCursor(cursor);
+      browser->ensureCursorVisible();
+      const QRect place = browser->cursorRect(cursor);
+      QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, place.center() - QPoint(2, 0));
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void HelpViewerTest::backAndForwardRetraceTheLinks() {
+  THelpViewer viewer;
+  viewer.ShowContents();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  auto* browser = viewer.findChild<QTextBrowser*>("HelpBrowser");
+  auto* back = viewer.findChild<QToolButton*>("HelpBack");
+  auto* forward = viewer.findChild<QToolButton*>("HelpForward");
+  QVERIFY(!back->isEnabled());
+  QVERIFY(ClickLink(browser, QStringLiteral("keyword/ADD.html")));
+  QCOMPARE(viewer.CurrentTitle().left(4), QStringLiteral("ADD "));
+  QVERIFY(viewer.ShowKeyword(QStringLiteral("SUB")));
+  QVERIFY(back->isEnabled());
+  QTest::mouseClick(back, Qt::LeftButton);
+  QCOMPARE(viewer.CurrentTitle().left(4), QStringLiteral("ADD "));
+  QTest::mouseClick(back, Qt::LeftButton);
+  QCOMPARE(viewer.CurrentTitle(), QStringLiteral("目次"));
+  QVERIFY(!back->isEnabled());
+  QVERIFY(forward->isEnabled());
+  viewer.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&viewer));
+  QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+  QCOMPARE(viewer.CurrentTitle().left(4), QStringLiteral("ADD "));
+  QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+  QCOMPARE(viewer.CurrentTitle(), QStringLiteral("目次"));
+}
+
+void HelpViewerTest::exampleLinkHandsOverTheProgram() {
+  THelpViewer viewer;
+  QStringList opened;
+  viewer.SetExampleOpener([&opened](const QString& program) { opened << program; });
+  viewer.ShowContents();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  auto* browser = viewer.findChild<QTextBrowser*>("HelpBrowser");
+  QVERIFY(ClickLink(browser, QStringLiteral("course-first.html")));
+  const QString title = viewer.CurrentTitle();
+  QVERIFY(ClickLink(browser, QStringLiteral("example:hello")));
+  QCOMPARE(opened.size(), 1);
+  // The program as the page shows it, column for column, and the page stays.
+  QCOMPARE(opened[0],
+           QStringLiteral("HELLO    START                  ; プログラムの始まり\n"
+                          "         OUT     MSG,LEN        ; MSG から LEN 文字を出力する\n"
+                          "         EXIT                   ; プログラムを終える\n"
+                          "MSG      DC      'Hello world'  ; 出力する文字列\n"
+                          "LEN      DC      11             ; 文字列の長さ\n"
+                          "         END                    ; プログラムの終わり\n"));
+  QCOMPARE(viewer.CurrentTitle(), title);
 }
 
 void HelpViewerTest::helpContextIsInherited() {

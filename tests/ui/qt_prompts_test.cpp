@@ -58,7 +58,7 @@ void QtPromptsTest::errorHelpOpensTheTopicAndKeepsTheBox() {
   QVERIFY(stillOpen);
   QCOMPARE(text,
            QStringLiteral("アセンブル中に3行目でエラーがありました。 \nラベルが見つかりません"));
-  QCOMPARE(help.CurrentTitle(), QStringLiteral("目次"));  // no topic of its own yet: the contents
+  QCOMPARE(help.CurrentTitle(), QStringLiteral("エラー 64: ラベルが見つかりません"));
   QVERIFY(help.isVisible());
 }
 

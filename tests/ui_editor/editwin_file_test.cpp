@@ -64,6 +64,7 @@ class EditwinFileTest : public QObject {
   void unreadableFileChangesNothing();
   void newWithoutChangesAsksNothing();
   void newOnUnnamedTextYesThenCancel();
+  void newTextIsAnUnnamedModifiedText();
   void saveQueryYesSavesANamedText();
   void saveQueryYesNamesAnUnnamedText();
   void saveQueryNoAndCancel();
@@ -230,6 +231,26 @@ void EditwinFileTest::newOnUnnamedTextYesThenCancel() {
            (std::vector<std::string>{ModifiedQuestion("NONAME.CAS"), "save dialog: "}));
   QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("LD"));
   QVERIFY(f_->Text()->document()->isModified());
+}
+
+// A help page's example: a new text without a name that holds the program, modified, so that
+// it is offered for saving like a typed text.
+void EditwinFileTest::newTextIsAnUnnamedModifiedText() {
+  f_->Start();
+  const std::string path = f_->Write("END.CAS", kEndProgram);
+  f_->editor->OpenFile(path);
+  const QString example = QStringLiteral("EX       START\n         EXIT\n         END\n");
+  f_->editor->NewText(example);
+  QVERIFY(f_->prompts.asked.empty());
+  QCOMPARE(f_->Text()->toPlainText(), example);
+  QCOMPARE(f_->editor->windowTitle(), Caption(""));
+  QCOMPARE(f_->manager->FileName(), "");
+  QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+  QCOMPARE(f_->Read(path), kEndProgram);
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel};
+  f_->editor->NewText(QStringLiteral("X"));
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{ModifiedQuestion("NONAME.CAS")});
+  QCOMPARE(f_->Text()->toPlainText(), example);
 }
 
 void EditwinFileTest::saveQueryYesSavesANamedText() {

@@ -238,7 +238,7 @@ class TMemWriteTest : public QObject {
     });
     dialog->exec();
     QCOMPARE(topic, "レジスタ・メモリの書き換え");
-    QCOMPARE(followed, "目次");
+    QCOMPARE(followed, "レジスタ");  // the page's first link
     QCOMPARE(written, "0042");
     // It stays open after the dialog, a window of the main window again.
     QVERIFY(help->isVisible());

@@ -1,0 +1,76 @@
+#include "ui/help_pages.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <QUrl>
+
+namespace {
+
+QString Captured(const QString& html, const QRegularExpression& pattern) {
+  const QRegularExpressionMatch match = pattern.match(html);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+THelpPage ReadPage(const QString& resource) {
+  static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression keywords(
+      QStringLiteral("<meta name=\"keywords\" content=\"([^\"]*)\""));
+  const QString html = HelpPageHtml(resource);
+  THelpPage page;
+  page.resource = resource;
+  page.title = QTextDocumentFragment::fromHtml(Captured(html, title)).toPlainText().trimmed();
+  for (const QString& keyword : Captured(html, keywords).split(QLatin1Char(','))) {
+    if (const QString word = keyword.trimmed(); !word.isEmpty()) page.keywords.push_back(word);
+  }
+  page.text = QTextDocumentFragment::fromHtml(html).toPlainText();
+  return page;
+}
+
+}  // namespace
+
+const QList<THelpPage>& HelpPages() {
+  static const QList<THelpPage> pages = [] {
+    QStringList resources;
+    QDirIterator files(QStringLiteral(":/help"), {QStringLiteral("*.html")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) resources.push_back(files.next());
+    resources.sort();
+    QList<THelpPage> list;
+    for (const QString& resource : resources) {
+      if (THelpPage page = ReadPage(resource); !page.title.isEmpty()) list.push_back(page);
+    }
+    return list;
+  }();
+  return pages;
+}
+
+QString HelpPageHtml(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+QString HelpResourceOf(const QUrl& url) {
+  if (url.scheme() != QLatin1String("qrc")) return {};
+  return QLatin1Char(':') + url.path();
+}
+
+QString HelpExampleProgram(const QString& html, const QString& id) {
+  const QRegularExpression program(
+      QStringLiteral("<pre class=\"program\" id=\"%1\"[^>]*>(.*?)</pre>")
+          .arg(QRegularExpression::escape(id)),
+      QRegularExpression::DotMatchesEverythingOption);
+  const QString inner = Captured(html, program);
+  if (inner.isEmpty()) return {};
+  // The text of the block as the page shows it: entities resolved, blanks kept.
+  QString text = QTextDocumentFragment::fromHtml(QStringLiteral("<pre>") + inner +
+                                                 QStringLiteral("</pre>"))
+                     .toPlainText();
+  text.replace(QChar::Nbsp, QLatin1Char(' '));
+  if (text.startsWith(QLatin1Char('\n'))) text.remove(0, 1);
+  if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
+  return text;
+}
