@@ -11,8 +11,8 @@ void RunIfInstalled(const QString& tool, const QStringList& arguments) {
   const QString program = QStandardPaths::findExecutable(tool);
   if (program.isEmpty()) return;
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
   process.start(program, arguments);
   if (process.waitForStarted()) process.waitForFinished(60000);
 }
