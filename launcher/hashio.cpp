@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   // The program's version, as its file carried it.
   QCoreApplication::setApplicationName(QStringLiteral("hashio"));
   QCoreApplication::setApplicationVersion(QStringLiteral("1.96.05.08"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/hashio.svg")));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/kobune.svg")));
   TLauncherPrompts prompts;
   LaunchSetup(QCoreApplication::applicationDirPath(), qEnvironmentVariable("PATH"), prompts);
   return 0;
