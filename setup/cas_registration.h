@@ -3,8 +3,7 @@
 class TPrompts;
 struct TDesktopPlaces;
 
-// The association of CASL source files (*.cas, *.CAS and every other spelling) with kobune, in this
-// order:
+// The association of CASL source files (*.cas in any case: *.CAS too) with kobune, in order:
 // 1. the MIME type text/x-casl ("CASL言語ソースファイル", a kind of plain text) as a package of
 //    the user's MIME database; when it cannot be written, the warning and nothing more;
 // 2. the desktop entry that opens such a file with "kobune FILE" and prints it with

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "setup/cas_registration.h"
@@ -49,8 +50,10 @@ TForm_Setup::TForm_Setup(const TUiContext& context, TPrompts& prompts, TDesktopP
 
   connect(buttons, &QDialogButtonBox::accepted, this, &TForm_Setup::BitBtn_OKClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(buttons, &QDialogButtonBox::helpRequested, this,
-          [&context] { context.ShowHelpTopic(kHelpContext); });
+  const auto help = [&context] { context.ShowHelpTopic(kHelpContext); };
+  connect(buttons, &QDialogButtonBox::helpRequested, this, help);
+  // Setup mode has no main window, whose F1 opens a dialog's topic elsewhere.
+  connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
 
   // The designed client size, or larger where the texts need more room in this font.
   setFixedSize(sizeHint().expandedTo(QSize(375, 160)));

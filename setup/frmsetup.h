@@ -10,7 +10,7 @@ class TUiContext;
 
 // The setup dialog: with both boxes ticked at first, OK makes the program group in the
 // desktop's application menu, then associates .CAS files with the program, and closes. Cancel
-// and closing do nothing.
+// and closing do nothing. Help and F1 open its help topic.
 class TForm_Setup : public QDialog {
   Q_OBJECT
  public:

@@ -48,8 +48,8 @@ bool InstallProgramGroup(const TDesktopPlaces& places) {
   program << kCategories;
   written &= WriteFileAtomically(applications + kProgramEntry, DesktopFileText(program));
   // The help item opens the help viewer alone, beside a running environment too.
-  QStringList help = ApplicationEntry(QString::fromUtf8(kHelpItemName), places.program,
-                                      {kHelpOnlyOption}, {}, QStringLiteral("help-browser"));
+  QStringList help = ApplicationEntry(kHelpItemName, places.program, {kHelpOnlyOption}, {},
+                                      QStringLiteral("help-browser"));
   help << kCategories;
   written &= WriteFileAtomically(applications + kHelpEntry, DesktopFileText(help));
   const QStringList folder = {QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Directory"),

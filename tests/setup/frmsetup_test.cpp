@@ -26,6 +26,7 @@ class FrmSetupTest : public QObject {
   void okRunsTheTickedSteps();
   void cancelDoesNothing_data();
   void cancelDoesNothing();
+  void helpOpensTheSetupTopicBesideTheDialog_data();
   void helpOpensTheSetupTopicBesideTheDialog();
   void failedRegistrationWarnsAndTheDialogCloses();
 
@@ -125,14 +126,26 @@ void FrmSetupTest::cancelDoesNothing() {
   QCOMPARE(homes.Files().keys(), QStringList());
 }
 
+void FrmSetupTest::helpOpensTheSetupTopicBesideTheDialog_data() {
+  QTest::addColumn<bool>("key");
+  QTest::newRow("Help") << false;
+  QTest::newRow("F1") << true;
+}
+
 void FrmSetupTest::helpOpensTheSetupTopicBesideTheDialog() {
+  QFETCH(bool, key);
   THelpViewer help;
   context_.SetHelpViewer(&help);
   TSetupHomes homes;
   TForm_Setup dialog(context_, prompts_, homes.places);
   bool dialogOpen = false;
   Exec(dialog, [&](TForm_Setup& d) {
-    QTest::mouseClick(Find<QPushButton>(d, "BitBtn_Help"), Qt::LeftButton);
+    if (key) {
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      QTest::keyClick(Find<QCheckBox>(d, "CheckBox_InstFileman"), Qt::Key_F1);
+    } else {
+      QTest::mouseClick(Find<QPushButton>(d, "BitBtn_Help"), Qt::LeftButton);
+    }
     dialogOpen = d.isVisible();
     d.reject();
   });
