@@ -17,6 +17,7 @@ class SetupFilesTest : public QObject {
   void mimePackageDefinesTheType();
   void iconsAreThePictureInEverySize();
   void runningAgainGivesTheSameFiles();
+  void linkedMimeappsListStaysALink();
   void entriesStartAProgramWhosePathHasBlanksAndQuotes();
   void unwritableDataFolderGivesTheWarningAndStops();
   void placesFollowTheEnvironment_data();
@@ -167,6 +168,20 @@ void SetupFilesTest::runningAgainGivesTheSameFiles() {
   RunBothSteps(homes, prompts);
   QCOMPARE(homes.Files(), first);
   QCOMPARE(prompts.asked, std::vector<std::string>());
+}
+
+void SetupFilesTest::linkedMimeappsListStaysALink() {
+  // A user who keeps the list elsewhere (in a folder of dotfiles, say) and links it.
+  TSetupHomes homes;
+  homes.Write("dotfiles/mimeapps.list", "[Default Applications]\ntext/html=b.desktop\n");
+  QVERIFY(QDir().mkpath(homes.places.configHome));
+  QVERIFY(QFile::link(homes.Path("dotfiles/mimeapps.list"), homes.places.MimeAppsList()));
+  TScriptedPrompts prompts;
+  RegisterCasFiles(homes.places, prompts);
+  QVERIFY(QFileInfo(homes.places.MimeAppsList()).isSymLink());
+  QCOMPARE(homes.Read("dotfiles/mimeapps.list"),
+           QByteArray("[Default Applications]\ntext/html=b.desktop\n"
+                      "text/x-casl=tsumiki-casl-source.desktop\n"));
 }
 
 void SetupFilesTest::entriesStartAProgramWhosePathHasBlanksAndQuotes() {
