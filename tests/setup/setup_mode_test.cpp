@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "setup/desktop_entry_text.h"
 #include "setup/frmsetup.h"
 #include "setup_homes.h"
 #include "ui/formmain.h"
@@ -66,9 +67,9 @@ void SetupModeTest::setupModeShowsOnlyTheDialogAndEnds() {
   QCOMPARE(windows, QStringList{"TForm_Setup"});
   QCOMPARE(VisibleWindows(), QStringList());
   // The entries start this program, which ran setup mode.
-  const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+  const QString exec = ExecValue(QCoreApplication::applicationFilePath(), {}, "%f");
   QVERIFY(homes_->Read("data/applications/tsumiki-kobune.desktop")
-              .contains("\nExec=" + program + " %f\n"));
+              .contains("\nExec=" + exec.toUtf8() + "\n"));
   QVERIFY(homes_->Read("config/mimeapps.list").contains("text/x-casl=tsumiki-casl-source.desktop"));
 }
 
