@@ -6,8 +6,10 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
+#include "ui/asm_error_topics.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
+#include "ui/help_viewer.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_translations.h"
@@ -19,10 +21,30 @@
 
 namespace {
 
-// Setup mode creates the desktop entries and the .CAS association; this build has none yet.
-int RunSetupMode() {
-  std::fputs("kobune: setup mode (/SETUP) is not available in this build.\n", stderr);
-  return 1;
+// The help viewer alone, as the desktop menu's help entry starts it. There is no manager, so
+// no settings are read or written, and no lock, so that it opens beside a running environment.
+// The program ends when the viewer closes.
+int RunHelpOnly() {
+  THelpViewer help;
+  help.SetTopicSource(AsmErrorTopic);
+  help.setAttribute(Qt::WA_QuitOnClose, true);
+  help.ShowContents();
+  return QApplication::exec();
+}
+
+// Setup mode has no main window: its help viewer and its prompts' context are its own.
+int RunSetup(TAppManager& manager, const TSetupMode& setupMode) {
+  if (!setupMode) {
+    std::fputs("kobune: setup mode (/SETUP) is not available in this build.\n", stderr);
+    return 1;
+  }
+  TQtWindowFactory windows;
+  TUiContext context(windows, manager);
+  THelpViewer help;
+  help.SetTopicSource(AsmErrorTopic);
+  context.SetHelpViewer(&help);
+  TQtPrompts prompts(context);
+  return setupMode(context, prompts);
 }
 
 void OpenStartFile(const QString& file, TAppManager& manager, TQtWindowFactory& windows) {
@@ -55,19 +77,20 @@ void DestroyOtherWindows(const QWidget& mainWindow) {
 
 }  // namespace
 
-int RunKobune(const TStartOptions& options) {
+int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
+  // Qt's own dialogs and buttons speak Japanese beside the program's texts; without Qt's
+  // translation they stay English and the program goes on.
+  QTranslator qtTexts;
+  if (LoadQtTranslations(qtTexts)) QCoreApplication::installTranslator(&qtTexts);
+  if (options.helpOnly) return RunHelpOnly();
+
   // A second instance ends before it reads or writes anything, so that it cannot overwrite the
   // settings the running instance saves meanwhile.
   TSingleInstance instance;
   if (!instance.Acquire()) return 0;
 
-  // Qt's own dialogs and buttons speak Japanese beside the program's texts; without Qt's
-  // translation they stay English and the program goes on.
-  QTranslator qtTexts;
-  if (LoadQtTranslations(qtTexts)) QCoreApplication::installTranslator(&qtTexts);
-
   TAppManager manager;
-  if (options.SetupMode()) return RunSetupMode();
+  if (options.SetupMode()) return RunSetup(manager, setupMode);
 
   TQtEventPump pump;
   TQtWindowFactory windows;

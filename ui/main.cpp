@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "setup/setup_mode.h"
 #include "ui/kobune_run.h"
 #include "ui/platform_choice.h"
 #include "ui/start_options.h"
@@ -12,5 +13,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("kobune"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/kobune.svg")));
-  return RunKobune(ParseStartOptions(QApplication::arguments().mid(1)));
+  return RunKobune(ParseStartOptions(QApplication::arguments().mid(1)), RunSetupMode);
 }

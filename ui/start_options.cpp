@@ -17,6 +17,9 @@ TStartOptions ParseStartOptions(const QStringList& arguments) {
       options.show = TShowCommand::Minimized;
     else if (argument == "-maximized" || argument == "--maximized")
       options.show = TShowCommand::Maximized;
+    else if (argument == QLatin1String(kHelpOnlyOption) ||
+             argument == QLatin1String(kHelpOnlyOption).sliced(1))
+      options.helpOnly = true;
     else
       options.arguments << argument;
   }

@@ -9,7 +9,6 @@ class KobuneStartTest : public QObject {
   void init();
   void cleanup();
   void secondInstanceEndsAtOnceAndLeavesTheSettings();
-  void setupModeSaysItIsNotAvailable();
 
  private:
   void Prepare(QProcess& process) const;
@@ -34,6 +33,9 @@ void KobuneStartTest::Prepare(QProcess& process) const {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("XDG_RUNTIME_DIR", dir_->path());
   env.insert("KOBUNE_INI", dir_->filePath("kobune.ini"));
+  // Setup mode would write into the user's folders: here they are the test's own.
+  env.insert("XDG_DATA_HOME", dir_->filePath("data"));
+  env.insert("XDG_CONFIG_HOME", dir_->filePath("config"));
   env.insert("QT_QPA_PLATFORM", "offscreen");
   process.setProcessEnvironment(env);
   process.setProgram(KOBUNE_EXECUTABLE);
@@ -62,16 +64,8 @@ void KobuneStartTest::secondInstanceEndsAtOnceAndLeavesTheSettings() {
   QVERIFY(ini.open(QIODevice::ReadOnly));
   QCOMPARE(ini.readAll(), before);
   QCOMPARE(first_.state(), QProcess::Running);
-}
-
-void KobuneStartTest::setupModeSaysItIsNotAvailable() {
-  QProcess setup;
-  Prepare(setup);
-  setup.setArguments({"/SETUP"});
-  setup.start();
-  QVERIFY(setup.waitForFinished(30000));
-  QCOMPARE(setup.exitCode(), 1);
-  QVERIFY(setup.readAllStandardError().contains("setup mode (/SETUP) is not available"));
+  QVERIFY(!QFileInfo::exists(dir_->filePath("data")));
+  QVERIFY(!QFileInfo::exists(dir_->filePath("config")));
 }
 
 QTEST_GUILESS_MAIN(KobuneStartTest)

@@ -32,6 +32,7 @@ class TScriptedPrompts : public TPrompts {
   std::deque<std::optional<TFileChoice>> openAnswers;
   std::deque<std::optional<TFileChoice>> saveAnswers;
   std::vector<TFileDialogRequest> fileDialogs;
+  std::vector<TMessageIcon> messageIcons;  // the icon of each MessageBox, in order
 
   void Information(const std::string& text) override { asked.push_back("information: " + text); }
   bool WarningYesNo(const std::string& text) override {
@@ -45,8 +46,9 @@ class TScriptedPrompts : public TPrompts {
     asked.push_back("confirm: " + text);
     return Next(confirmAnswers, TConfirmAnswer::Cancel);
   }
-  void MessageBox(const std::string& title, const std::string& text, TMessageIcon) override {
+  void MessageBox(const std::string& title, const std::string& text, TMessageIcon icon) override {
     asked.push_back("message " + title + ": " + text);
+    messageIcons.push_back(icon);
   }
   void Beep() override { asked.push_back("beep"); }
   std::string ReadInputLine() override { return Next(inputLines, std::string()); }

@@ -12,6 +12,8 @@ class StartOptionsTest : public QObject {
   void setupModeNeedsTheExactFirstArgument();
   void showCommand_data();
   void showCommand();
+  void helpOnlyOption_data();
+  void helpOnlyOption();
   void opensTheFirstExistingFile();
   void platform_data();
   void platform();
@@ -53,6 +55,26 @@ void StartOptionsTest::showCommand() {
   QFETCH(QStringList, rest);
   const TStartOptions options = ParseStartOptions(arguments);
   QCOMPARE(int(options.show), show);
+  QCOMPARE(options.arguments, rest);
+}
+
+void StartOptionsTest::helpOnlyOption_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<bool>("helpOnly");
+  QTest::addColumn<QStringList>("rest");
+  QTest::newRow("two dashes") << QStringList{"--help-viewer"} << true << QStringList{};
+  QTest::newRow("one dash, anywhere")
+      << QStringList{"a.cas", "-help-viewer"} << true << QStringList{"a.cas"};
+  QTest::newRow("another word") << QStringList{"--help"} << false << QStringList{"--help"};
+  QTest::newRow("none") << QStringList{"/SETUP"} << false << QStringList{"/SETUP"};
+}
+
+void StartOptionsTest::helpOnlyOption() {
+  QFETCH(QStringList, arguments);
+  QFETCH(bool, helpOnly);
+  QFETCH(QStringList, rest);
+  const TStartOptions options = ParseStartOptions(arguments);
+  QCOMPARE(options.helpOnly, helpOnly);
   QCOMPARE(options.arguments, rest);
 }
 

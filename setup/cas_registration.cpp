@@ -1,0 +1,58 @@
+#include "setup/cas_registration.h"
+
+#include <QStringList>
+
+#include "app/prompts.h"
+#include "setup/desktop_databases.h"
+#include "setup/desktop_entry_text.h"
+#include "setup/desktop_names.h"
+#include "setup/desktop_places.h"
+#include "setup/mimeapps_list.h"
+#include "setup/program_group.h"
+#include "setup/program_icon.h"
+#include "setup/setup_texts.h"
+#include "setup/whole_file.h"
+
+namespace {
+
+// A glob matches without regard to case: "*.cas" takes *.CAS and every other spelling too.
+QByteArray MimePackage() {
+  return QByteArrayLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+             "  <mime-type type=\"") +
+         kCasMimeType +
+         "\">\n"
+         "    <comment>" +
+         kCasSourceComment +
+         "</comment>\n"
+         "    <sub-class-of type=\"text/plain\"/>\n"
+         "    <glob pattern=\"*.cas\"/>\n"
+         "  </mime-type>\n"
+         "</mime-info>\n";
+}
+
+// Only for files: the menu shows the program group's entry instead.
+QByteArray CasSourceEntry(const QString& program) {
+  const QString file = QStringLiteral("%f");
+  QStringList lines = ApplicationEntry(kProgramItemName, program, {}, file, kIconName);
+  lines << QStringLiteral("NoDisplay=true") << QStringLiteral("MimeType=") + kCasMimeType + u';'
+        << QStringLiteral("Actions=print;") << QString() << QStringLiteral("[Desktop Action print]")
+        << QStringLiteral("Name=印刷")
+        << "Exec=" + ExecValue(program, {QStringLiteral("/P")}, file);
+  return DesktopFileText(lines);
+}
+
+}  // namespace
+
+void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts) {
+  if (!WriteFileAtomically(places.Mime() + "/packages/" + kMimePackage, MimePackage())) {
+    prompts.MessageBox(kSetupCaption, kRegistrationFailedText, TMessageIcon::Warning);
+    return;
+  }
+  WriteFileAtomically(places.Applications() + u'/' + kCasSourceEntry,
+                      CasSourceEntry(places.program));
+  InstallProgramIcon(places);
+  SetDefaultApplication(places.MimeAppsList(), kCasMimeType, kCasSourceEntry);
+  RefreshDesktopDatabases(places);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class TPrompts;
+struct TDesktopPlaces;
+
+// The association of CASL source files (*.cas in any case: *.CAS too) with kobune, in order:
+// 1. the MIME type text/x-casl ("CASL言語ソースファイル", a kind of plain text) as a package of
+//    the user's MIME database; when it cannot be written, the warning and nothing more;
+// 2. the desktop entry that opens such a file with "kobune FILE" and prints it with
+//    "kobune /P FILE" (which opens it too), and the program's icon;
+// 3. that entry as the type's default application in mimeapps.list;
+// 4. the MIME and desktop caches rebuilt.
+// Only the first step is looked at; later failures are not reported.
+void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts);
+
+inline constexpr char kCasSourceComment[] = "CASL言語ソースファイル";
+inline constexpr char kRegistrationFailedText[] =
+    "ファイルマネージャーへの登録作業に失敗しました。 作者までお問い合わせ下さい。";
