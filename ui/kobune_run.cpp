@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
-#include "ui/asm_error_topics.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
@@ -26,7 +25,6 @@ namespace {
 // The program ends when the viewer closes.
 int RunHelpOnly() {
   THelpViewer help;
-  help.SetTopicSource(AsmErrorTopic);
   help.setAttribute(Qt::WA_QuitOnClose, true);
   help.ShowContents();
   return QApplication::exec();
@@ -41,7 +39,6 @@ int RunSetup(TAppManager& manager, const TSetupMode& setupMode) {
   TQtWindowFactory windows;
   TUiContext context(windows, manager);
   THelpViewer help;
-  help.SetTopicSource(AsmErrorTopic);
   context.SetHelpViewer(&help);
   TQtPrompts prompts(context);
   return setupMode(context, prompts);
