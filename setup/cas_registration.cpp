@@ -45,14 +45,20 @@ QByteArray CasSourceEntry(const QString& program) {
 
 }  // namespace
 
-void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts) {
-  if (!WriteFileAtomically(places.Mime() + "/packages/" + kMimePackage, MimePackage())) {
-    prompts.MessageBox(kSetupCaption, kRegistrationFailedText, TMessageIcon::Warning);
-    return;
-  }
+bool WriteCasFileType(const TDesktopPlaces& places) {
+  if (!WriteFileAtomically(places.Mime() + "/packages/" + kMimePackage, MimePackage()))
+    return false;
   WriteFileAtomically(places.Applications() + u'/' + kCasSourceEntry,
                       CasSourceEntry(places.program));
   InstallProgramIcon(places);
+  return true;
+}
+
+void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts) {
+  if (!WriteCasFileType(places)) {
+    prompts.MessageBox(kSetupCaption, kRegistrationFailedText, TMessageIcon::Warning);
+    return;
+  }
   SetDefaultApplication(places.MimeAppsList(), kCasMimeType, kCasSourceEntry);
   RefreshDesktopDatabases(places);
 }

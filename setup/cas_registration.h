@@ -12,6 +12,9 @@ struct TDesktopPlaces;
 // 4. the MIME and desktop caches rebuilt.
 // Only the first step is looked at; later failures are not reported.
 void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts);
+// Steps 1 and 2 alone, as an installed package ships them for every user: false when the MIME
+// package could not be written (nothing else is tried then).
+bool WriteCasFileType(const TDesktopPlaces& places);
 
 inline constexpr char kCasSourceComment[] = "CASL言語ソースファイル";
 inline constexpr char kRegistrationFailedText[] =

@@ -23,8 +23,13 @@ dpkg-deb -I "$deb" postinst | grep -q 'command -v update-mime-database' ||
 dpkg-deb -I "$deb" postrm | grep -q 'command -v update-desktop-database' ||
   fail "postrm does not guard update-desktop-database"
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for file in ./usr/bin/kobune ./usr/bin/kobune-cli ./usr/share/man/man1/kobune-cli.1 \
-            ./usr/share/doc/tsumiki/examples/hello.cas; do
+for file in ./usr/bin/kobune ./usr/bin/kobune-cli ./usr/bin/hashio \
+            ./usr/share/man/man1/kobune-cli.1 ./usr/share/doc/tsumiki/examples/hello.cas \
+            ./usr/share/applications/tsumiki-kobune.desktop \
+            ./usr/share/applications/tsumiki-casl-source.desktop \
+            ./usr/share/mime/packages/tsumiki-casl.xml \
+            ./usr/share/icons/hicolor/256x256/apps/tsumiki-kobune.png \
+            ./etc/xdg/menus/applications-merged/tsumiki.menu; do
   grep -qx -- "$file" <<<"$files" || fail "the package lacks $file"
 done
 echo "debian package: $(basename "$deb") with Depends: $depends"

@@ -17,11 +17,32 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$work/root/usr"
-for file in bin/kobune bin/kobune-cli share/man/man1/kobune-cli.1 share/doc/tsumiki/README.md \
-            share/doc/tsumiki/examples/README.md share/doc/tsumiki/examples/hello.cas; do
+for file in bin/kobune bin/kobune-cli bin/hashio share/man/man1/kobune-cli.1 \
+            share/doc/tsumiki/README.md share/doc/tsumiki/examples/README.md \
+            share/doc/tsumiki/examples/hello.cas share/applications/tsumiki-kobune.desktop \
+            share/applications/tsumiki-kobune-help.desktop \
+            share/applications/tsumiki-casl-source.desktop \
+            share/desktop-directories/tsumiki.directory share/mime/packages/tsumiki-casl.xml \
+            share/icons/hicolor/scalable/apps/tsumiki-kobune.svg \
+            share/icons/hicolor/48x48/apps/tsumiki-kobune.png; do
   [ -f "$usr/$file" ] || fail "not installed: $file"
 done
-[ -x "$usr/bin/kobune-cli" ] || fail "kobune-cli is not executable"
+[ -f "$work/root/etc/xdg/menus/applications-merged/tsumiki.menu" ] ||
+  fail "the menu file is not in /etc/xdg"
+for program in kobune kobune-cli hashio; do
+  [ -x "$usr/bin/$program" ] || fail "$program is not executable"
+done
+# The entries start the kobune on PATH, and the file type's entry opens .cas files.
+grep -qx 'Exec=kobune %f' "$usr/share/applications/tsumiki-kobune.desktop" ||
+  fail "the menu entry does not start kobune from PATH"
+grep -qx 'MimeType=text/x-casl;' "$usr/share/applications/tsumiki-casl-source.desktop" ||
+  fail "the file type's entry does not declare text/x-casl"
+if command -v desktop-file-validate >/dev/null; then
+  for entry in "$usr"/share/applications/*.desktop; do
+    ! desktop-file-validate "$entry" | grep -v ': hint: ' | grep -q . ||
+      fail "$(desktop-file-validate "$entry")"
+  done
+fi
 
 # The installed kobune-cli on the installed examples, from a folder that holds nothing of ours.
 cd "$work"
