@@ -4,8 +4,8 @@
 #include <limits>
 #include <string_view>
 
-#include "cli/number_text.h"
-#include "cli/port_bits_text.h"
+#include "app/number_text.h"
+#include "app/port_bits_text.h"
 
 namespace {
 

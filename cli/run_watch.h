@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/request_schedule.h"
 #include "app/run_result.h"
 #include "cli/cli_options.h"
 #include "cli/machine_state.h"
@@ -27,8 +28,7 @@ class TRunWatch : public TRunObserver {
 
  private:
   TCometMachine& machine_;
-  std::vector<TRequestAt> requests_;  // by step count, command-line order within one count
-  std::size_t nextRequest_ = 0;
+  TRequestSchedule requests_;
   std::optional<TMemoryRange> dump_;
   std::optional<TRunResult> result_;
   TMachineState state_;
