@@ -1,0 +1,238 @@
+#include "app/exercise_run.h"
+
+#include <array>
+#include <deque>
+
+#include "app/app_manager.h"
+#include "app/console_output.h"
+#include "app/cp932_codec.h"
+#include "app/request_schedule.h"
+#include "app/script_prompts.h"
+#include "app/source_editor.h"
+
+namespace {
+
+// How the run actually stopped, in the terms of a case.
+enum class TActualStop { kExit, kBadOpcode, kStepLimit, kOutputFull, kOther };
+
+constexpr std::string_view StopName(TActualStop stop) {
+  switch (stop) {
+    case TActualStop::kExit: return "exit";
+    case TActualStop::kBadOpcode: return "bad-opcode";
+    case TActualStop::kStepLimit: return "step-limit";
+    case TActualStop::kOutputFull: return "output-full";
+    case TActualStop::kOther: break;
+  }
+  return "other";
+}
+
+TActualStop ActualOf(TExpectedStop stop) {
+  switch (stop) {
+    case TExpectedStop::kExit: return TActualStop::kExit;
+    case TExpectedStop::kBadOpcode: return TActualStop::kBadOpcode;
+    case TExpectedStop::kStepLimit: return TActualStop::kStepLimit;
+  }
+  return TActualStop::kOther;
+}
+
+// The case as a user at the windows: IN reads its input lines, INPUT its port inputs.
+class TCasePrompts : public TScriptPrompts {
+ public:
+  explicit TCasePrompts(const TExerciseCase& exerciseCase)
+      : TScriptPrompts(std::deque<TPortBits>(exerciseCase.PortInputs.begin(),
+                                             exerciseCase.PortInputs.end())),
+        input_(exerciseCase.Input) {}
+
+  std::string ReadInputLine() override {
+    return next_ < input_.size() ? input_[next_++] : std::string();
+  }
+
+ private:
+  const std::vector<std::string>& input_;
+  std::size_t next_ = 0;
+};
+
+// Raises the case's interrupt requests and keeps the machine of the moment the run stops,
+// before the end-of-run reset.
+class TCaseWatch : public TRunObserver {
+ public:
+  TCaseWatch(TCometMachine& machine, const TExerciseCase& exerciseCase)
+      : machine_(machine), requests_(exerciseCase.Requests), memory_(exerciseCase.Memory) {}
+
+  void BetweenInstructions(std::uint64_t steps) override { requests_.RaiseDue(machine_, steps); }
+  std::uint64_t NextStepToWatch(std::uint64_t) override { return requests_.NextStep(); }
+  void RunStopped(const TRunResult& result) override {
+    result_ = result;
+    for (int n = 0; n < kRegisterCount; ++n) registers_[n] = machine_.GetRegister(n);
+    for (TMemoryExpectation& word : memory_) word.Value = machine_.ReadWord(word.Address);
+  }
+
+  const std::optional<TRunResult>& Result() const { return result_; }
+  TWord Register(int number) const { return registers_[number]; }
+  // The words the case looks at, as the run left them.
+  const std::vector<TMemoryExpectation>& Memory() const { return memory_; }
+
+ private:
+  TCometMachine& machine_;
+  TRequestSchedule requests_;
+  std::vector<TMemoryExpectation> memory_;
+  std::optional<TRunResult> result_;
+  std::array<TWord, kRegisterCount> registers_{};
+};
+
+class TCaseWindows : public TWindowFactory {
+ public:
+  explicit TCaseWindows(TConsoleOutput& output) : output_(output) {}
+  TOutputView* CreateOutputWindow() override { return &output_; }
+  TCodeViewerView* CreateCodeViewer() override { return nullptr; }
+  TRegisterView* CreateRegisterWindow() override { return nullptr; }
+  TCodeEditorView* CreateCodeEditor() override { return nullptr; }
+
+ private:
+  TConsoleOutput& output_;
+};
+
+std::string WordText(TWord value) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string hex = "#0000";
+  for (int k = 4; k >= 1; --k, value >>= 4) hex[k] = kDigits[value & 0xF];
+  return hex;
+}
+
+std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase,
+                                               const std::vector<std::string>& output,
+                                               const TCaseWatch& watch) {
+  using TKind = TCaseDifference::TKind;
+  const std::vector<std::string>& expected = exerciseCase.Output;
+  for (std::size_t k = 0; k < std::max(expected.size(), output.size()); ++k) {
+    const bool haveExpected = k < expected.size(), haveActual = k < output.size();
+    if (haveExpected && haveActual && expected[k] == output[k]) continue;
+    TCaseDifference difference{TKind::kOutput, static_cast<int>(k), std::nullopt, std::nullopt};
+    if (haveExpected) difference.Expected = Cp932ToUtf8(expected[k]);
+    if (haveActual) difference.Actual = Cp932ToUtf8(output[k]);
+    return difference;
+  }
+  for (const TRegisterExpectation& want : exerciseCase.Registers) {
+    const TWord value = watch.Register(want.Register);
+    if (value != want.Value)
+      return TCaseDifference{TKind::kRegister, want.Register, WordText(want.Value), WordText(value)};
+  }
+  for (std::size_t k = 0; k < exerciseCase.Memory.size(); ++k) {
+    const TMemoryExpectation& want = exerciseCase.Memory[k];
+    const TWord value = watch.Memory()[k].Value;
+    if (value != want.Value)
+      return TCaseDifference{TKind::kMemory, want.Address, WordText(want.Value), WordText(value)};
+  }
+  return std::nullopt;
+}
+
+TCaseVerdict VerdictOf(TActualStop stop) {
+  switch (stop) {
+    case TActualStop::kExit: return TCaseVerdict::kFailed;
+    case TActualStop::kBadOpcode: return TCaseVerdict::kBadOpcode;
+    case TActualStop::kStepLimit: return TCaseVerdict::kStepLimit;
+    case TActualStop::kOutputFull: return TCaseVerdict::kOutputFull;
+    case TActualStop::kOther: break;
+  }
+  return TCaseVerdict::kFailed;
+}
+
+TActualStop StopOf(const TRunResult& result, bool outputRefused) {
+  switch (result.Reason) {
+    case TStopReason::Exit: return TActualStop::kExit;
+    case TStopReason::Exception: return TActualStop::kBadOpcode;
+    case TStopReason::StepLimit: return TActualStop::kStepLimit;
+    case TStopReason::Stop: return outputRefused ? TActualStop::kOutputFull : TActualStop::kOther;
+    // Nothing pauses, traces, sets breakpoints or shuts down a case's run.
+    case TStopReason::Breakpoint:
+    case TStopReason::Cursor:
+    case TStopReason::Trace:
+    case TStopReason::Pause:
+    case TStopReason::Reset:
+    case TStopReason::Initial:
+    case TStopReason::Shutdown: break;
+  }
+  return TActualStop::kOther;
+}
+
+}  // namespace
+
+std::string_view CaseVerdictName(TCaseVerdict verdict) {
+  switch (verdict) {
+    case TCaseVerdict::kPassed: return "passed";
+    case TCaseVerdict::kFailed: return "failed";
+    case TCaseVerdict::kStepLimit: return "step-limit";
+    case TCaseVerdict::kBadOpcode: return "bad-opcode";
+    case TCaseVerdict::kOutputFull: return "output-full";
+    case TCaseVerdict::kAssemblyError: return "assembly-error";
+  }
+  return "";
+}
+
+std::string DescribeDifference(const TCaseDifference& difference) {
+  const auto quoted = [](const std::optional<std::string>& text) {
+    return text ? "\"" + *text + "\"" : std::string("no line");
+  };
+  switch (difference.Kind) {
+    case TCaseDifference::TKind::kStop:
+      return "stop: expected " + difference.Expected.value_or("") + ", got " +
+             difference.Actual.value_or("");
+    case TCaseDifference::TKind::kOutput:
+      return "output line " + std::to_string(difference.Index + 1) + ": expected " +
+             quoted(difference.Expected) + ", got " + quoted(difference.Actual);
+    case TCaseDifference::TKind::kRegister:
+      return std::string(kMachineRegisterNames[difference.Index]) + ": expected " +
+             difference.Expected.value_or("") + ", got " + difference.Actual.value_or("");
+    case TCaseDifference::TKind::kMemory:
+      return "memory " + WordText(static_cast<TWord>(difference.Index)) + ": expected " +
+             difference.Expected.value_or("") + ", got " + difference.Actual.value_or("");
+  }
+  return {};
+}
+
+TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
+                            const TExerciseCase& exerciseCase) {
+  TSourceEditor editor(source);
+  TConsoleOutput output;
+  TCasePrompts prompts(exerciseCase);
+  TCaseWindows windows(output);
+  // Made after its views, so that it goes first and never sees them destroyed. No settings
+  // file: the test file alone decides the run.
+  TAppManager manager(std::nullopt);
+  TCaseWatch watch(manager.Machine(), exerciseCase);
+  manager.SetExtendedMode(file.Extended);
+  manager.SetStartAddress(file.Start);
+  manager.SetPrompts(&prompts);
+  manager.SetWindowFactory(&windows);
+  manager.Links().SetCodeEditor(&editor);
+  manager.SetRunObserver(&watch);
+  manager.SetStepLimit(exerciseCase.MaxSteps);
+  manager.RunCommand(TRunState::rsFastRun);
+
+  TCaseResult result;
+  result.AsmError = manager.LastAsmError();
+  if (result.AsmError.Code != 0) {
+    result.Verdict = TCaseVerdict::kAssemblyError;
+    return result;
+  }
+  result.Output = output.Lines();
+  if (!watch.Result()) {
+    result.Verdict = TCaseVerdict::kFailed;
+    result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0, "exit", "no run"};
+    return result;
+  }
+  const TRunResult& run = *watch.Result();
+  result.Steps = run.Steps;
+  if (run.Reason == TStopReason::Exception) result.Message = run.Message;
+  const TActualStop stop = StopOf(run, output.Refused());
+  if (stop != ActualOf(exerciseCase.Stop)) {
+    result.Verdict = VerdictOf(stop);
+    result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0,
+                                        std::string(StopName(ActualOf(exerciseCase.Stop))),
+                                        std::string(StopName(stop))};
+    return result;
+  }
+  result.Difference = FirstDifference(exerciseCase, result.Output, watch);
+  result.Verdict = result.Difference ? TCaseVerdict::kFailed : TCaseVerdict::kPassed;
+  return result;
+}
