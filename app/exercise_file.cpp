@@ -361,3 +361,7 @@ TExerciseFile ParseExerciseFile(std::string_view bytes) {
   const std::string text = TextOf(bytes);
   return TParser().Parse(text);
 }
+
+std::filesystem::path TestsFileFor(const std::filesystem::path& source) {
+  return std::filesystem::path(source).replace_extension(".tests");
+}

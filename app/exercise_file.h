@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,3 +65,6 @@ class EExerciseFile : public std::runtime_error {
 // Reads a test file's bytes: UTF-8 (with or without a byte order mark) when they are valid
 // UTF-8, cp932 otherwise. Throws EExerciseFile.
 TExerciseFile ParseExerciseFile(std::string_view bytes);
+
+// The test file of a source: NAME.cas has its cases in NAME.tests beside it.
+std::filesystem::path TestsFileFor(const std::filesystem::path& source);

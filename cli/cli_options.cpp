@@ -100,7 +100,7 @@ const TOptionInfo& FindOption(std::string_view name) {
 TCliCommand CommandValue(std::string_view name) {
   if (name == "asm") return TCliCommand::kAsm;
   if (name == "run") return TCliCommand::kRun;
-  throw ECommandLine("unknown command " + Quoted(name) + " (asm or run)");
+  throw ECommandLine("unknown command " + Quoted(name) + " (asm, run or test)");
 }
 
 }  // namespace
