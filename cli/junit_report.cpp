@@ -4,6 +4,7 @@
 
 #include "app/cp932_codec.h"
 #include "cli/test_report.h"
+#include "cli/xml_text.h"
 
 namespace {
 
@@ -39,27 +40,6 @@ std::string CaseElement(const TSourceOutcome& outcome, std::size_t index,
 }
 
 }  // namespace
-
-std::string XmlEscaped(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&apos;"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-          escaped += "\xEF\xBF\xBD";
-        } else {
-          escaped += c;
-        }
-    }
-  }
-  return escaped;
-}
 
 std::string JunitReport(const std::vector<TSourceOutcome>& outcomes) {
   std::string suites;

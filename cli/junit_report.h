@@ -11,7 +11,3 @@
 // assemble, the source cannot be read) an <error>. A source whose test file cannot be used has
 // one <testcase name="tests"> with the <error>. The type attribute is the case's verdict.
 std::string JunitReport(const std::vector<TSourceOutcome>& outcomes);
-
-// Text for an XML attribute or element: the five markup characters as entities, and characters
-// that XML 1.0 does not allow (control characters other than tab, LF and CR) as U+FFFD.
-std::string XmlEscaped(const std::string& text);
