@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"run", "--extended", "--port-input", "0005:1", "port.cas"},
                                  "",
                                  0,
-                                 "内部エラーが発生しました\n"}),
+                                 "内部エラーが発生しました\n"},
+                    TExampleCase{"Upper",
+                                 {"run", "upper.cas"},
+                                 "Hello, casl\n",
+                                 0,
+                                 "Hello, casl\nHELLO, CASL\n"}),
     ExampleName);
 
 TEST(Example, PortWritesTheValuePlusOne) {
@@ -59,6 +64,12 @@ TEST(Example, PortWritesTheValuePlusOne) {
   const TJsonValue json = JsonOf(run);
   EXPECT_EQ(json["port"]["number"].Number, 201);
   EXPECT_EQ(json["port"]["bits"].String, "0000000000000110:0");
+}
+
+TEST(Example, UpperPassesTheCasesOfItsTestFile) {
+  const TCliRun run = RunCli({"test", std::string(EXAMPLES_DIR) + "/upper.cas"});
+  EXPECT_EQ(run.Status, 0) << run.Out << run.Err;
+  EXPECT_TRUE(run.Out.ends_with("\n4 cases in 1 source: 4 passed, 0 did not pass\n")) << run.Out;
 }
 
 }  // namespace
