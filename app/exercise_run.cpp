@@ -54,17 +54,15 @@ class TCasePrompts : public TScriptPrompts {
 
 // Raises the case's interrupt requests and keeps the machine of the moment the run stops,
 // before the end-of-run reset.
-class TCaseWatch : public TRunObserver {
+class TCaseWatch : public TRequestWatch {
  public:
   TCaseWatch(TCometMachine& machine, const TExerciseCase& exerciseCase)
-      : machine_(machine), requests_(exerciseCase.Requests), memory_(exerciseCase.Memory) {}
+      : TRequestWatch(machine, exerciseCase.Requests), memory_(exerciseCase.Memory) {}
 
-  void BetweenInstructions(std::uint64_t steps) override { requests_.RaiseDue(machine_, steps); }
-  std::uint64_t NextStepToWatch(std::uint64_t) override { return requests_.NextStep(); }
   void RunStopped(const TRunResult& result) override {
     result_ = result;
-    for (int n = 0; n < kRegisterCount; ++n) registers_[n] = machine_.GetRegister(n);
-    for (TMemoryExpectation& word : memory_) word.Value = machine_.ReadWord(word.Address);
+    for (int n = 0; n < kRegisterCount; ++n) registers_[n] = Machine().GetRegister(n);
+    for (TMemoryExpectation& word : memory_) word.Value = Machine().ReadWord(word.Address);
   }
 
   const std::optional<TRunResult>& Result() const { return result_; }
@@ -73,8 +71,6 @@ class TCaseWatch : public TRunObserver {
   const std::vector<TMemoryExpectation>& Memory() const { return memory_; }
 
  private:
-  TCometMachine& machine_;
-  TRequestSchedule requests_;
   std::vector<TMemoryExpectation> memory_;
   std::optional<TRunResult> result_;
   std::array<TWord, kRegisterCount> registers_{};

@@ -12,14 +12,12 @@
 // Watches one execution loop: raises the --request interrupts between two instructions, as a
 // click on the interrupt panel does, and keeps the machine state of the moment the loop stops,
 // before the end-of-run reset.
-class TRunWatch : public TRunObserver {
+class TRunWatch : public TRequestWatch {
  public:
   TRunWatch(TCometMachine& machine, std::vector<TRequestAt> requests,
-            std::optional<TMemoryRange> dump);
+            std::optional<TMemoryRange> dump)
+      : TRequestWatch(machine, std::move(requests)), dump_(dump) {}
 
-  void BetweenInstructions(std::uint64_t steps) override;
-  // The step of the next request: the loop runs the instructions before it in one go.
-  std::uint64_t NextStepToWatch(std::uint64_t steps) override;
   void RunStopped(const TRunResult& result) override;
 
   // Set once the loop has stopped.
@@ -27,8 +25,6 @@ class TRunWatch : public TRunObserver {
   const TMachineState& StateAtStop() const { return state_; }
 
  private:
-  TCometMachine& machine_;
-  TRequestSchedule requests_;
   std::optional<TMemoryRange> dump_;
   std::optional<TRunResult> result_;
   TMachineState state_;
