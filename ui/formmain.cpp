@@ -28,6 +28,7 @@
 #include "ui/run_command_state.h"
 #include "ui/speedbar.h"
 #include "ui/speedbar_layout.h"
+#include "ui/test_results.h"
 #include "ui/title.h"
 #include "ui/ui_context.h"
 
@@ -214,6 +215,7 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunPause:
     case C::RunStop: manager_.RunCommand(*RunStateOf(command)); break;
     case C::RunReset: manager_.ResetCommand(); break;
+    case C::RunTests: RunTestCasesCommand(manager_, prompts_, this); break;
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;
     case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;

@@ -38,6 +38,7 @@ enum class TMainCommand {
   RunPause,
   RunStop,
   RunReset,
+  RunTests,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

@@ -87,6 +87,10 @@ std::vector<TMenuEntry> BuildMainMenu() {
                Item("mi_Run_Stop", "プログラムの終了(&E)", C::RunStop, "F4"),
                Separator(),
                Item("mi_Run_Reset", "リセット(R)", C::RunReset),
+               // Beyond the designed items: the exercises' cases.
+               Separator(),
+               Item("mi_Run_Tests", "テストケースを実行(&X)", C::RunTests, {},
+                    "ソースファイルのテストケースを別の計算機で実行します"),
            }),
       Menu("mi_Help", "ヘルプ(&H)",
            {
