@@ -39,6 +39,7 @@ enum class TMainCommand {
   RunStop,
   RunReset,
   RunTests,
+  RunSpeed,
   HelpContents,
   HelpSearch,
   HelpOnHelp,
