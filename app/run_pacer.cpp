@@ -8,7 +8,7 @@ std::chrono::steady_clock::time_point TRunPacer::Next(unsigned perSecond) {
   const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::seconds(1)) / perSecond;
   const auto now = clock_();
-  if (!due_ || *due_ + 2 * period < now) {
+  if (!due_ || *due_ + period + kMaxLag < now) {
     due_ = now + period;  // the first instruction, or a run that fell behind
   } else {
     *due_ += period;

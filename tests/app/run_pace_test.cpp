@@ -111,7 +111,7 @@ TEST(RunPacerTest, ARunThatFellBehindStartsItsTimetableAgain) {
   EXPECT_EQ(pacer.Next(10) - TTime(), 100ms);
   now += 100ms;
   EXPECT_EQ(pacer.Next(10) - TTime(), 200ms);
-  now += 150ms;  // late by less than two periods: the timetable holds
+  now += 150ms;  // late, but by less than the largest lag: the timetable holds
   EXPECT_EQ(pacer.Next(10) - TTime(), 300ms);
   now += 5s;  // a dialog stood open
   EXPECT_EQ(pacer.Next(10) - now, 100ms);
