@@ -6,33 +6,21 @@
 #include "app/app_manager.h"
 #include "app/console_output.h"
 #include "app/cp932_codec.h"
+#include "app/headless_stop.h"
 #include "app/request_schedule.h"
 #include "app/script_prompts.h"
 #include "app/source_editor.h"
 
 namespace {
 
-// How the run actually stopped, in the terms of a case.
-enum class TActualStop { kExit, kBadOpcode, kStepLimit, kOutputFull, kOther };
-
-constexpr std::string_view StopName(TActualStop stop) {
+// How a case expects its run to stop, as a headless run names it.
+THeadlessStop StopExpected(TExpectedStop stop) {
   switch (stop) {
-    case TActualStop::kExit: return "exit";
-    case TActualStop::kBadOpcode: return "bad-opcode";
-    case TActualStop::kStepLimit: return "step-limit";
-    case TActualStop::kOutputFull: return "output-full";
-    case TActualStop::kOther: break;
+    case TExpectedStop::kExit: return THeadlessStop::kExit;
+    case TExpectedStop::kBadOpcode: return THeadlessStop::kBadOpcode;
+    case TExpectedStop::kStepLimit: return THeadlessStop::kStepLimit;
   }
-  return "other";
-}
-
-TActualStop ActualOf(TExpectedStop stop) {
-  switch (stop) {
-    case TExpectedStop::kExit: return TActualStop::kExit;
-    case TExpectedStop::kBadOpcode: return TActualStop::kBadOpcode;
-    case TExpectedStop::kStepLimit: return TActualStop::kStepLimit;
-  }
-  return TActualStop::kOther;
+  return THeadlessStop::kExit;
 }
 
 // The case as a user at the windows: IN reads its input lines, INPUT its port inputs.
@@ -122,33 +110,15 @@ std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase
   return std::nullopt;
 }
 
-TCaseVerdict VerdictOf(TActualStop stop) {
+// The verdict of a run that did not stop as its case expects.
+TCaseVerdict VerdictOf(THeadlessStop stop) {
   switch (stop) {
-    case TActualStop::kExit: return TCaseVerdict::kFailed;
-    case TActualStop::kBadOpcode: return TCaseVerdict::kBadOpcode;
-    case TActualStop::kStepLimit: return TCaseVerdict::kStepLimit;
-    case TActualStop::kOutputFull: return TCaseVerdict::kOutputFull;
-    case TActualStop::kOther: break;
+    case THeadlessStop::kExit: return TCaseVerdict::kFailed;
+    case THeadlessStop::kBadOpcode: return TCaseVerdict::kBadOpcode;
+    case THeadlessStop::kStepLimit: return TCaseVerdict::kStepLimit;
+    case THeadlessStop::kOutputFull: return TCaseVerdict::kOutputFull;
   }
   return TCaseVerdict::kFailed;
-}
-
-TActualStop StopOf(const TRunResult& result, bool outputRefused) {
-  switch (result.Reason) {
-    case TStopReason::Exit: return TActualStop::kExit;
-    case TStopReason::Exception: return TActualStop::kBadOpcode;
-    case TStopReason::StepLimit: return TActualStop::kStepLimit;
-    case TStopReason::Stop: return outputRefused ? TActualStop::kOutputFull : TActualStop::kOther;
-    // Nothing pauses, traces, sets breakpoints or shuts down a case's run.
-    case TStopReason::Breakpoint:
-    case TStopReason::Cursor:
-    case TStopReason::Trace:
-    case TStopReason::Pause:
-    case TStopReason::Reset:
-    case TStopReason::Initial:
-    case TStopReason::Shutdown: break;
-  }
-  return TActualStop::kOther;
 }
 
 }  // namespace
@@ -220,12 +190,13 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   const TRunResult& run = *watch.Result();
   result.Steps = run.Steps;
   if (run.Reason == TStopReason::Exception) result.Message = run.Message;
-  const TActualStop stop = StopOf(run, output.Refused());
-  if (stop != ActualOf(exerciseCase.Stop)) {
-    result.Verdict = VerdictOf(stop);
-    result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0,
-                                        std::string(StopName(ActualOf(exerciseCase.Stop))),
-                                        std::string(StopName(stop))};
+  const std::optional<THeadlessStop> stop = HeadlessStopOf(run, output.Refused());
+  const THeadlessStop expected = StopExpected(exerciseCase.Stop);
+  if (stop != expected) {
+    result.Verdict = stop ? VerdictOf(*stop) : TCaseVerdict::kFailed;
+    result.Difference = TCaseDifference{
+        TCaseDifference::TKind::kStop, 0, std::string(HeadlessStopName(expected)),
+        stop ? std::string(HeadlessStopName(*stop)) : std::string(StopReasonName(run.Reason))};
     return result;
   }
   result.Difference = FirstDifference(exerciseCase, result.Output, watch);
