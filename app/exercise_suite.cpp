@@ -14,6 +14,11 @@ std::string TestsFileMissingText(const std::string& file) {
          "のファイルに書きます。";
 }
 
+// The text of a source that has no file yet, and so no test file beside it.
+constexpr const char* kUnnamedSourceText =
+    "テストケースはソースファイルと同じ名前で拡張子が .tests のファイルに書きます。\r"
+    "ソースファイルを保存してから実行して下さい。";
+
 // "テストファイル <name> の<line>行<column>桁目に誤りがあります。" and the fault on a second line.
 std::string TestsFileFaultText(const std::string& file, const EExerciseFile& error) {
   return "テストファイル " + file + " の" + std::to_string(error.Line()) + "行" +
@@ -23,6 +28,7 @@ std::string TestsFileFaultText(const std::string& file, const EExerciseFile& err
 }  // namespace
 
 TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
+  if (manager.FileName().empty()) return {std::nullopt, kUnnamedSourceText};
   const std::string testsFile = TestsFileFor(manager.FileName()).string();
   const TFileBytes bytes = ReadFileBytes(testsFile);
   if (bytes.Status == TFileReadStatus::Missing) return {std::nullopt, TestsFileMissingText(testsFile)};

@@ -57,6 +57,11 @@ TEST_F(ExerciseSuiteTest, AMissingOrFaultyTestFileIsTold) {
                                  " が見つかりません。\rテストケースはソースファイルと同じ名前で"
                                  "拡張子が .tests のファイルに書きます。");
   WriteTests("case a\n\n  registers GR1=1\n");
+  manager.SetFileName("");  // a new source: there is no test file to look for
+  EXPECT_EQ(RunExerciseSuite(manager).Problem,
+            "テストケースはソースファイルと同じ名前で拡張子が .tests のファイルに書きます。\r"
+            "ソースファイルを保存してから実行して下さい。");
+  manager.SetFileName((folder_ / "twice.cas").string());
   const TExerciseSuiteRun faulty = RunExerciseSuite(manager);
   EXPECT_FALSE(faulty.Suite);
   EXPECT_EQ(faulty.Problem.find("テストファイル " + (folder_ / "twice.tests").string() +
