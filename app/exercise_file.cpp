@@ -28,7 +28,7 @@ bool IsUtf8(std::string_view text) {
     char32_t code = c;
     if (c >= 0xF0 && c <= 0xF4) {
       length = 4, code = c & 0x07;
-    } else if (c >= 0xE0) {
+    } else if (c >= 0xE0 && c < 0xF0) {
       length = 3, code = c & 0x0F;
     } else if (c >= 0xC2 && c < 0xE0) {
       length = 2, code = c & 0x1F;

@@ -77,6 +77,16 @@ TEST(ExerciseFileTest, TextLinesAreCp932WhetherTheFileIsUtf8OrCp932) {
   }
 }
 
+// Bytes that are no UTF-8 make the whole file cp932, even where a part would pass for UTF-8.
+TEST(ExerciseFileTest, AFileThatIsNotUtf8IsReadAsCp932) {
+  // 0xFA never starts a UTF-8 sequence, though two continuation bytes follow it here; in cp932
+  // the four bytes are two characters.
+  EXPECT_EQ(Parse("case a\n< \xFA\x9F\x89\x40\n").Cases[0].Input[0], "\xFA\x9F\x89\x40");
+  // An overlong form (two half-width katakana) and a surrogate (a kanji and a katakana).
+  EXPECT_EQ(Parse("case a\n< \xC0\xAF\n").Cases[0].Input[0], "\xC0\xAF");
+  EXPECT_EQ(Parse("case a\n< \xED\xA0\xB1\n").Cases[0].Input[0].size(), 3u);
+}
+
 struct TFaultCase {
   const char* Text;
   int Line;
