@@ -86,7 +86,15 @@ std::optional<int> RegisterNumber(std::string_view name) {
 }
 
 enum class TKeyword {
-  kCase, kMachine, kStart, kMaxSteps, kStop, kRegister, kMemory, kRequest, kPortInput
+  kCase,
+  kMachine,
+  kStart,
+  kMaxSteps,
+  kStop,
+  kRegister,
+  kMemory,
+  kRequest,
+  kPortInput
 };
 
 struct TKeywordInfo {
@@ -227,12 +235,14 @@ class TParser {
   // after the mark separates it from the text; everything after it, blanks included, is text.
   void TakeTextLine(std::size_t mark) {
     const bool input = line_[mark] == '<';
-    if (!current_) Fail(mark, "an input or output line belongs to a case: begin one with 'case NAME' first");
+    if (!current_)
+      Fail(mark, "an input or output line belongs to a case: begin one with 'case NAME' first");
     std::size_t from = mark + 1;
     if (from < line_.size() && line_[from] == ' ') ++from;
     const std::string_view text = line_.substr(from);
     if (const auto bad = FirstUnconvertibleInCp932(text)) {
-      Fail(from + *bad, "this character has no cp932 code, so no COMET program can read or write it");
+      Fail(from + *bad,
+           "this character has no cp932 code, so no COMET program can read or write it");
     }
     std::string bytes = Utf8ToCp932(text);
     if (bytes.size() > kMaxLineBytes) {
@@ -245,7 +255,8 @@ class TParser {
   const TWordAt& Single(const TWordAt& keyword, const std::vector<TWordAt>& values,
                         std::size_t end) const {
     if (values.empty()) Fail(end, "'" + std::string(keyword.Text) + "' needs a value");
-    if (values.size() > 1) Fail(values[1].Offset, "'" + std::string(keyword.Text) + "' takes one value");
+    if (values.size() > 1)
+      Fail(values[1].Offset, "'" + std::string(keyword.Text) + "' takes one value");
     return values.front();
   }
 
@@ -270,8 +281,9 @@ class TParser {
     const std::string_view text = word.Text.substr(skip);
     const TNumberText number = ReadDecimalOrHex(text);
     if (number.Status != TStatus::kOk || number.Value > 0xFFFF) {
-      Fail(word.Offset + skip, "'" + std::string(text) +
-                                   "' is not an address from 0 to 65535 (decimal, 0x or # hexadecimal)");
+      Fail(word.Offset + skip,
+           "'" + std::string(text) +
+               "' is not an address from 0 to 65535 (decimal, 0x or # hexadecimal)");
     }
     return static_cast<TWord>(number.Value);
   }
@@ -312,8 +324,7 @@ class TParser {
       const auto [name, after] = SplitAt(value, '=', "NAME=VALUE (GR0 to GR4, PC or FR)");
       const std::optional<int> number = RegisterNumber(name);
       if (!number) {
-        Fail(value.Offset,
-             "'" + std::string(name) + "' is not a register (GR0 to GR4, PC or FR)");
+        Fail(value.Offset, "'" + std::string(name) + "' is not a register (GR0 to GR4, PC or FR)");
       }
       current_->Registers.push_back(
           {*number, Value(value.Text.substr(after), value.Offset + after)});
@@ -336,14 +347,13 @@ class TParser {
     const TNumberText number = ReadDecimal(line);
     if (number.Status != TStatus::kOk || number.Value >= kRequestLines)
       Fail(word.Offset, "'" + std::string(line) + "' is not an interrupt line (0 to 7)");
-    return {static_cast<int>(number.Value),
-            Count({word.Text.substr(after), word.Offset + after})};
+    return {static_cast<int>(number.Value), Count({word.Text.substr(after), word.Offset + after})};
   }
 
   TPortBits PortBits(const TWordAt& word) const {
     if (const auto bits = ParsePortBits(word.Text)) return *bits;
-    Fail(word.Offset, "'" + std::string(word.Text) +
-                          "' is not 4 hexadecimal digits followed by :0 or :1");
+    Fail(word.Offset,
+         "'" + std::string(word.Text) + "' is not 4 hexadecimal digits followed by :0 or :1");
   }
 
   std::string_view line_;

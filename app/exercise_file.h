@@ -29,10 +29,10 @@ struct TMemoryExpectation {
 };
 
 struct TExerciseCase {
-  std::string Name;  // UTF-8
-  int Line = 0;      // the 1-based line of its "case" line
-  std::vector<std::string> Input;   // the lines IN reads, cp932
-  std::vector<std::string> Output;  // the lines the output window must show, cp932
+  std::string Name;                             // UTF-8
+  int Line = 0;                                 // the 1-based line of its "case" line
+  std::vector<std::string> Input;               // the lines IN reads, cp932
+  std::vector<std::string> Output;              // the lines the output window must show, cp932
   std::vector<TRegisterExpectation> Registers;  // at the moment the run stops
   std::vector<TMemoryExpectation> Memory;       // likewise
   std::vector<TRequestAt> Requests;

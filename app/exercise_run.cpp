@@ -27,8 +27,8 @@ THeadlessStop StopExpected(TExpectedStop stop) {
 class TCasePrompts : public TScriptPrompts {
  public:
   explicit TCasePrompts(const TExerciseCase& exerciseCase)
-      : TScriptPrompts(std::deque<TPortBits>(exerciseCase.PortInputs.begin(),
-                                             exerciseCase.PortInputs.end())),
+      : TScriptPrompts(
+            std::deque<TPortBits>(exerciseCase.PortInputs.begin(), exerciseCase.PortInputs.end())),
         input_(exerciseCase.Input) {}
 
   std::string ReadInputLine() override {
@@ -99,7 +99,8 @@ std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase
   for (const TRegisterExpectation& want : exerciseCase.Registers) {
     const TWord value = watch.Register(want.Register);
     if (value != want.Value)
-      return TCaseDifference{TKind::kRegister, want.Register, WordText(want.Value), WordText(value)};
+      return TCaseDifference{TKind::kRegister, want.Register, WordText(want.Value),
+                             WordText(value)};
   }
   for (std::size_t k = 0; k < exerciseCase.Memory.size(); ++k) {
     const TMemoryExpectation& want = exerciseCase.Memory[k];

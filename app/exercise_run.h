@@ -30,11 +30,11 @@ std::string DescribeDifference(const TCaseDifference& difference);
 
 struct TCaseResult {
   TCaseVerdict Verdict = TCaseVerdict::kPassed;
-  std::uint64_t Steps = 0;             // instructions that completed
-  std::string Message;                 // the undefined operation code's text (UTF-8)
-  std::vector<std::string> Output;     // what the output window showed, cp932
+  std::uint64_t Steps = 0;                    // instructions that completed
+  std::string Message;                        // the undefined operation code's text (UTF-8)
+  std::vector<std::string> Output;            // what the output window showed, cp932
   std::optional<TCaseDifference> Difference;  // set for every verdict but passed and assembly error
-  TAsmError AsmError;                  // for kAssemblyError
+  TAsmError AsmError;                         // for kAssemblyError
 };
 
 // Assembles the source and runs one case on a machine of its own, with the application manager

@@ -31,7 +31,8 @@ TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
   if (manager.FileName().empty()) return {std::nullopt, kUnnamedSourceText};
   const std::string testsFile = TestsFileFor(manager.FileName()).string();
   const TFileBytes bytes = ReadFileBytes(testsFile);
-  if (bytes.Status == TFileReadStatus::Missing) return {std::nullopt, TestsFileMissingText(testsFile)};
+  if (bytes.Status == TFileReadStatus::Missing)
+    return {std::nullopt, TestsFileMissingText(testsFile)};
   if (bytes.Status != TFileReadStatus::Ok) return {std::nullopt, CannotOpenFileText(testsFile)};
 
   TExerciseSuite suite;

@@ -5,8 +5,9 @@
 #include "app/app_manager.h"
 
 std::chrono::steady_clock::time_point TRunPacer::Next(unsigned perSecond) {
-  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::seconds(1)) / perSecond;
+  const auto period =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
+      perSecond;
   const auto now = clock_();
   if (!due_ || *due_ + period + kMaxLag < now) {
     due_ = now + period;  // the first instruction, or a run that fell behind
@@ -21,7 +22,8 @@ std::chrono::steady_clock::time_point TRunPacer::Next(unsigned perSecond) {
 // A command given meanwhile (pause, trace, stop, another pace) ends the wait at once; the loop
 // then checks the state as after every instruction.
 void TAppManager::WaitForPace(TRunPacer& pacer) {
-  if (TCodeViewerView* viewer = links_.CodeViewer()) viewer->BringLineIntoView(NextInstructionLine());
+  if (TCodeViewerView* viewer = links_.CodeViewer())
+    viewer->BringLineIntoView(NextInstructionLine());
   const auto due = pacer.Next(runPace_);
   do {
     if (eventPump_) eventPump_->ProcessEventsUntil(due);

@@ -1,8 +1,9 @@
 // The paced Run against its set pace, in wall-clock time: each iteration runs a fifth of a
 // second's worth of instructions of an endless program (pace / 5 periods, so one instruction
-// more: the first runs at once) through the application manager, with an event pump that sleeps until each deadline as Qt's event wait
-// does when no event comes. The counter pace_ratio is the achieved rate over the set one
-// (1.0 = exact); the CPU time shows that the wait sleeps instead of spinning.
+// more: the first runs at once) through the application manager, with an event pump that sleeps
+// until each deadline as Qt's event wait does when no event comes. The counter pace_ratio is the
+// achieved rate over the set one (1.0 = exact); the CPU time shows that the wait sleeps instead of
+// spinning.
 
 #include <chrono>
 #include <thread>
@@ -49,7 +50,13 @@ void BM_PacedRun(benchmark::State& state) {
   state.counters["instructions_per_s"] = achieved;
   state.counters["pace_ratio"] = achieved / pace;
 }
-BENCHMARK(BM_PacedRun)->Arg(5)->Arg(50)->Arg(500)->Arg(1000)->Iterations(3)->UseRealTime()
+BENCHMARK(BM_PacedRun)
+    ->Arg(5)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(3)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 enum class TCliCommand { kAsm, kRun };
 
-
 // --dump A:B: the words from First to Last inclusive, wrapping past 0xFFFF.
 struct TMemoryRange {
   TWord First = 0;

@@ -22,8 +22,8 @@ std::string OutputText(const TCaseResult& result) {
 std::string CaseElement(const TSourceOutcome& outcome, std::size_t index,
                         const std::string& className) {
   const TExerciseCase& exerciseCase = outcome.Tests->Cases[index];
-  std::string xml = "    <testcase" + Attribute("classname", className) +
-                    Attribute("name", exerciseCase.Name);
+  std::string xml =
+      "    <testcase" + Attribute("classname", className) + Attribute("name", exerciseCase.Name);
   const std::string verdict = CaseVerdictText(outcome, index);
   if (verdict == CaseVerdictName(TCaseVerdict::kPassed)) return xml + "/>\n";
   xml += ">\n";
@@ -57,8 +57,8 @@ std::string JunitReport(const std::vector<TSourceOutcome>& outcomes) {
       for (std::size_t k = 0; k < outcome.Tests->Cases.size(); ++k) {
         ++tests;
         if (!outcome.Passed(k)) {
-          const bool error = k >= outcome.Results.size() ||
-                             outcome.Problem == TSourceProblem::kAssembly;
+          const bool error =
+              k >= outcome.Results.size() || outcome.Problem == TSourceProblem::kAssembly;
           ++(error ? errors : failures);
         }
         cases += CaseElement(outcome, k, className);

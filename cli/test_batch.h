@@ -23,16 +23,16 @@ struct TSourceOutcome {
   std::string TestsFile;
   TSourceProblem Problem = TSourceProblem::kNone;
   std::string ProblemText;  // for a person, with the file and the place: "a.cas:2:9: error 64: ..."
-  std::optional<TAsmError> AsmError;  // with kAssembly
+  std::optional<TAsmError> AsmError;           // with kAssembly
   std::shared_ptr<const TExerciseFile> Tests;  // null when the test file could not be used
-  std::vector<TCaseResult> Results;  // one per case of Tests, unless a problem kept them from running
+  std::vector<TCaseResult>
+      Results;  // one per case of Tests, unless a problem kept them from running
 
   // Whether the case ran and passed.
   bool Passed(std::size_t index) const {
     return index < Results.size() && Results[index].Verdict == TCaseVerdict::kPassed;
   }
 };
-
 
 // Reads every source and its test file (the shared one when given), then runs every case of the
 // batch on `jobs` threads. The outcomes come in the order of the sources, the results in the

@@ -76,7 +76,8 @@ TExitStatus TestCommand(const TTestOptions& options, std::FILE* out, std::FILE* 
 
   const std::vector<TSourceOutcome> outcomes =
       RunTestBatch(*sources, shared, options.TestsFile, JobCount(options.Jobs));
-  if (!options.JunitFile.empty() && !WriteFileAtomically(options.JunitFile, JunitReport(outcomes))) {
+  if (!options.JunitFile.empty() &&
+      !WriteFileAtomically(options.JunitFile, JunitReport(outcomes))) {
     std::fprintf(err, "kobune-cli: --junit %s: cannot be written\n", options.JunitFile.c_str());
     return TExitStatus::kCannotCreate;
   }

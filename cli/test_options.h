@@ -6,9 +6,9 @@
 // kobune-cli test [--json] [--jobs N] [--tests FILE] [--junit OUT.xml] PATH...
 struct TTestOptions {
   bool Json = false;
-  unsigned Jobs = 0;        // 0: one per processor
-  std::string TestsFile;    // empty: every source uses the test file beside it
-  std::string JunitFile;    // empty: no JUnit report
+  unsigned Jobs = 0;               // 0: one per processor
+  std::string TestsFile;           // empty: every source uses the test file beside it
+  std::string JunitFile;           // empty: no JUnit report
   std::vector<std::string> Paths;  // source files and folders, in command-line order
   friend bool operator==(const TTestOptions&, const TTestOptions&) = default;
 };

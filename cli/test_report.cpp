@@ -104,8 +104,8 @@ std::string TestReportText(const std::vector<TSourceOutcome>& outcomes) {
     if (outcome.Problem != TSourceProblem::kNone) text += outcome.ProblemText + "\n";
     if (outcome.Problem == TSourceProblem::kAssembly) continue;  // every case alike
     for (std::size_t k = 0; k < CaseCount(outcome); ++k) {
-      text += outcome.File + ": " + outcome.Tests->Cases[k].Name + ": " +
-              CaseVerdictText(outcome, k);
+      text +=
+          outcome.File + ": " + outcome.Tests->Cases[k].Name + ": " + CaseVerdictText(outcome, k);
       if (k < outcome.Results.size()) {
         const std::string detail = CaseDetail(outcome.Results[k]);
         if (!detail.empty()) text += ": " + detail;
@@ -143,7 +143,8 @@ std::string TestReportJson(const std::vector<TSourceOutcome>& outcomes) {
     json.Key("file").String(outcome.File);
     json.Key("tests").String(outcome.TestsFile);
     json.Key("problem");
-    outcome.Problem == TSourceProblem::kNone ? json.Null() : json.String(ProblemName(outcome.Problem));
+    outcome.Problem == TSourceProblem::kNone ? json.Null()
+                                             : json.String(ProblemName(outcome.Problem));
     json.Key("message").String(outcome.ProblemText);
     WriteAsmError(json, outcome.AsmError.value_or(TAsmError{}));
     json.Key("cases").BeginArray();

@@ -9,7 +9,7 @@
 // The counts of a batch.
 struct TBatchSummary {
   std::size_t Sources = 0;
-  std::size_t Cases = 0;     // the cases of every test file that could be read
+  std::size_t Cases = 0;  // the cases of every test file that could be read
   std::size_t Passed = 0;
   std::size_t Untested = 0;  // sources whose source or test file could not be used
 

@@ -12,8 +12,8 @@ void TQtEventPump::ProcessEvents() {
 }
 
 void TQtEventPump::ProcessEventsUntil(std::chrono::steady_clock::time_point deadline) {
-  const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(
-      deadline - std::chrono::steady_clock::now());
+  const auto remaining =
+      std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   if (remaining.count() <= 0) {
     ProcessEvents();
     return;

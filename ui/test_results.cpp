@@ -57,8 +57,8 @@ std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
       return {QStringLiteral("停止"), StopText(difference.Expected.value_or("")),
               StopText(difference.Actual.value_or(""))};
     case TCaseDifference::TKind::kOutput:
-      return {QStringLiteral("出力 %1行目").arg(difference.Index + 1), LineText(difference.Expected),
-              LineText(difference.Actual)};
+      return {QStringLiteral("出力 %1行目").arg(difference.Index + 1),
+              LineText(difference.Expected), LineText(difference.Actual)};
     case TCaseDifference::TKind::kRegister:
       return {QString::fromLatin1(kMachineRegisterNames[difference.Index]),
               Text(difference.Expected.value_or("")), Text(difference.Actual.value_or(""))};
@@ -98,10 +98,9 @@ TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QW
 
 void TForm_TestResults::ShowSuite(TExerciseSuite suite) {
   suite_ = std::move(suite);
-  setWindowTitle(QStringLiteral("%1 - %2")
-                     .arg(QString::fromUtf8(kCaption),
-                          QString::fromStdString(
-                              std::filesystem::path(suite_.TestsFile).filename().string())));
+  setWindowTitle(QStringLiteral("%1 - %2").arg(
+      QString::fromUtf8(kCaption),
+      QString::fromStdString(std::filesystem::path(suite_.TestsFile).filename().string())));
   const int count = static_cast<int>(suite_.Results.size());
   int passed = 0;
   table_->setRowCount(count);
@@ -139,8 +138,8 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
     prompts.Information(run.Problem);
     return;
   }
-  auto* window = mainWindow->findChild<TForm_TestResults*>(QString::fromLatin1(
-      TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
+  auto* window = mainWindow->findChild<TForm_TestResults*>(
+      QString::fromLatin1(TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
   if (!window) window = new TForm_TestResults(manager, prompts, mainWindow);
   window->ShowSuite(std::move(*run.Suite));
 }

@@ -38,8 +38,9 @@ TEST(ExerciseFileTest, ReadsCasesWithEveryKindOfExpectation) {
   EXPECT_EQ(five.Input, std::vector<std::string>{"5"});
   // One blank after the mark separates it; the rest of the line is text.
   EXPECT_EQ(five.Output, (std::vector<std::string>{" 25 ", ""}));
-  EXPECT_EQ(five.Registers, (std::vector<TRegisterExpectation>{
-                                {kRegGR0 + 1, 25}, {kRegGR0 + 2, 0xFFFF}, {kRegFR, 8}, {kRegPC, 0x1010}}));
+  EXPECT_EQ(five.Registers,
+            (std::vector<TRegisterExpectation>{
+                {kRegGR0 + 1, 25}, {kRegGR0 + 2, 0xFFFF}, {kRegFR, 8}, {kRegPC, 0x1010}}));
   EXPECT_EQ(five.Memory,
             (std::vector<TMemoryExpectation>{{0x1020, 1}, {0x1021, 2}, {0x1022, 0xFFFF}}));
   EXPECT_EQ(five.Requests, (std::vector<TRequestAt>{{3, 100}, {0, 0}}));
@@ -68,8 +69,7 @@ TEST(ExerciseFileTest, DefaultsAndTheStartAddress) {
 TEST(ExerciseFileTest, TextLinesAreCp932WhetherTheFileIsUtf8OrCp932) {
   const std::string utf8 = "case 日本\n< 漢字\n> ｱ\n";
   const std::string expected = Utf8ToCp932("漢字");
-  for (const std::string& bytes :
-       {utf8, "\xEF\xBB\xBF" + utf8, Utf8ToCp932(utf8)}) {
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, Utf8ToCp932(utf8)}) {
     const TExerciseFile file = Parse(bytes);
     EXPECT_EQ(file.Cases[0].Name, "日本");
     EXPECT_EQ(file.Cases[0].Input[0], expected);
@@ -104,40 +104,39 @@ TEST_P(ExerciseFileFaultTest, NamesLineAndColumn) {
   } catch (const EExerciseFile& error) {
     EXPECT_EQ(error.Line(), fault.Line) << fault.Text;
     EXPECT_EQ(error.Column(), fault.Column) << fault.Text;
-    EXPECT_NE(std::string(error.what()).find(fault.MessagePart), std::string::npos)
-        << error.what();
+    EXPECT_NE(std::string(error.what()).find(fault.MessagePart), std::string::npos) << error.what();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ExerciseFileFaultTest,
-    testing::Values(
-        TFaultCase{"", 1, 1, "no case"},
-        TFaultCase{"# only a comment\n", 1, 1, "no case"},
-        TFaultCase{"case a\n  ouput 5\n", 2, 3, "unknown line 'ouput'"},
-        TFaultCase{"case\n", 1, 5, "needs a name"},
-        TFaultCase{"> 5\ncase a\n", 1, 1, "belongs to a case"},
-        TFaultCase{"register GR1=5\n", 1, 1, "belongs to a case"},
-        TFaultCase{"case a\nmachine extended\n", 2, 1, "before the first case"},
-        TFaultCase{"case a\nstart 0\n", 2, 1, "before the first case"},
-        TFaultCase{"machine fast\ncase a\n", 1, 9, "'fast' is not standard or extended"},
-        TFaultCase{"start 65536\ncase a\n", 1, 7, "not an address"},
-        TFaultCase{"case a\nmax-steps\n", 2, 10, "needs a value"},
-        TFaultCase{"case a\nmax-steps 5 6\n", 2, 13, "takes one value"},
-        TFaultCase{"case a\nmax-steps -1\n", 2, 11, "not a decimal count"},
-        TFaultCase{"case a\nstop halt\n", 2, 6, "not exit, bad-opcode or step-limit"},
-        TFaultCase{"case a\nregister GR1=5 GR5=1\n", 2, 16, "'GR5' is not a register"},
-        TFaultCase{"case a\nregister GR1\n", 2, 10, "NAME=VALUE"},
-        TFaultCase{"case a\nregister GR1=65536\n", 2, 14, "not a word value"},
-        TFaultCase{"case a\nregister GR1=-32769\n", 2, 14, "not a word value"},
-        TFaultCase{"case a\nmemory 70000=1\n", 2, 8, "not an address"},
-        TFaultCase{"case a\nmemory 7=1 x\n", 2, 12, "'x' is not a word value"},
-        TFaultCase{"case a\nrequest 8@1\n", 2, 9, "not an interrupt line"},
-        TFaultCase{"case a\nrequest 1@x\n", 2, 11, "not a decimal count"},
-        TFaultCase{"case a\nport-input 00031\n", 2, 12, "4 hexadecimal digits"},
-        // Columns count characters, not bytes.
-        TFaultCase{"case 漢字\n> 漢字😀\n", 2, 5, "no cp932 code"},
-        TFaultCase{"case a\nregister GR1=漢\n", 2, 14, "not a word value"}));
+    testing::Values(TFaultCase{"", 1, 1, "no case"},
+                    TFaultCase{"# only a comment\n", 1, 1, "no case"},
+                    TFaultCase{"case a\n  ouput 5\n", 2, 3, "unknown line 'ouput'"},
+                    TFaultCase{"case\n", 1, 5, "needs a name"},
+                    TFaultCase{"> 5\ncase a\n", 1, 1, "belongs to a case"},
+                    TFaultCase{"register GR1=5\n", 1, 1, "belongs to a case"},
+                    TFaultCase{"case a\nmachine extended\n", 2, 1, "before the first case"},
+                    TFaultCase{"case a\nstart 0\n", 2, 1, "before the first case"},
+                    TFaultCase{"machine fast\ncase a\n", 1, 9,
+                               "'fast' is not standard or extended"},
+                    TFaultCase{"start 65536\ncase a\n", 1, 7, "not an address"},
+                    TFaultCase{"case a\nmax-steps\n", 2, 10, "needs a value"},
+                    TFaultCase{"case a\nmax-steps 5 6\n", 2, 13, "takes one value"},
+                    TFaultCase{"case a\nmax-steps -1\n", 2, 11, "not a decimal count"},
+                    TFaultCase{"case a\nstop halt\n", 2, 6, "not exit, bad-opcode or step-limit"},
+                    TFaultCase{"case a\nregister GR1=5 GR5=1\n", 2, 16, "'GR5' is not a register"},
+                    TFaultCase{"case a\nregister GR1\n", 2, 10, "NAME=VALUE"},
+                    TFaultCase{"case a\nregister GR1=65536\n", 2, 14, "not a word value"},
+                    TFaultCase{"case a\nregister GR1=-32769\n", 2, 14, "not a word value"},
+                    TFaultCase{"case a\nmemory 70000=1\n", 2, 8, "not an address"},
+                    TFaultCase{"case a\nmemory 7=1 x\n", 2, 12, "'x' is not a word value"},
+                    TFaultCase{"case a\nrequest 8@1\n", 2, 9, "not an interrupt line"},
+                    TFaultCase{"case a\nrequest 1@x\n", 2, 11, "not a decimal count"},
+                    TFaultCase{"case a\nport-input 00031\n", 2, 12, "4 hexadecimal digits"},
+                    // Columns count characters, not bytes.
+                    TFaultCase{"case 漢字\n> 漢字😀\n", 2, 5, "no cp932 code"},
+                    TFaultCase{"case a\nregister GR1=漢\n", 2, 14, "not a word value"}));
 
 TEST(ExerciseFileTest, ALineLongerThanTheConsoleTakesIsAFault) {
   EXPECT_NO_THROW(Parse("case a\n< " + std::string(255, 'x') + "\n"));

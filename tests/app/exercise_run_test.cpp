@@ -39,8 +39,8 @@ TCaseResult RunCase(std::string_view source, std::string_view tests, std::size_t
 
 TEST(ExerciseRunTest, APassingCaseChecksOutputRegistersAndMemory) {
   const TCaseResult result = RunCase(kGreet,
-                                 "case taro\n< Taro\n> Taro\n> Hello Taro\n"
-                                 "register GR1=10\nmemory #67=4\n");
+                                     "case taro\n< Taro\n> Taro\n> Hello Taro\n"
+                                     "register GR1=10\nmemory #67=4\n");
   EXPECT_EQ(result.Verdict, TCaseVerdict::kPassed)
       << (result.Difference ? DescribeDifference(*result.Difference) : "");
   EXPECT_EQ(result.Output, (std::vector<std::string>{"Taro", "Hello Taro"}));
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The echo of IN is part of the output, as in the output window.
         TDifferenceCase{"EchoForgotten", "case a\n< Jo\n> Hello Jo\n", TKind::kOutput, 0,
                         "Hello Jo", "Jo", "output line 1: expected \"Hello Jo\", got \"Jo\""},
-        TDifferenceCase{"LineMissing", "case a\n< Jo\n> Jo\n> Hello Jo\n> bye\n", TKind::kOutput,
-                        2, "bye", std::nullopt, "output line 3: expected \"bye\", got no line"},
+        TDifferenceCase{"LineMissing", "case a\n< Jo\n> Jo\n> Hello Jo\n> bye\n", TKind::kOutput, 2,
+                        "bye", std::nullopt, "output line 3: expected \"bye\", got no line"},
         TDifferenceCase{"LineTooMany", "case a\n< Jo\n> Jo\n", TKind::kOutput, 1, std::nullopt,
                         "Hello Jo", "output line 2: expected no line, got \"Hello Jo\""},
         // Output is compared before registers, registers before memory, each in file order.
@@ -101,14 +101,15 @@ TEST(ExerciseRunTest, ARunawayProgramStopsAtTheCaseStepLimit) {
   ASSERT_TRUE(result.Difference);
   EXPECT_EQ(DescribeDifference(*result.Difference), "stop: expected exit, got step-limit");
   // A case that expects the limit passes.
-  EXPECT_EQ(RunCase("P START\nL JMP L\n END\n", "case a\nmax-steps 5\nstop step-limit\nregister PC=0\n")
-                .Verdict,
-            TCaseVerdict::kPassed);
+  EXPECT_EQ(
+      RunCase("P START\nL JMP L\n END\n", "case a\nmax-steps 5\nstop step-limit\nregister PC=0\n")
+          .Verdict,
+      TCaseVerdict::kPassed);
 }
 
 TEST(ExerciseRunTest, EndlessOutputEndsAsOutputFullBeforeTheStepLimit) {
   const TCaseResult result = RunCase("P START\nL OUT M,N\n JMP L\nM DS 255\nN DC 255\n END\n",
-                                 "case a\nmax-steps 100000000\n");
+                                     "case a\nmax-steps 100000000\n");
   EXPECT_EQ(result.Verdict, TCaseVerdict::kOutputFull);
   EXPECT_LT(result.Steps, 100'000'000u);
 }

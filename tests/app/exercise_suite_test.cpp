@@ -10,8 +10,8 @@
 namespace {
 
 // Reads a line and writes it twice after the echo: "AB" gives AB, AB, AB.
-const TSourceLines kTwice = {"P START", " IN B,N", " OUT B,N", " OUT B,N", " EXIT",
-                             "B DS 80", "N DS 1", " END"};
+const TSourceLines kTwice = {"P START", " IN B,N", " OUT B,N", " OUT B,N",
+                             " EXIT",   "B DS 80", "N DS 1",   " END"};
 
 class ExerciseSuiteTest : public ManagerTest {
  protected:

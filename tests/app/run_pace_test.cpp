@@ -59,7 +59,8 @@ TEST_F(RunPaceTest, RunWaitsOnePeriodPerInstructionAndMarksEveryStep) {
   manager.RunCommand(rsRun);
   EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::Exit);
   // Four waits: none after EXIT, which ends the run at once.
-  EXPECT_EQ(waiting_.Deadlines, (std::vector<std::chrono::milliseconds>{100ms, 200ms, 300ms, 400ms}));
+  EXPECT_EQ(waiting_.Deadlines,
+            (std::vector<std::chrono::milliseconds>{100ms, 200ms, 300ms, 400ms}));
   // Rows 3 to 6 are the instructions after LD; the run's end then shows the reset.
   ASSERT_GE(viewer.BroughtIntoView.size(), 4u);
   EXPECT_EQ(std::vector<int>(viewer.BroughtIntoView.begin(), viewer.BroughtIntoView.begin() + 4),

@@ -52,15 +52,18 @@ TEST_F(TestCommandTest, AFolderIsGradedWithOneLinePerCaseAndASummary) {
   EXPECT_EQ(run.Status, 1) << run.Err;
   EXPECT_EQ(run.Err, "");
   const std::string s = subs + "/";
-  EXPECT_EQ(run.Out,
-            s + "a_right.cas: taro: passed\n" +
-            s + "a_right.cas: empty: passed\n" +
-            s + "b_wrong.CAS: taro: failed: output line 2: expected \"Hello Taro\", got \"HelloTaro\"\n" +
-            s + "b_wrong.CAS: empty: failed: output line 2: expected \"Hello \", got \"Hello\"\n" +
-            s + "c_endless.cas: taro: step-limit: stopped at the step limit after 10000 instructions\n" +
-            s + "c_endless.cas: empty: step-limit: stopped at the step limit after 10000 instructions\n" +
-            s + "d_unassembled.cas:2:5: error 64: ラベルが見つかりません\n"
-            "8 cases in 4 sources: 2 passed, 6 did not pass\n");
+  EXPECT_EQ(
+      run.Out,
+      s + "a_right.cas: taro: passed\n" + s + "a_right.cas: empty: passed\n" + s +
+          "b_wrong.CAS: taro: failed: output line 2: expected \"Hello Taro\", got \"HelloTaro\"\n" +
+          s + "b_wrong.CAS: empty: failed: output line 2: expected \"Hello \", got \"Hello\"\n" +
+          s +
+          "c_endless.cas: taro: step-limit: stopped at the step limit after 10000 instructions\n" +
+          s +
+          "c_endless.cas: empty: step-limit: stopped at the step limit after 10000 instructions\n" +
+          s +
+          "d_unassembled.cas:2:5: error 64: ラベルが見つかりません\n"
+          "8 cases in 4 sources: 2 passed, 6 did not pass\n");
 }
 
 TEST_F(TestCommandTest, TheJunitReportHasASuitePerSubmission) {
@@ -73,39 +76,55 @@ TEST_F(TestCommandTest, TheJunitReportHasASuitePerSubmission) {
   EXPECT_EQ(TTempFolder::Read(junit),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<testsuites name=\"kobune-cli test\" tests=\"8\" failures=\"4\" errors=\"2\">\n"
-            "  <testsuite name=\"" + s + "a_right.cas\" tests=\"2\" failures=\"0\" errors=\"0\">\n"
-            "    <testcase classname=\"a_right\" name=\"taro\"/>\n"
-            "    <testcase classname=\"a_right\" name=\"empty\"/>\n"
-            "  </testsuite>\n"
-            "  <testsuite name=\"" + s + "b_wrong.CAS\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
-            "    <testcase classname=\"b_wrong\" name=\"taro\">\n"
-            "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello Taro&quot;, got &quot;HelloTaro&quot;\"/>\n"
-            "      <system-out>Taro\nHelloTaro\n</system-out>\n"
-            "    </testcase>\n"
-            "    <testcase classname=\"b_wrong\" name=\"empty\">\n"
-            "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello &quot;, got &quot;Hello&quot;\"/>\n"
-            "      <system-out>\nHello\n</system-out>\n"
-            "    </testcase>\n"
-            "  </testsuite>\n"
-            "  <testsuite name=\"" + s + "c_endless.cas\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
-            "    <testcase classname=\"c_endless\" name=\"taro\">\n"
-            "      <failure type=\"step-limit\" message=\"stopped at the step limit after 10000 instructions\"/>\n"
-            "      <system-out></system-out>\n"
-            "    </testcase>\n"
-            "    <testcase classname=\"c_endless\" name=\"empty\">\n"
-            "      <failure type=\"step-limit\" message=\"stopped at the step limit after 10000 instructions\"/>\n"
-            "      <system-out></system-out>\n"
-            "    </testcase>\n"
-            "  </testsuite>\n"
-            "  <testsuite name=\"" + s + "d_unassembled.cas\" tests=\"2\" failures=\"0\" errors=\"2\">\n"
-            "    <testcase classname=\"d_unassembled\" name=\"taro\">\n"
-            "      <error type=\"assembly-error\" message=\"" + unassembled + "\"/>\n"
-            "    </testcase>\n"
-            "    <testcase classname=\"d_unassembled\" name=\"empty\">\n"
-            "      <error type=\"assembly-error\" message=\"" + unassembled + "\"/>\n"
-            "    </testcase>\n"
-            "  </testsuite>\n"
-            "</testsuites>\n");
+            "  <testsuite name=\"" +
+                s +
+                "a_right.cas\" tests=\"2\" failures=\"0\" errors=\"0\">\n"
+                "    <testcase classname=\"a_right\" name=\"taro\"/>\n"
+                "    <testcase classname=\"a_right\" name=\"empty\"/>\n"
+                "  </testsuite>\n"
+                "  <testsuite name=\"" +
+                s +
+                "b_wrong.CAS\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
+                "    <testcase classname=\"b_wrong\" name=\"taro\">\n"
+                "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello "
+                "Taro&quot;, got &quot;HelloTaro&quot;\"/>\n"
+                "      <system-out>Taro\nHelloTaro\n</system-out>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"b_wrong\" name=\"empty\">\n"
+                "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello "
+                "&quot;, got &quot;Hello&quot;\"/>\n"
+                "      <system-out>\nHello\n</system-out>\n"
+                "    </testcase>\n"
+                "  </testsuite>\n"
+                "  <testsuite name=\"" +
+                s +
+                "c_endless.cas\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
+                "    <testcase classname=\"c_endless\" name=\"taro\">\n"
+                "      <failure type=\"step-limit\" message=\"stopped at the step limit after "
+                "10000 instructions\"/>\n"
+                "      <system-out></system-out>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"c_endless\" name=\"empty\">\n"
+                "      <failure type=\"step-limit\" message=\"stopped at the step limit after "
+                "10000 instructions\"/>\n"
+                "      <system-out></system-out>\n"
+                "    </testcase>\n"
+                "  </testsuite>\n"
+                "  <testsuite name=\"" +
+                s +
+                "d_unassembled.cas\" tests=\"2\" failures=\"0\" errors=\"2\">\n"
+                "    <testcase classname=\"d_unassembled\" name=\"taro\">\n"
+                "      <error type=\"assembly-error\" message=\"" +
+                unassembled +
+                "\"/>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"d_unassembled\" name=\"empty\">\n"
+                "      <error type=\"assembly-error\" message=\"" +
+                unassembled +
+                "\"/>\n"
+                "    </testcase>\n"
+                "  </testsuite>\n"
+                "</testsuites>\n");
 
   const TJsonValue json = JsonOf(run);
   EXPECT_FALSE(json["ok"].Bool);
@@ -136,16 +155,17 @@ TEST_F(TestCommandTest, EachSourceUsesTheTestFileBesideIt) {
   const TCliRun run = RunCli({"test", right, lonely, faulty});
   EXPECT_EQ(run.Status, 1);
   const std::string f = Folder() + "/";
-  EXPECT_EQ(run.Out, f + "right.cas: taro: passed\n" + f + "right.cas: empty: passed\n" + f +
-                         "lonely.tests: no such file\n" + f +
-                         "faulty.tests:3:10: error: 'GR9' is not a register (GR0 to GR4, PC or FR)\n"
-                         "2 cases in 3 sources: 2 passed, 0 did not pass; 2 sources could not be "
-                         "tested\n");
+  EXPECT_EQ(run.Out,
+            f + "right.cas: taro: passed\n" + f + "right.cas: empty: passed\n" + f +
+                "lonely.tests: no such file\n" + f +
+                "faulty.tests:3:10: error: 'GR9' is not a register (GR0 to GR4, PC or FR)\n"
+                "2 cases in 3 sources: 2 passed, 0 did not pass; 2 sources could not be "
+                "tested\n");
   const std::string junit = f + "lonely.xml";
   RunCli({"test", "--junit", junit, lonely});
   EXPECT_NE(TTempFolder::Read(junit).find("<testcase classname=\"lonely\" name=\"tests\">\n"
-                                          "      <error type=\"tests\" message=\"" + f +
-                                          "lonely.tests: no such file\"/>"),
+                                          "      <error type=\"tests\" message=\"" +
+                                          f + "lonely.tests: no such file\"/>"),
             std::string::npos);
 }
 
@@ -186,13 +206,19 @@ INSTANTIATE_TEST_SUITE_P(
         TStatusCase{"NoPath", {"test"}, 64, "no FILE or FOLDER given\nusage: kobune-cli test"},
         TStatusCase{"NoJobs", {"test", "--jobs", "0", "SRC"}, 64, "--jobs: '0'"},
         TStatusCase{"UnknownOption", {"test", "--max-steps", "5", "SRC"}, 64, "unknown option"},
-        TStatusCase{"MissingSource", {"test", "--tests", "TESTS", "nowhere.cas"}, 66, "nowhere.cas"},
+        TStatusCase{
+            "MissingSource", {"test", "--tests", "TESTS", "nowhere.cas"}, 66, "nowhere.cas"},
         TStatusCase{"FolderWithoutSources", {"test", "--tests", "TESTS", "EMPTY"}, 66, "no .cas"},
-        TStatusCase{"MissingSharedTests", {"test", "--tests", "none.tests", "SRC"}, 66, "none.tests"},
-        TStatusCase{"FaultySharedTests", {"test", "--tests", "BAD", "SRC"}, 65,
+        TStatusCase{
+            "MissingSharedTests", {"test", "--tests", "none.tests", "SRC"}, 66, "none.tests"},
+        TStatusCase{"FaultySharedTests",
+                    {"test", "--tests", "BAD", "SRC"},
+                    65,
                     "bad.tests:2:6: error: 'never' is not exit"},
-        TStatusCase{"JunitCannotBeWritten", {"test", "--junit", "NOWHERE", "--tests", "TESTS", "SRC"},
-                    73, "--junit"}),
+        TStatusCase{"JunitCannotBeWritten",
+                    {"test", "--junit", "NOWHERE", "--tests", "TESTS", "SRC"},
+                    73,
+                    "--junit"}),
     [](const testing::TestParamInfo<TStatusCase>& info) { return info.param.Name; });
 
 }  // namespace

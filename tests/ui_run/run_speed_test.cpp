@@ -1,12 +1,13 @@
 // The speed window of Run: the box, the logarithmic slider and the number give the manager its
 // pace at once.
+#include "ui/run_speed.h"
+
 #include <QCheckBox>
 #include <QSlider>
 #include <QSpinBox>
 #include <QtTest>
 
 #include "run_fixture.h"
-#include "ui/run_speed.h"
 
 class TRunSpeedTest : public QObject {
   Q_OBJECT

@@ -1,4 +1,6 @@
 // The result window of the open source's cases, and a failed case replayed in the windows.
+#include "ui/test_results.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -6,7 +8,6 @@
 
 #include "run_fixture.h"
 #include "ui/cometout.h"
-#include "ui/test_results.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ class TTestResultsTest : public QObject {
     QCOMPARE(Row(0), (QStringList{"taro", "合格", "", "", ""}));
     QCOMPARE(Row(1), (QStringList{"wrong", "不合格", "出力 2行目", "Hello Joe", "Hello Jo"}));
     QCOMPARE(Row(2), (QStringList{"register", "不合格", "GR1", "#0063", "#0008"}));
-    QCOMPARE(Row(3),
-             (QStringList{"endless", "ステップ数の上限", "停止", "EXIT で終了", "ステップ数の上限"}));
+    QCOMPARE(Row(3), (QStringList{"endless", "ステップ数の上限", "停止", "EXIT で終了",
+                                  "ステップ数の上限"}));
     // Nothing of the student's windows moved: no output window, the program still ready.
     QVERIFY(!f_->windows.OutputWindow());
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
@@ -96,8 +97,9 @@ class TTestResultsTest : public QObject {
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);  // ended and reset
     // The input came from the case, not from the dialog.
     // The replay assembles as the Assemble command does, then runs to the end.
-    QCOMPARE(f_->prompts.asked, (std::vector<std::string>{"information: アセンブルが終了しました。",
-                                                          "information: COMET計算機の実行を終了しました。"}));
+    QCOMPARE(f_->prompts.asked,
+             (std::vector<std::string>{"information: アセンブルが終了しました。",
+                                       "information: COMET計算機の実行を終了しました。"}));
   }
 
   void aFaultyTestFileIsTold() {
