@@ -160,7 +160,7 @@ std::string DescribeDifference(const TCaseDifference& difference) {
 TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
                             const TExerciseCase& exerciseCase) {
   TSourceEditor editor(source);
-  TConsoleOutput output;
+  TConsoleOutput output(nullptr, kCaseOutputCapacity);
   TCasePrompts prompts(exerciseCase);
   TCaseWindows windows(output);
   // Made after its views, so that it goes first and never sees them destroyed. No settings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ struct TCaseResult {
   std::optional<TCaseDifference> Difference;  // set for every verdict but passed and assembly error
   TAsmError AsmError;                         // for kAssemblyError
 };
+
+// The console output one case's run may write: a program that writes in an endless loop ends
+// with kOutputFull here, and a batch of many such runs keeps little in memory.
+inline constexpr std::size_t kCaseOutputCapacity = 1024 * 1024;
 
 // Assembles the source and runs one case on a machine of its own, with the application manager
 // of the IDE and no windows: IN reads the case's input lines (an empty line once they are used

@@ -111,7 +111,9 @@ TEST(ExerciseRunTest, EndlessOutputEndsAsOutputFullBeforeTheStepLimit) {
   const TCaseResult result = RunCase("P START\nL OUT M,N\n JMP L\nM DS 255\nN DC 255\n END\n",
                                      "case a\nmax-steps 100000000\n");
   EXPECT_EQ(result.Verdict, TCaseVerdict::kOutputFull);
-  EXPECT_LT(result.Steps, 100'000'000u);
+  // 1 MiB holds 4,096 lines of 255 characters and their line ends: the next OUT is refused.
+  EXPECT_EQ(result.Output.size(), kCaseOutputCapacity / 256);
+  EXPECT_EQ(result.Steps, 2 * result.Output.size() + 1);
 }
 
 TEST(ExerciseRunTest, AnUndefinedOperationCodeIsItsOwnVerdict) {
