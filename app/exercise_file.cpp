@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 
 #include "app/cp932_codec.h"
@@ -331,14 +332,26 @@ class TParser {
     }
   }
 
-  // ADDR=VALUE VALUE...: the words from ADDR on, wrapping past 0xFFFF.
+  // ADDR=VALUE VALUE...: the words from ADDR on, wrapping past 0xFFFF. ADDR is an address or a
+  // label of the program.
   void Memory(const std::vector<TWordAt>& values) {
     const auto [address, after] = SplitAt(values.front(), '=', "ADDR=VALUE");
-    TWord next = Address({address, values.front().Offset});
+    std::string label;
+    TWord next = 0;
+    if (!address.empty() && std::isalpha(static_cast<unsigned char>(address.front()))) {
+      if (!std::ranges::all_of(
+              address, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+        Fail(values.front().Offset,
+             "'" + std::string(address) + "' is neither an address nor a label");
+      }
+      label = address;
+    } else {
+      next = Address({address, values.front().Offset});
+    }
     current_->Memory.push_back(
-        {next, Value(values.front().Text.substr(after), values.front().Offset + after)});
+        {label, next, Value(values.front().Text.substr(after), values.front().Offset + after)});
     for (std::size_t k = 1; k < values.size(); ++k) {
-      current_->Memory.push_back({++next, Value(values[k].Text, values[k].Offset)});
+      current_->Memory.push_back({label, ++next, Value(values[k].Text, values[k].Offset)});
     }
   }
 

@@ -22,7 +22,10 @@ struct TRegisterExpectation {
   friend bool operator==(const TRegisterExpectation&, const TRegisterExpectation&) = default;
 };
 
+// A word of memory: at Address, or, with a label, Address words after the label's address in
+// the assembled program.
 struct TMemoryExpectation {
+  std::string Label;  // empty, or a label of the program (letters and digits)
   TWord Address = 0;
   TWord Value = 0;
   friend bool operator==(const TMemoryExpectation&, const TMemoryExpectation&) = default;

@@ -42,24 +42,50 @@ class TCasePrompts : public TScriptPrompts {
 
 // Raises the case's interrupt requests and keeps the machine of the moment the run stops,
 // before the end-of-run reset.
+// A word the case looks at, as the run left it.
+struct TWordSeen {
+  std::optional<TWord> Address;  // none when the program has no such label
+  TWord Value = 0;
+};
+
+// The address of a label of the assembled program.
+std::optional<TWord> LabelAddress(const TListingModel& listing, const std::string& label) {
+  for (int n = 0; n < static_cast<int>(listing.Records.size()); ++n) {
+    if (listing.LineLabel(n) == label) return listing.LineAddress(n);
+  }
+  return std::nullopt;
+}
+
 class TCaseWatch : public TRequestWatch {
  public:
-  TCaseWatch(TCometMachine& machine, const TExerciseCase& exerciseCase)
-      : TRequestWatch(machine, exerciseCase.Requests), memory_(exerciseCase.Memory) {}
+  TCaseWatch(TCometMachine& machine, const TListingModel& listing,
+             const TExerciseCase& exerciseCase)
+      : TRequestWatch(machine, exerciseCase.Requests),
+        listing_(listing),
+        expected_(exerciseCase.Memory) {}
 
   void RunStopped(const TRunResult& result) override {
     result_ = result;
     for (int n = 0; n < kRegisterCount; ++n) registers_[n] = Machine().GetRegister(n);
-    for (TMemoryExpectation& word : memory_) word.Value = Machine().ReadWord(word.Address);
+    for (const TMemoryExpectation& word : expected_) {
+      std::optional<TWord> address = word.Address;
+      if (!word.Label.empty()) {
+        address = LabelAddress(listing_, word.Label);
+        if (address) address = static_cast<TWord>(*address + word.Address);
+      }
+      memory_.push_back({address, address ? Machine().ReadWord(*address) : TWord{0}});
+    }
   }
 
   const std::optional<TRunResult>& Result() const { return result_; }
   TWord Register(int number) const { return registers_[number]; }
-  // The words the case looks at, as the run left them.
-  const std::vector<TMemoryExpectation>& Memory() const { return memory_; }
+  // The words of the case's memory expectations, in their order.
+  const std::vector<TWordSeen>& Memory() const { return memory_; }
 
  private:
-  std::vector<TMemoryExpectation> memory_;
+  const TListingModel& listing_;
+  const std::vector<TMemoryExpectation>& expected_;
+  std::vector<TWordSeen> memory_;
   std::optional<TRunResult> result_;
   std::array<TWord, kRegisterCount> registers_{};
 };
@@ -91,7 +117,7 @@ std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase
   for (std::size_t k = 0; k < std::max(expected.size(), output.size()); ++k) {
     const bool haveExpected = k < expected.size(), haveActual = k < output.size();
     if (haveExpected && haveActual && expected[k] == output[k]) continue;
-    TCaseDifference difference{TKind::kOutput, static_cast<int>(k), std::nullopt, std::nullopt};
+    TCaseDifference difference{TKind::kOutput, static_cast<int>(k), std::nullopt, std::nullopt, {}};
     if (haveExpected) difference.Expected = Cp932ToUtf8(expected[k]);
     if (haveActual) difference.Actual = Cp932ToUtf8(output[k]);
     return difference;
@@ -99,14 +125,20 @@ std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase
   for (const TRegisterExpectation& want : exerciseCase.Registers) {
     const TWord value = watch.Register(want.Register);
     if (value != want.Value)
-      return TCaseDifference{TKind::kRegister, want.Register, WordText(want.Value),
-                             WordText(value)};
+      return TCaseDifference{
+          TKind::kRegister, want.Register, WordText(want.Value), WordText(value), {}};
   }
   for (std::size_t k = 0; k < exerciseCase.Memory.size(); ++k) {
     const TMemoryExpectation& want = exerciseCase.Memory[k];
-    const TWord value = watch.Memory()[k].Value;
-    if (value != want.Value)
-      return TCaseDifference{TKind::kMemory, want.Address, WordText(want.Value), WordText(value)};
+    const TWordSeen& seen = watch.Memory()[k];
+    if (seen.Address && seen.Value == want.Value) continue;
+    std::string label;
+    if (!want.Label.empty())
+      label = want.Label + (want.Address > 0 ? "+" + std::to_string(want.Address) : "");
+    TCaseDifference difference{TKind::kMemory, seen.Address.value_or(0), WordText(want.Value),
+                               std::nullopt, label};
+    if (seen.Address) difference.Actual = WordText(seen.Value);
+    return difference;
   }
   return std::nullopt;
 }
@@ -150,9 +182,17 @@ std::string DescribeDifference(const TCaseDifference& difference) {
     case TCaseDifference::TKind::kRegister:
       return std::string(kMachineRegisterNames[difference.Index]) + ": expected " +
              difference.Expected.value_or("") + ", got " + difference.Actual.value_or("");
-    case TCaseDifference::TKind::kMemory:
-      return "memory " + WordText(static_cast<TWord>(difference.Index)) + ": expected " +
-             difference.Expected.value_or("") + ", got " + difference.Actual.value_or("");
+    case TCaseDifference::TKind::kMemory: {
+      const std::string address = WordText(static_cast<TWord>(difference.Index));
+      if (!difference.Actual) {
+        return "memory " + difference.Label + ": the program has no label " +
+               difference.Label.substr(0, difference.Label.find('+'));
+      }
+      const std::string place =
+          difference.Label.empty() ? address : difference.Label + " (" + address + ")";
+      return "memory " + place + ": expected " + difference.Expected.value_or("") + ", got " +
+             *difference.Actual;
+    }
   }
   return {};
 }
@@ -166,7 +206,7 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   // Made after its views, so that it goes first and never sees them destroyed. No settings
   // file: the test file alone decides the run.
   TAppManager manager(std::nullopt);
-  TCaseWatch watch(manager.Machine(), exerciseCase);
+  TCaseWatch watch(manager.Machine(), manager.Listing(), exerciseCase);
   manager.SetExtendedMode(file.Extended);
   manager.SetStartAddress(file.Start);
   manager.SetPrompts(&prompts);
@@ -185,7 +225,7 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   result.Output = output.Lines();
   if (!watch.Result()) {
     result.Verdict = TCaseVerdict::kFailed;
-    result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0, "exit", "no run"};
+    result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0, "exit", "no run", {}};
     return result;
   }
   const TRunResult& run = *watch.Result();
@@ -196,8 +236,11 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   if (stop != expected) {
     result.Verdict = stop ? VerdictOf(*stop) : TCaseVerdict::kFailed;
     result.Difference = TCaseDifference{
-        TCaseDifference::TKind::kStop, 0, std::string(HeadlessStopName(expected)),
-        stop ? std::string(HeadlessStopName(*stop)) : std::string(StopReasonName(run.Reason))};
+        TCaseDifference::TKind::kStop,
+        0,
+        std::string(HeadlessStopName(expected)),
+        stop ? std::string(HeadlessStopName(*stop)) : std::string(StopReasonName(run.Reason)),
+        {}};
     return result;
   }
   result.Difference = FirstDifference(exerciseCase, result.Output, watch);

@@ -23,7 +23,8 @@ struct TCaseDifference {
   TKind Kind = TKind::kStop;
   int Index = 0;  // kOutput: the 0-based line; kRegister: its number; kMemory: the address
   std::optional<std::string> Expected;
-  std::optional<std::string> Actual;
+  std::optional<std::string> Actual;  // kMemory: none when the program has no such label
+  std::string Label;                  // kMemory: "BUF" or "BUF+1" when the case names a label
 };
 
 // One line for a person: "output line 2: expected \"25\", got \"24\"".

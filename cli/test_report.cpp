@@ -38,6 +38,8 @@ void WriteDifference(TJsonWriter& json, const std::optional<TCaseDifference>& di
   difference->Expected ? json.String(*difference->Expected) : json.Null();
   json.Key("actual");
   difference->Actual ? json.String(*difference->Actual) : json.Null();
+  json.Key("label");
+  difference->Label.empty() ? json.Null() : json.String(difference->Label);
   json.Key("text").String(DescribeDifference(*difference));
   json.EndObject();
 }

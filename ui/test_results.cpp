@@ -62,9 +62,16 @@ std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
     case TCaseDifference::TKind::kRegister:
       return {QString::fromLatin1(kMachineRegisterNames[difference.Index]),
               Text(difference.Expected.value_or("")), Text(difference.Actual.value_or(""))};
-    case TCaseDifference::TKind::kMemory:
-      return {QStringLiteral("#%1番地").arg(difference.Index, 4, 16, QLatin1Char('0')).toUpper(),
-              Text(difference.Expected.value_or("")), Text(difference.Actual.value_or(""))};
+    case TCaseDifference::TKind::kMemory: {
+      QString place =
+          QStringLiteral("#%1番地").arg(difference.Index, 4, 16, QLatin1Char('0')).toUpper();
+      if (!difference.Label.empty()) {
+        place = difference.Actual ? Text(difference.Label) + " (" + place + ")"
+                                  : Text(difference.Label);
+      }
+      return {place, Text(difference.Expected.value_or("")),
+              difference.Actual ? Text(*difference.Actual) : QStringLiteral("(ラベルなし)")};
+    }
   }
   return {};
 }

@@ -22,6 +22,7 @@ TEST(ExerciseFileTest, ReadsCasesWithEveryKindOfExpectation) {
       ">\n"
       "register GR1=25 gr2=-1 FR=#0008 PC=0x1010\n"
       "memory #1020=1 2 65535\n"
+      "memory BUF2=7 8\n"
       "request 3@100 0@0\n"
       "port-input 0003:1\n"
       "  # an indented comment\n"
@@ -41,8 +42,11 @@ TEST(ExerciseFileTest, ReadsCasesWithEveryKindOfExpectation) {
   EXPECT_EQ(five.Registers,
             (std::vector<TRegisterExpectation>{
                 {kRegGR0 + 1, 25}, {kRegGR0 + 2, 0xFFFF}, {kRegFR, 8}, {kRegPC, 0x1010}}));
-  EXPECT_EQ(five.Memory,
-            (std::vector<TMemoryExpectation>{{0x1020, 1}, {0x1021, 2}, {0x1022, 0xFFFF}}));
+  // A label's words count from its address.
+  EXPECT_EQ(
+      five.Memory,
+      (std::vector<TMemoryExpectation>{
+          {"", 0x1020, 1}, {"", 0x1021, 2}, {"", 0x1022, 0xFFFF}, {"BUF2", 0, 7}, {"BUF2", 1, 8}}));
   EXPECT_EQ(five.Requests, (std::vector<TRequestAt>{{3, 100}, {0, 0}}));
   ASSERT_EQ(five.PortInputs.size(), 1u);
   EXPECT_EQ(five.PortInputs[0][15], 1);
@@ -52,7 +56,7 @@ TEST(ExerciseFileTest, ReadsCasesWithEveryKindOfExpectation) {
 
   const TExerciseCase& away = file.Cases[1];
   EXPECT_EQ(away.Name, "runs away");
-  EXPECT_EQ(away.Line, 14);
+  EXPECT_EQ(away.Line, 15);
   EXPECT_EQ(away.MaxSteps, 7u);
   EXPECT_EQ(away.Stop, TExpectedStop::kStepLimit);
 }
@@ -131,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFaultCase{"case a\nregister GR1=-32769\n", 2, 14, "not a word value"},
                     TFaultCase{"case a\nmemory 70000=1\n", 2, 8, "not an address"},
                     TFaultCase{"case a\nmemory 7=1 x\n", 2, 12, "'x' is not a word value"},
+                    TFaultCase{"case a\nmemory B-1=1\n", 2, 8, "neither an address nor a label"},
                     TFaultCase{"case a\nrequest 8@1\n", 2, 9, "not an interrupt line"},
                     TFaultCase{"case a\nrequest 1@x\n", 2, 11, "not a decimal count"},
                     TFaultCase{"case a\nport-input 00031\n", 2, 12, "4 hexadecimal digits"},

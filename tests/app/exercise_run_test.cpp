@@ -40,7 +40,7 @@ TCaseResult RunCase(std::string_view source, std::string_view tests, std::size_t
 TEST(ExerciseRunTest, APassingCaseChecksOutputRegistersAndMemory) {
   const TCaseResult result = RunCase(kGreet,
                                      "case taro\n< Taro\n> Taro\n> Hello Taro\n"
-                                     "register GR1=10\nmemory #67=4\n");
+                                     "register GR1=10\nmemory #67=4\nmemory NLEN=4 10\n");
   EXPECT_EQ(result.Verdict, TCaseVerdict::kPassed)
       << (result.Difference ? DescribeDifference(*result.Difference) : "");
   EXPECT_EQ(result.Output, (std::vector<std::string>{"Taro", "Hello Taro"}));
@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                         TKind::kRegister, 1, "#0007", "#0006", "GR1: expected #0007, got #0006"},
         TDifferenceCase{"Memory", "case a\n> \n> Hello \nmemory #66=6 0 99\n", TKind::kMemory, 0x68,
                         "#0063", "#0006", "memory #0068: expected #0063, got #0006"},
+        // A label's words count from its address: NLEN is #0067, TLEN #0068.
+        TDifferenceCase{"MemoryAtALabel", "case a\n> \n> Hello \nmemory NLEN=0 99\n",
+                        TKind::kMemory, 0x68, "#0063", "#0006",
+                        "memory NLEN+1 (#0068): expected #0063, got #0006"},
+        TDifferenceCase{"NoSuchLabel", "case a\n> \n> Hello \nmemory NAMES=0\n", TKind::kMemory, 0,
+                        "#0000", std::nullopt, "memory NAMES: the program has no label NAMES"},
         TDifferenceCase{"ExpectedStepLimit", "case a\nstop step-limit\n> \n> Hello \n",
                         TKind::kStop, 0, "step-limit", "exit",
                         "stop: expected step-limit, got exit"}),

@@ -21,7 +21,8 @@ const QByteArray kTests =
     "case taro\n< Taro\n> Taro\n> Hello Taro\n"
     "case wrong\n< Jo\n> Jo\n> Hello Joe\n"
     "case register\n< Jo\n> Jo\n> Hello Jo\nregister GR1=99\n"
-    "case endless\nmax-steps 3\n";
+    "case endless\nmax-steps 3\n"
+    "case memory\n< Jo\n> Jo\n> Hello Jo\nmemory TLEN=99\n";
 
 }  // namespace
 
@@ -68,13 +69,14 @@ class TTestResultsTest : public QObject {
     QVERIFY(results);
     QVERIFY(results->isVisible());
     QCOMPARE(results->windowTitle(), QStringLiteral("テスト結果 - greet.tests"));
-    QCOMPARE(results->Summary()->text(), QStringLiteral("4 件中 1 件合格"));
-    QCOMPARE(results->Table()->rowCount(), 4);
+    QCOMPARE(results->Summary()->text(), QStringLiteral("5 件中 1 件合格"));
+    QCOMPARE(results->Table()->rowCount(), 5);
     QCOMPARE(Row(0), (QStringList{"taro", "合格", "", "", ""}));
     QCOMPARE(Row(1), (QStringList{"wrong", "不合格", "出力 2行目", "Hello Joe", "Hello Jo"}));
     QCOMPARE(Row(2), (QStringList{"register", "不合格", "GR1", "#0063", "#0008"}));
     QCOMPARE(Row(3), (QStringList{"endless", "ステップ数の上限", "停止", "EXIT で終了",
                                   "ステップ数の上限"}));
+    QCOMPARE(Row(4), (QStringList{"memory", "不合格", "TLEN (#0068番地)", "#0063", "#0008"}));
     // Nothing of the student's windows moved: no output window, the program still ready.
     QVERIFY(!f_->windows.OutputWindow());
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
