@@ -15,6 +15,7 @@
 #include "app/options.h"
 #include "app/prompts.h"
 #include "app/run_control.h"
+#include "app/run_pacer.h"
 #include "app/run_result.h"
 #include "app/run_state.h"
 #include "app/settings.h"
@@ -59,6 +60,11 @@ class TAppManager final : public TMachineHost,
   // The most instructions one execution loop may run; none by default.
   void SetStepLimit(std::uint64_t steps) { stepLimit_ = steps; }
   static constexpr std::uint64_t kNoStepLimit = std::numeric_limits<std::uint64_t>::max();
+  // Run (not fast run) executes at most this many instructions a second, the code viewer's mark
+  // following every one; 0 runs at full speed. It may change during a run.
+  void SetRunPace(unsigned instructionsPerSecond) { runPace_ = instructionsPerSecond; }
+  unsigned RunPace() const { return runPace_; }
+  static constexpr unsigned kMaxRunPace = 1000;
   // Set when the main window closes: a running loop then ends after its instruction.
   void SetShuttingDown(bool shuttingDown) { shuttingDown_ = shuttingDown; }
   bool ShuttingDown() const { return shuttingDown_; }
@@ -165,6 +171,8 @@ class TAppManager final : public TMachineHost,
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
   bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;
   bool StoppedByState(TStopReason& reason) const;
+  bool Paced() const { return runPace_ > 0 && runState_ == TRunState::rsRun; }
+  void WaitForPace(TRunPacer& pacer);
   void HideViewersForFastRun();
   void RestoreViewersAfterFastRun();
   void StartElapsedTime();
@@ -204,6 +212,7 @@ class TAppManager final : public TMachineHost,
   std::chrono::nanoseconds eventSlice_ = kDefaultEventSlice;
   TClock clock_ = [] { return std::chrono::steady_clock::now(); };
   std::uint64_t stepLimit_ = kNoStepLimit;
+  unsigned runPace_ = 0;
   bool shuttingDown_ = false;
   std::chrono::steady_clock::time_point startTick_;
   TRunResult lastRunResult_;

@@ -115,13 +115,14 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
     watch = std::max<std::uint64_t>(runObserver_->NextStepToWatch(0), 1);
   }
   TEventSlice slice(eventSlice_, clock_);
+  TRunPacer pacer(clock_);
   std::uint64_t done = 0;
   try {
     for (;;) {
       std::uint64_t until = std::min(stepLimit_, watch);
       if ((runState_ != TRunState::rsFastRun && runState_ != TRunState::rsRun) ||
-          breakpointsSet_ > 0) {
-        until = done + 1;  // trace, the cursor line, a breakpoint: each instruction can stop
+          breakpointsSet_ > 0 || Paced()) {
+        until = done + 1;  // trace, the cursor line, a breakpoint, the pace: one at a time
       } else if (eventPump_) {
         until = std::min<std::uint64_t>(until, done + slice.InstructionsBeforeAsking());
       }
@@ -140,6 +141,10 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
         runObserver_->BetweenInstructions(done);
         if (StoppedAfterInstruction(cursorLine, reason)) break;
         watch = std::max(runObserver_->NextStepToWatch(done), done + 1);
+      }
+      if (Paced()) {
+        WaitForPace(pacer);
+        if (StoppedByState(reason)) break;
       }
     }
   } catch (...) {

@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "app/app_manager.h"
+#include "app/console_output.h"
 #include "bench/bench_programs.h"
 #include "bench/timing_report.h"
 #include "cli/cli_options.h"
 #include "cli/cli_prompts.h"
 #include "cli/cli_session.h"
-#include "cli/console_output.h"
 #include "cli/run_command.h"
 #include "machine/comet_machine.h"
 #include "machine/operation_codes.h"

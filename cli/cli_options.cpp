@@ -4,8 +4,8 @@
 #include <limits>
 #include <string_view>
 
-#include "cli/number_text.h"
-#include "cli/port_bits_text.h"
+#include "app/number_text.h"
+#include "app/port_bits_text.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ const TOptionInfo& FindOption(std::string_view name) {
 TCliCommand CommandValue(std::string_view name) {
   if (name == "asm") return TCliCommand::kAsm;
   if (name == "run") return TCliCommand::kRun;
-  throw ECommandLine("unknown command " + Quoted(name) + " (asm or run)");
+  throw ECommandLine("unknown command " + Quoted(name) + " (asm, run or test)");
 }
 
 }  // namespace

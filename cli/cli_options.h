@@ -6,16 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/request_schedule.h"
 #include "machine/machine_types.h"
 
 enum class TCliCommand { kAsm, kRun };
-
-// --request K@N: SetRequest (K, 1) once N instructions have executed.
-struct TRequestAt {
-  int Line = 0;
-  std::uint64_t AfterSteps = 0;
-  friend bool operator==(const TRequestAt&, const TRequestAt&) = default;
-};
 
 // --dump A:B: the words from First to Last inclusive, wrapping past 0xFFFF.
 struct TMemoryRange {
@@ -36,7 +30,7 @@ struct TCliOptions {
   // Options of run only.
   std::string InputFile = kStandardStream;
   std::uint64_t MaxSteps = kDefaultMaxSteps;
-  std::vector<TRequestAt> Requests;   // command-line order
+  std::vector<TRequestAt> Requests;   // --request K@N, command-line order
   std::vector<TPortBits> PortInputs;  // one per INPUT, in order
   std::optional<TMemoryRange> Dump;
   friend bool operator==(const TCliOptions&, const TCliOptions&) = default;

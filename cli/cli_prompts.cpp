@@ -19,10 +19,3 @@ std::string TCliPrompts::ReadInputLine() {
   if (!line) return {};
   return terminal_ ? Utf8ToCp932(*line) : *line;
 }
-
-TPortBits TCliPrompts::PortInput(int, const TPortBits& bits) {
-  if (ports_.empty()) return bits;  // the panel closed without a click
-  const TPortBits next = ports_.front();
-  ports_.pop_front();
-  return next;
-}

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app_manager.h"
+#include "app/source_editor.h"
 #include "cli/cli_options.h"
 #include "cli/cli_windows.h"
-#include "cli/source_editor.h"
 
 // The application manager as kobune-cli uses it: no windows but the console output (and the
 // listing collector of asm), the lines of FILE in place of the editor's text, the mode and the

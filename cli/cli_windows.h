@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/console_output.h"
 #include "app/window_factory.h"
-#include "cli/console_output.h"
 #include "cli/listing_viewer.h"
 
 // The windows the manager may open by itself: the console output and, for asm, the code viewer

@@ -1,14 +1,17 @@
 #pragma once
 
-// The statuses kobune-cli ends with.
+// The statuses kobune-cli ends with. The test command has its own meaning for 1 and two more.
 enum class TExitStatus : int {
   kOk = 0,                // the program ended with EXIT, or asm succeeded
   kAssemblyError = 1,     //
   kBadOperationCode = 2,  // an undefined operation code stopped the run
   kStepLimit = 3,         // --max-steps instructions executed
   kOutputFull = 4,        // the console output of the run outgrew its capacity
+  kNotAllPassed = 1,      // test: a case did not pass, or a source could not be tested
   kBadCommandLine = 64,   //
+  kTestsFaulty = 65,      // test: the file of --tests is faulty
   kCannotRead = 66,       // FILE or --input
   kInternalError = 70,    // anything unforeseen, memory exhausted included
+  kCannotCreate = 73,     // test: the --junit file cannot be written
   kCannotWrite = 74,      // standard output refused the listing or the JSON result
 };

@@ -1,6 +1,6 @@
 #include "cli/machine_state.h"
 
-#include "cli/port_bits_text.h"
+#include "app/port_bits_text.h"
 
 namespace {
 

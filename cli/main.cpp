@@ -16,6 +16,8 @@
 #include "cli/exit_status.h"
 #include "cli/run_command.h"
 #include "cli/source_bytes.h"
+#include "cli/test_command.h"
+#include "cli/test_options.h"
 
 namespace {
 
@@ -27,13 +29,29 @@ void Complain(const std::string& text) {
   std::fprintf(stderr, "kobune-cli: %s\n", text.c_str());
 }
 
+int Test(const std::vector<std::string>& args) {
+  TTestOptions options;
+  try {
+    options = ParseTestCommandLine(args);
+  } catch (const ECommandLine& error) {
+    Complain(error.what());
+    std::fputs(TestUsageText(true).c_str(), stderr);
+    return Status(TExitStatus::kBadCommandLine);
+  }
+  return Status(TestCommand(options, stdout, stderr));
+}
+
 int Main(const std::vector<std::string>& args) {
+  if (!args.empty() && args.front() == "test") return Test({args.begin() + 1, args.end()});
   TCliOptions options;
   try {
     options = ParseCommandLine(args);
   } catch (const ECommandLine& error) {
     Complain(error.what());
     std::fputs(UsageText(), stderr);
+    // Without a known command, the synopsis of every command.
+    if (args.empty() || (args.front() != "asm" && args.front() != "run"))
+      std::fputs(TestUsageText(false).c_str(), stderr);
     return Status(TExitStatus::kBadCommandLine);
   }
 

@@ -5,6 +5,7 @@
 
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
+#include "app/headless_stop.h"
 #include "cli/asm_error_text.h"
 #include "cli/cli_prompts.h"
 #include "cli/cli_session.h"
@@ -27,28 +28,21 @@ TRunOutcome InternalError(std::uint64_t steps, std::string what) {
 TRunOutcome OutcomeOf(const std::optional<TRunResult>& stopped, bool outputRefused) {
   if (!stopped) return InternalError(0, "the program was assembled but did not run");
   const TRunResult& result = *stopped;
-  switch (result.Reason) {
-    case TStopReason::Exit: return {"exit", TExitStatus::kOk, result.Steps, ""};
-    case TStopReason::Exception:
-      return {"bad-opcode", TExitStatus::kBadOperationCode, result.Steps, result.Message};
-    case TStopReason::StepLimit: return {"step-limit", TExitStatus::kStepLimit, result.Steps, ""};
-    case TStopReason::Stop:
-      if (outputRefused) {
-        return {"output-full", TExitStatus::kOutputFull, result.Steps,
-                std::string(kOutputFailedText)};
-      }
-      break;
-    // Nothing of the CLI pauses, traces, sets breakpoints or shuts down.
-    case TStopReason::Breakpoint:
-    case TStopReason::Cursor:
-    case TStopReason::Trace:
-    case TStopReason::Pause:
-    case TStopReason::Reset:
-    case TStopReason::Initial:
-    case TStopReason::Shutdown: break;
+  const std::optional<THeadlessStop> stop = HeadlessStopOf(result, outputRefused);
+  if (!stop) {
+    return InternalError(result.Steps, "the run stopped for an unexpected reason: " +
+                                           std::string(StopReasonName(result.Reason)));
   }
-  return InternalError(result.Steps, "the run stopped for an unexpected reason: " +
-                                         std::string(StopReasonName(result.Reason)));
+  const char* name = HeadlessStopName(*stop).data();
+  switch (*stop) {
+    case THeadlessStop::kExit: return {name, TExitStatus::kOk, result.Steps, ""};
+    case THeadlessStop::kBadOpcode:
+      return {name, TExitStatus::kBadOperationCode, result.Steps, result.Message};
+    case THeadlessStop::kStepLimit: return {name, TExitStatus::kStepLimit, result.Steps, ""};
+    case THeadlessStop::kOutputFull:
+      return {name, TExitStatus::kOutputFull, result.Steps, std::string(kOutputFailedText)};
+  }
+  return InternalError(result.Steps, "unknown stop");
 }
 
 std::string RunJson(const TAppManager& manager, const TRunOutcome& outcome,

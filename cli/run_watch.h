@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/request_schedule.h"
 #include "app/run_result.h"
 #include "cli/cli_options.h"
 #include "cli/machine_state.h"
@@ -11,14 +12,12 @@
 // Watches one execution loop: raises the --request interrupts between two instructions, as a
 // click on the interrupt panel does, and keeps the machine state of the moment the loop stops,
 // before the end-of-run reset.
-class TRunWatch : public TRunObserver {
+class TRunWatch : public TRequestWatch {
  public:
   TRunWatch(TCometMachine& machine, std::vector<TRequestAt> requests,
-            std::optional<TMemoryRange> dump);
+            std::optional<TMemoryRange> dump)
+      : TRequestWatch(machine, std::move(requests)), dump_(dump) {}
 
-  void BetweenInstructions(std::uint64_t steps) override;
-  // The step of the next request: the loop runs the instructions before it in one go.
-  std::uint64_t NextStepToWatch(std::uint64_t steps) override;
   void RunStopped(const TRunResult& result) override;
 
   // Set once the loop has stopped.
@@ -26,9 +25,6 @@ class TRunWatch : public TRunObserver {
   const TMachineState& StateAtStop() const { return state_; }
 
  private:
-  TCometMachine& machine_;
-  std::vector<TRequestAt> requests_;  // by step count, command-line order within one count
-  std::size_t nextRequest_ = 0;
   std::optional<TMemoryRange> dump_;
   std::optional<TRunResult> result_;
   TMachineState state_;

@@ -26,8 +26,10 @@
 #include "ui/qt_window_factory.h"
 #include "ui/register.h"
 #include "ui/run_command_state.h"
+#include "ui/run_speed.h"
 #include "ui/speedbar.h"
 #include "ui/speedbar_layout.h"
+#include "ui/test_results.h"
 #include "ui/title.h"
 #include "ui/ui_context.h"
 
@@ -223,6 +225,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunPause:
     case C::RunStop: manager_.RunCommand(*RunStateOf(command)); break;
     case C::RunReset: manager_.ResetCommand(); break;
+    case C::RunTests: RunTestCasesCommand(manager_, prompts_, this); break;
+    case C::RunSpeed: ShowRunSpeedWindow(manager_, this); break;
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;
     case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;

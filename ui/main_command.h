@@ -39,6 +39,8 @@ enum class TMainCommand {
   RunPause,
   RunStop,
   RunReset,
+  RunTests,
+  RunSpeed,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

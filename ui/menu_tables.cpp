@@ -90,6 +90,12 @@ std::vector<TMenuEntry> BuildMainMenu() {
                Item("mi_Run_Stop", "プログラムの終了(&E)", C::RunStop, "F4"),
                Separator(),
                Item("mi_Run_Reset", "リセット(R)", C::RunReset),
+               // Beyond the designed items: the exercises' cases and the speed of Run.
+               Separator(),
+               Item("mi_Run_Tests", "テストケースを実行(&X)", C::RunTests, {},
+                    "ソースファイルのテストケースを別の計算機で実行します"),
+               Item("mi_Run_Speed", "実行速度(&P)...", C::RunSpeed, {},
+                    "実行の速さを 1 秒あたりの命令数で決めます"),
            }),
       Menu("mi_Help", "ヘルプ(&H)",
            {

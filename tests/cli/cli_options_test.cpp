@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/port_bits_text.h"
+#include "app/port_bits_text.h"
 
 namespace {
 

@@ -269,6 +269,7 @@ void FormMainTest::commandsWithoutTheirWindows_data() {
   QTest::newRow("stop") << C::RunStop << "";
   QTest::newRow("assemble, nothing to assemble") << C::RunAssemble << "error";
   QTest::newRow("assemble button, nothing to assemble") << C::AssembleButton << "error";
+  QTest::newRow("test cases, no source file") << C::RunTests << "information: テストケースは";
 }
 
 void FormMainTest::commandsWithoutTheirWindows() {

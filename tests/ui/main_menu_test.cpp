@@ -115,7 +115,10 @@ void MainMenuTest::menuItems_data() {
                                       "プログラムの一時停止(&G)",
                                       "プログラムの終了(&E)",
                                       "-",
-                                      "リセット(R)"};
+                                      "リセット(R)",
+                                      "-",
+                                      "テストケースを実行(&X)",
+                                      "実行速度(&P)..."};
   QTest::newRow("help") << "mi_Help"
                         << QStringList{"目次(&C)", "キーワードで検索(&S)...", "ヘルプの使い方(&H)",
                                        "バージョン情報(&A)..."};
@@ -199,6 +202,8 @@ void MainMenuTest::itemsRunTheirCommand_data() {
       {"mi_Run_Pause", C::RunPause},
       {"mi_Run_Stop", C::RunStop},
       {"mi_Run_Reset", C::RunReset},
+      {"mi_Run_Tests", C::RunTests},
+      {"mi_Run_Speed", C::RunSpeed},
       {"mi_Help_Contents", C::HelpContents},
       {"mi_Help_Search", C::HelpSearch},
       {"mi_Help_HelpOnHelp", C::HelpOnHelp},

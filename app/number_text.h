@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-// Numbers as the command line writes them.
+// Numbers as the command line and the test files write them.
 struct TNumberText {
   enum class TStatus { kOk, kMalformed, kTooLarge };
   TStatus Status = TStatus::kMalformed;

@@ -1,4 +1,4 @@
-#include "cli/console_output.h"
+#include "app/console_output.h"
 
 #include "app/cp932_codec.h"
 

@@ -1,4 +1,4 @@
-#include "cli/port_bits_text.h"
+#include "app/port_bits_text.h"
 
 #include <charconv>
 #include <system_error>

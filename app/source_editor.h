@@ -4,9 +4,9 @@
 
 #include "app/views.h"
 
-// The code editor of a run without windows: it holds the lines of FILE, which the Assemble
-// command takes from it as from the editor's text (FILE may be standard input, which the
-// manager could not read again by name).
+// The code editor of a run without windows: it holds the source lines, which the Assemble
+// command takes from it as from the editor's text (the source may have come from standard
+// input, which the manager could not read again by name).
 class TSourceEditor : public TCodeEditorView {
  public:
   explicit TSourceEditor(TSourceLines lines) : lines_(std::move(lines)) {}

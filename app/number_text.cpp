@@ -1,4 +1,4 @@
-#include "cli/number_text.h"
+#include "app/number_text.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,0 +1,114 @@
+#include "cli/test_batch.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+#include "app/file_io.h"
+#include "app/source_file.h"
+#include "cli/asm_error_text.h"
+#include "cli/source_bytes.h"
+
+namespace {
+
+const char* ReadProblem(TFileReadStatus status) {
+  switch (status) {
+    case TFileReadStatus::Ok: break;
+    case TFileReadStatus::Missing: return "no such file";
+    case TFileReadStatus::Directory: return "is a directory";
+    case TFileReadStatus::Unreadable: return "cannot be read";
+  }
+  return "";
+}
+
+// One case of one source: the unit the threads share out.
+struct TJob {
+  std::size_t Source = 0;
+  std::size_t Case = 0;
+};
+
+}  // namespace
+
+TTestsRead ReadTestsFile(const std::string& file) {
+  const TFileBytes bytes = ReadFileBytes(file);
+  if (bytes.Status != TFileReadStatus::Ok) {
+    return {nullptr, file + ": " + ReadProblem(bytes.Status), true};
+  }
+  try {
+    return {std::make_shared<const TExerciseFile>(ParseExerciseFile(bytes.Bytes)), "", false};
+  } catch (const EExerciseFile& error) {
+    return {nullptr,
+            file + ":" + std::to_string(error.Line()) + ":" + std::to_string(error.Column()) +
+                ": error: " + error.what(),
+            false};
+  }
+}
+
+std::vector<TSourceOutcome> RunTestBatch(const std::vector<std::string>& sources,
+                                         const std::shared_ptr<const TExerciseFile>& sharedTests,
+                                         const std::string& sharedTestsFile, unsigned jobs) {
+  std::vector<TSourceOutcome> outcomes(sources.size());
+  std::vector<TSourceLines> lines(sources.size());
+  std::vector<TJob> work;
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    TSourceOutcome& outcome = outcomes[s];
+    outcome.File = sources[s];
+    if (sharedTests) {
+      outcome.TestsFile = sharedTestsFile;
+      outcome.Tests = sharedTests;
+    } else {
+      outcome.TestsFile = TestsFileFor(sources[s]).string();
+      TTestsRead read = ReadTestsFile(outcome.TestsFile);
+      outcome.Tests = std::move(read.Tests);
+      if (!outcome.Tests) {
+        outcome.Problem = TSourceProblem::kTests;
+        outcome.ProblemText = std::move(read.Problem);
+        continue;
+      }
+    }
+    const TSourceRead source = ReadSourceBytes(sources[s]);
+    if (!source.Ok) {
+      outcome.Problem = TSourceProblem::kSource;
+      outcome.ProblemText = sources[s] + ": " + source.Problem;
+      continue;
+    }
+    lines[s] = SplitSourceText(source.Text);
+    outcome.Results.resize(outcome.Tests->Cases.size());
+    for (std::size_t c = 0; c < outcome.Results.size(); ++c) work.push_back({s, c});
+  }
+
+  std::atomic<std::size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto worker = [&] {
+    for (std::size_t k = next++; k < work.size(); k = next++) {
+      const TJob& job = work[k];
+      TSourceOutcome& outcome = outcomes[job.Source];
+      try {
+        outcome.Results[job.Case] =
+            RunExerciseCase(lines[job.Source], *outcome.Tests, outcome.Tests->Cases[job.Case]);
+      } catch (...) {
+        const std::lock_guard lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads;
+    const std::size_t count = std::min<std::size_t>(std::max(jobs, 1u), work.size());
+    for (std::size_t t = 1; t < count; ++t) threads.emplace_back(worker);
+    worker();
+  }
+  if (failure) std::rethrow_exception(failure);
+
+  // A program that does not assemble fails every case alike: the source reports it once.
+  for (TSourceOutcome& outcome : outcomes) {
+    if (outcome.Results.empty() || outcome.Results.front().Verdict != TCaseVerdict::kAssemblyError)
+      continue;
+    outcome.Problem = TSourceProblem::kAssembly;
+    outcome.AsmError = outcome.Results.front().AsmError;
+    outcome.ProblemText = AsmErrorLine(outcome.File, *outcome.AsmError);
+  }
+  return outcomes;
+}

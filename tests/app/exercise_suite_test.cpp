@@ -1,0 +1,113 @@
+// The IDE's command: the cases of the open source run apart from the student's machine, and one
+// case replayed in the windows.
+
+#include "app/exercise_suite.h"
+
+#include "app/exercise_replay.h"
+#include "tests/app/manager_fixture.h"
+#include "tests/app/temp_folder.h"
+
+namespace {
+
+// Reads a line and writes it twice after the echo: "AB" gives AB, AB, AB.
+const TSourceLines kTwice = {"P START", " IN B,N", " OUT B,N", " OUT B,N",
+                             " EXIT",   "B DS 80", "N DS 1",   " END"};
+
+class ExerciseSuiteTest : public ManagerTest {
+ protected:
+  ExerciseSuiteTest() { manager.SetFileName((folder_ / "twice.cas").string()); }
+  void WriteTests(const std::string& text) { folder_.Write("twice.tests", text); }
+
+  TTempFolder folder_;
+};
+
+TEST_F(ExerciseSuiteTest, CasesRunOnTheEditorsTextAndLeaveThePausedProgramAlone) {
+  OpenWindows();
+  LoadProgram(kCountProgram);
+  manager.RunCommand(TRunState::rsTrace);
+  manager.RunCommand(TRunState::rsTrace);
+  ASSERT_EQ(manager.GetRunState(), TRunState::rsPaused);
+  const std::size_t outputsBefore = factory.OutputWindows.size();
+  const std::size_t marksBefore = viewer.Marks.size();
+
+  // The editor now holds another program than the one loaded; the cases take the editor's.
+  editor.Text = kTwice;
+  WriteTests("case ab\n< AB\n> AB\n> AB\n> AB\ncase wrong\n< x\n> x\n");
+  const TExerciseSuiteRun run = RunExerciseSuite(manager);
+  ASSERT_TRUE(run.Suite) << run.Problem;
+  ASSERT_EQ(run.Suite->Results.size(), 2u);
+  EXPECT_EQ(run.Suite->Results[0].Verdict, TCaseVerdict::kPassed);
+  EXPECT_EQ(run.Suite->Results[1].Verdict, TCaseVerdict::kFailed);
+  EXPECT_EQ(run.Suite->TestsFile, (folder_ / "twice.tests").string());
+
+  EXPECT_EQ(manager.GetRunState(), TRunState::rsPaused);
+  EXPECT_EQ(GR(1), 2);
+  EXPECT_EQ(PC(), 4);
+  EXPECT_EQ(factory.OutputWindows.size(), outputsBefore);
+  EXPECT_EQ(viewer.Marks.size(), marksBefore);
+  EXPECT_TRUE(prompts.Log.empty());
+}
+
+TEST_F(ExerciseSuiteTest, AMissingOrFaultyTestFileIsTold) {
+  manager.Links().SetCodeEditor(&editor);
+  editor.Text = kTwice;
+  const TExerciseSuiteRun missing = RunExerciseSuite(manager);
+  EXPECT_FALSE(missing.Suite);
+  EXPECT_EQ(missing.Problem, "テストファイル " + (folder_ / "twice.tests").string() +
+                                 " が見つかりません。\rテストケースはソースファイルと同じ名前で"
+                                 "拡張子が .tests のファイルに書きます。");
+  WriteTests("case a\n\n  registers GR1=1\n");
+  manager.SetFileName("");  // a new source: there is no test file to look for
+  EXPECT_EQ(RunExerciseSuite(manager).Problem,
+            "テストケースはソースファイルと同じ名前で拡張子が .tests のファイルに書きます。\r"
+            "ソースファイルを保存してから実行して下さい。");
+  manager.SetFileName((folder_ / "twice.cas").string());
+  const TExerciseSuiteRun faulty = RunExerciseSuite(manager);
+  EXPECT_FALSE(faulty.Suite);
+  EXPECT_EQ(faulty.Problem.find("テストファイル " + (folder_ / "twice.tests").string() +
+                                " の3行3桁目に誤りがあります。\runknown line 'registers'"),
+            0u)
+      << faulty.Problem;
+}
+
+TEST_F(ExerciseSuiteTest, AReplayFeedsTheCaseToTheRunInTheWindows) {
+  OpenWindows();
+  LoadProgram(kTwice);
+  const TExerciseFile file =
+      ParseExerciseFile("machine extended\nstart #2000\ncase ab\n< AB\nmax-steps 3\n");
+  ReplayExerciseCase(manager, prompts, file, file.Cases[0]);
+
+  // The case's machine, its input instead of the dialog, and its step limit, which pauses.
+  EXPECT_TRUE(manager.ExtendedMode());
+  EXPECT_EQ(manager.StartAddress(), 0x2000);
+  EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::StepLimit);
+  EXPECT_EQ(manager.GetRunState(), TRunState::rsPaused);
+  ASSERT_FALSE(factory.OutputWindows.empty());
+  EXPECT_EQ(factory.OutputWindows.back()->Lines, (std::vector<std::string>{"AB", "AB", "AB"}));
+
+  // Afterwards the user answers again, and runs have no step limit.
+  prompts.InputLines = {"CD"};
+  manager.RunCommand(TRunState::rsReady);
+  manager.RunCommand(TRunState::rsRun);
+  EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::Exit);
+  EXPECT_EQ(factory.OutputWindows.back()->Lines, (std::vector<std::string>{"CD", "CD", "CD"}));
+  EXPECT_TRUE(prompts.InputLines.empty());
+}
+
+TEST_F(ExerciseSuiteTest, NoReplayDuringARun) {
+  OpenWindows();
+  LoadProgram(kEndlessProgram);
+  manager.SetStepLimit(1000);
+  const TExerciseFile file = ParseExerciseFile("case a\n");
+  bool replayed = false;
+  pump.At(1, [&] {
+    ReplayExerciseCase(manager, prompts, file, file.Cases[0]);
+    replayed = true;
+  });
+  manager.RunCommand(TRunState::rsRun);
+  EXPECT_TRUE(replayed);
+  EXPECT_EQ(prompts.Count("beep"), 1);
+  EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::StepLimit);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// kobune-cli test: a folder of submissions graded against one test file, the per-source test
+// files, the JUnit report and the exit statuses.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_fixture.h"
+#include "tests/app/temp_folder.h"
+
+namespace {
+
+// The exercise: read a line, write it back after "Hello ".
+constexpr const char* kRight =
+    "GREET START\n IN NAME,NLEN\n LD GR1,NLEN\n ADD GR1,HLEN\n ST GR1,TLEN\n"
+    " OUT HELLO,TLEN\n EXIT\nHELLO DC 'Hello '\nNAME DS 80\nHLEN DC 6\nNLEN DS 1\nTLEN DS 1\n"
+    " END\n";
+// Forgets the space after the greeting.
+constexpr const char* kWrong =
+    "GREET START\n IN NAME,NLEN\n LD GR1,NLEN\n ADD GR1,HLEN\n ST GR1,TLEN\n"
+    " OUT HELLO,TLEN\n EXIT\nHELLO DC 'Hello'\nNAME DS 80\nHLEN DC 5\nNLEN DS 1\nTLEN DS 1\n"
+    " END\n";
+constexpr const char* kEndless = "GREET START\nL JMP L\n END\n";
+constexpr const char* kUnassembled = "GREET START\n IN NAME,NLEN\n EXIT\n END\n";
+
+constexpr const char* kGreetTests =
+    "# The greeting exercise.\n"
+    "max-steps 10000\n"
+    "case taro\n< Taro\n> Taro\n> Hello Taro\n"
+    "case empty\n>\n> Hello \n";
+
+class TestCommandTest : public CliTest {
+ protected:
+  // The four submissions in a folder of their own, and the shared test file beside it.
+  std::string Submissions() {
+    const std::filesystem::path folder = std::filesystem::path(Folder()) / "subs";
+    std::filesystem::create_directory(folder);
+    File("subs/a_right.cas", kRight);
+    File("subs/b_wrong.CAS", kWrong);
+    File("subs/c_endless.cas", kEndless);
+    File("subs/d_unassembled.cas", kUnassembled);
+    File("subs/notes.txt", "not a source");
+    tests_ = File("greet.tests", kGreetTests);
+    return folder.string();
+  }
+  std::string tests_;
+};
+
+TEST_F(TestCommandTest, AFolderIsGradedWithOneLinePerCaseAndASummary) {
+  const std::string subs = Submissions();
+  const TCliRun run = RunCli({"test", "--tests", tests_, "--jobs", "3", subs});
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  const std::string s = subs + "/";
+  EXPECT_EQ(
+      run.Out,
+      s + "a_right.cas: taro: passed\n" + s + "a_right.cas: empty: passed\n" + s +
+          "b_wrong.CAS: taro: failed: output line 2: expected \"Hello Taro\", got \"HelloTaro\"\n" +
+          s + "b_wrong.CAS: empty: failed: output line 2: expected \"Hello \", got \"Hello\"\n" +
+          s +
+          "c_endless.cas: taro: step-limit: stopped at the step limit after 10000 instructions\n" +
+          s +
+          "c_endless.cas: empty: step-limit: stopped at the step limit after 10000 instructions\n" +
+          s +
+          "d_unassembled.cas:2:5: error 64: ラベルが見つかりません\n"
+          "8 cases in 4 sources: 2 passed, 6 did not pass\n");
+}
+
+TEST_F(TestCommandTest, TheJunitReportHasASuitePerSubmission) {
+  const std::string subs = Submissions();
+  const std::string junit = (std::filesystem::path(Folder()) / "report.xml").string();
+  const TCliRun run = RunCli({"test", "--json", "--junit", junit, "--tests", tests_, subs});
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  const std::string s = subs + "/";
+  const std::string unassembled = s + "d_unassembled.cas:2:5: error 64: ラベルが見つかりません";
+  EXPECT_EQ(TTempFolder::Read(junit),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<testsuites name=\"kobune-cli test\" tests=\"8\" failures=\"4\" errors=\"2\">\n"
+            "  <testsuite name=\"" +
+                s +
+                "a_right.cas\" tests=\"2\" failures=\"0\" errors=\"0\">\n"
+                "    <testcase classname=\"a_right\" name=\"taro\"/>\n"
+                "    <testcase classname=\"a_right\" name=\"empty\"/>\n"
+                "  </testsuite>\n"
+                "  <testsuite name=\"" +
+                s +
+                "b_wrong.CAS\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
+                "    <testcase classname=\"b_wrong\" name=\"taro\">\n"
+                "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello "
+                "Taro&quot;, got &quot;HelloTaro&quot;\"/>\n"
+                "      <system-out>Taro\nHelloTaro\n</system-out>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"b_wrong\" name=\"empty\">\n"
+                "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello "
+                "&quot;, got &quot;Hello&quot;\"/>\n"
+                "      <system-out>\nHello\n</system-out>\n"
+                "    </testcase>\n"
+                "  </testsuite>\n"
+                "  <testsuite name=\"" +
+                s +
+                "c_endless.cas\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
+                "    <testcase classname=\"c_endless\" name=\"taro\">\n"
+                "      <failure type=\"step-limit\" message=\"stopped at the step limit after "
+                "10000 instructions\"/>\n"
+                "      <system-out></system-out>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"c_endless\" name=\"empty\">\n"
+                "      <failure type=\"step-limit\" message=\"stopped at the step limit after "
+                "10000 instructions\"/>\n"
+                "      <system-out></system-out>\n"
+                "    </testcase>\n"
+                "  </testsuite>\n"
+                "  <testsuite name=\"" +
+                s +
+                "d_unassembled.cas\" tests=\"2\" failures=\"0\" errors=\"2\">\n"
+                "    <testcase classname=\"d_unassembled\" name=\"taro\">\n"
+                "      <error type=\"assembly-error\" message=\"" +
+                unassembled +
+                "\"/>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"d_unassembled\" name=\"empty\">\n"
+                "      <error type=\"assembly-error\" message=\"" +
+                unassembled +
+                "\"/>\n"
+                "    </testcase>\n"
+                "  </testsuite>\n"
+                "</testsuites>\n");
+
+  const TJsonValue json = JsonOf(run);
+  EXPECT_FALSE(json["ok"].Bool);
+  EXPECT_EQ(json["summary"]["cases"].Number, 8);
+  EXPECT_EQ(json["summary"]["passed"].Number, 2);
+  const TJsonValue& wrong = json["sources"][1];
+  EXPECT_EQ(wrong["file"].String, s + "b_wrong.CAS");
+  EXPECT_EQ(wrong["cases"][0]["verdict"].String, "failed");
+  EXPECT_EQ(wrong["cases"][0]["difference"]["kind"].String, "output");
+  EXPECT_EQ(wrong["cases"][0]["difference"]["index"].Number, 1);
+  EXPECT_EQ(wrong["cases"][0]["difference"]["expected"].String, "Hello Taro");
+  EXPECT_EQ(wrong["cases"][0]["difference"]["actual"].String, "HelloTaro");
+  EXPECT_EQ(wrong["cases"][0]["output"].Strings(), (std::vector<std::string>{"Taro", "HelloTaro"}));
+  const TJsonValue& unassembledJson = json["sources"][3];
+  EXPECT_EQ(unassembledJson["problem"].String, "assembly");
+  EXPECT_EQ(unassembledJson["error"]["code"].Number, 64);
+  EXPECT_EQ(unassembledJson["cases"][1]["verdict"].String, "assembly-error");
+}
+
+TEST_F(TestCommandTest, EachSourceUsesTheTestFileBesideIt) {
+  const std::string right = File("right.cas", kRight);
+  File("right.tests", kGreetTests);
+  const std::string lonely = File("lonely.cas", kRight);
+  const std::string faulty = File("faulty.cas", kRight);
+  File("faulty.tests", "case a\n< x\nregister GR9=1\n");
+
+  EXPECT_EQ(RunCli({"test", right}).Status, 0);
+  const TCliRun run = RunCli({"test", right, lonely, faulty});
+  EXPECT_EQ(run.Status, 1);
+  const std::string f = Folder() + "/";
+  EXPECT_EQ(run.Out,
+            f + "right.cas: taro: passed\n" + f + "right.cas: empty: passed\n" + f +
+                "lonely.tests: no such file\n" + f +
+                "faulty.tests:3:10: error: 'GR9' is not a register (GR0 to GR4, PC or FR)\n"
+                "2 cases in 3 sources: 2 passed, 0 did not pass; 2 sources could not be "
+                "tested\n");
+  const std::string junit = f + "lonely.xml";
+  RunCli({"test", "--junit", junit, lonely});
+  EXPECT_NE(TTempFolder::Read(junit).find("<testcase classname=\"lonely\" name=\"tests\">\n"
+                                          "      <error type=\"tests\" message=\"" +
+                                          f + "lonely.tests: no such file\"/>"),
+            std::string::npos);
+}
+
+struct TStatusCase {
+  const char* Name;
+  // SRC, TESTS, BAD, EMPTY and NOWHERE stand for files and folders of the test's folder.
+  std::vector<std::string> Args;
+  int Status;
+  const char* ErrPart;
+};
+
+class TestCommandStatus : public CliTest, public testing::WithParamInterface<TStatusCase> {};
+
+TEST_P(TestCommandStatus, EndsWithItsStatus) {
+  const std::string source = File("p.cas", kRight);
+  const std::string tests = File("shared.tests", kGreetTests);
+  const std::string faulty = File("bad.tests", "case a\nstop never\n");
+  std::vector<std::string> args = GetParam().Args;
+  for (std::string& arg : args) {
+    if (arg == "SRC") arg = source;
+    if (arg == "TESTS") arg = tests;
+    if (arg == "BAD") arg = faulty;
+    if (arg == "EMPTY") {
+      arg = Folder() + "/empty";
+      std::filesystem::create_directory(arg);
+    }
+    if (arg == "NOWHERE") arg = source + "/report.xml";  // below a file: no folder can be made
+  }
+  const TCliRun run = RunCli(args);
+  EXPECT_EQ(run.Status, GetParam().Status) << run.Out << run.Err;
+  EXPECT_NE(run.Err.find(GetParam().ErrPart), std::string::npos) << run.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, TestCommandStatus,
+    testing::Values(
+        TStatusCase{"AllPassed", {"test", "--tests", "TESTS", "SRC"}, 0, ""},
+        TStatusCase{"NoPath", {"test"}, 64, "no FILE or FOLDER given\nusage: kobune-cli test"},
+        TStatusCase{"NoJobs", {"test", "--jobs", "0", "SRC"}, 64, "--jobs: '0'"},
+        TStatusCase{"UnknownOption", {"test", "--max-steps", "5", "SRC"}, 64, "unknown option"},
+        TStatusCase{
+            "MissingSource", {"test", "--tests", "TESTS", "nowhere.cas"}, 66, "nowhere.cas"},
+        TStatusCase{"FolderWithoutSources", {"test", "--tests", "TESTS", "EMPTY"}, 66, "no .cas"},
+        TStatusCase{
+            "MissingSharedTests", {"test", "--tests", "none.tests", "SRC"}, 66, "none.tests"},
+        TStatusCase{"FaultySharedTests",
+                    {"test", "--tests", "BAD", "SRC"},
+                    65,
+                    "bad.tests:2:6: error: 'never' is not exit"},
+        TStatusCase{"JunitCannotBeWritten",
+                    {"test", "--junit", "NOWHERE", "--tests", "TESTS", "SRC"},
+                    73,
+                    "--junit"}),
+    [](const testing::TestParamInfo<TStatusCase>& info) { return info.param.Name; });
+
+}  // namespace

@@ -1,0 +1,152 @@
+#include "ui/test_results.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/app_manager.h"
+#include "app/exercise_replay.h"
+#include "assembler/error_messages.h"
+
+namespace {
+
+constexpr const char* kCaption = "テスト結果";
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString VerdictText(TCaseVerdict verdict) {
+  switch (verdict) {
+    case TCaseVerdict::kPassed: return QStringLiteral("合格");
+    case TCaseVerdict::kFailed: return QStringLiteral("不合格");
+    case TCaseVerdict::kStepLimit: return QStringLiteral("ステップ数の上限");
+    case TCaseVerdict::kBadOpcode: return QStringLiteral("無効な命令");
+    case TCaseVerdict::kOutputFull: return QStringLiteral("出力あふれ");
+    case TCaseVerdict::kAssemblyError: return QStringLiteral("アセンブルエラー");
+  }
+  return {};
+}
+
+// A stop as the case names it ("exit", "step-limit", ...), for a person.
+QString StopText(const std::string& name) {
+  if (name == "exit") return QStringLiteral("EXIT で終了");
+  if (name == "bad-opcode") return VerdictText(TCaseVerdict::kBadOpcode);
+  if (name == "step-limit") return VerdictText(TCaseVerdict::kStepLimit);
+  if (name == "output-full") return VerdictText(TCaseVerdict::kOutputFull);
+  return Text(name);
+}
+
+QString LineText(const std::optional<std::string>& line) {
+  return line ? Text(*line) : QStringLiteral("(行なし)");
+}
+
+// The place that differs, the expected and the actual value.
+std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
+  if (result.Verdict == TCaseVerdict::kAssemblyError) {
+    return {QStringLiteral("%1行目").arg(result.AsmError.Line + 1), QString(),
+            Text(AsmErrorMessage(result.AsmError.Code))};
+  }
+  if (!result.Difference) return {};
+  const TCaseDifference& difference = *result.Difference;
+  switch (difference.Kind) {
+    case TCaseDifference::TKind::kStop:
+      return {QStringLiteral("停止"), StopText(difference.Expected.value_or("")),
+              StopText(difference.Actual.value_or(""))};
+    case TCaseDifference::TKind::kOutput:
+      return {QStringLiteral("出力 %1行目").arg(difference.Index + 1),
+              LineText(difference.Expected), LineText(difference.Actual)};
+    case TCaseDifference::TKind::kRegister:
+      return {QString::fromLatin1(kMachineRegisterNames[difference.Index]),
+              Text(difference.Expected.value_or("")), Text(difference.Actual.value_or(""))};
+    case TCaseDifference::TKind::kMemory: {
+      QString place =
+          QStringLiteral("#%1番地").arg(difference.Index, 4, 16, QLatin1Char('0')).toUpper();
+      if (!difference.Label.empty()) {
+        place = difference.Actual ? Text(difference.Label) + " (" + place + ")"
+                                  : Text(difference.Label);
+      }
+      return {place, Text(difference.Expected.value_or("")),
+              difference.Actual ? Text(*difference.Actual) : QStringLiteral("(ラベルなし)")};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      manager_(manager),
+      prompts_(prompts),
+      summary_(new QLabel(this)),
+      table_(new QTableWidget(0, 5, this)) {
+  setObjectName(QString::fromLatin1(kObjectName));
+  summary_->setObjectName(QStringLiteral("Label_Summary"));
+  table_->setObjectName(QStringLiteral("Grid_Results"));
+  table_->setHorizontalHeaderLabels({QStringLiteral("ケース"), QStringLiteral("結果"),
+                                     QStringLiteral("相違箇所"), QStringLiteral("期待値"),
+                                     QStringLiteral("実際の値")});
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->verticalHeader()->hide();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setToolTip(QStringLiteral("不合格のケースをダブルクリックすると、その入力で実行します"));
+  connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Replay(row); });
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summary_);
+  layout->addWidget(table_);
+  resize(640, 300);
+}
+
+void TForm_TestResults::ShowSuite(TExerciseSuite suite) {
+  suite_ = std::move(suite);
+  setWindowTitle(QStringLiteral("%1 - %2").arg(
+      QString::fromUtf8(kCaption),
+      QString::fromStdString(std::filesystem::path(suite_.TestsFile).filename().string())));
+  const int count = static_cast<int>(suite_.Results.size());
+  int passed = 0;
+  table_->setRowCount(count);
+  for (int row = 0; row < count; ++row) {
+    const TCaseResult& result = suite_.Results[row];
+    passed += result.Verdict == TCaseVerdict::kPassed;
+    const std::array<QString, 3> difference = DifferenceTexts(result);
+    const QString texts[] = {QString::fromStdString(suite_.Tests.Cases[row].Name),
+                             VerdictText(result.Verdict), difference[0], difference[1],
+                             difference[2]};
+    for (int column = 0; column < 5; ++column)
+      table_->setItem(row, column, new QTableWidgetItem(texts[column]));
+    if (result.Verdict == TCaseVerdict::kBadOpcode) {
+      table_->item(row, kActualColumn)->setToolTip(Text(result.Message).replace('\r', '\n'));
+    }
+  }
+  summary_->setText(QStringLiteral("%1 件中 %2 件合格").arg(count).arg(passed));
+  table_->resizeColumnsToContents();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm_TestResults::Replay(int row) {
+  if (row < 0 || row >= static_cast<int>(suite_.Results.size())) return;
+  if (suite_.Results[row].Verdict == TCaseVerdict::kPassed) return;
+  ReplayExerciseCase(manager_, prompts_, suite_.Tests, suite_.Tests.Cases[row]);
+}
+
+void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TExerciseSuiteRun run = RunExerciseSuite(manager);
+  QApplication::restoreOverrideCursor();
+  if (!run.Suite) {
+    prompts.Information(run.Problem);
+    return;
+  }
+  auto* window = mainWindow->findChild<TForm_TestResults*>(
+      QString::fromLatin1(TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
+  if (!window) window = new TForm_TestResults(manager, prompts, mainWindow);
+  window->ShowSuite(std::move(*run.Suite));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/exercise_suite.h"
+
+class QLabel;
+class QTableWidget;
+class TAppManager;
+class TPrompts;
+
+// The results of the open source's cases: a summary line and one row per case with its verdict
+// and, for a case that did not pass, the first place that differs with the expected and the
+// actual value side by side. A double click on a row that did not pass runs that case in the
+// normal windows (ReplayExerciseCase). A child window of the main window, so that it goes
+// before the manager it works on.
+class TForm_TestResults : public QWidget {
+  Q_OBJECT
+ public:
+  TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent);
+
+  static constexpr const char* kObjectName = "TForm_TestResults";
+  enum TColumn { kCaseColumn, kVerdictColumn, kWhereColumn, kExpectedColumn, kActualColumn };
+
+  // Shows the results (the window keeps them for its replays).
+  void ShowSuite(TExerciseSuite suite);
+
+  QLabel* Summary() const { return summary_; }
+  QTableWidget* Table() const { return table_; }
+
+ private:
+  void Replay(int row);
+
+  TAppManager& manager_;
+  TPrompts& prompts_;
+  TExerciseSuite suite_;
+  QLabel* summary_;
+  QTableWidget* table_;
+};
+
+// The 実行 menu's command: runs the cases of the open source and shows them in the main
+// window's result window (made on first use), or tells through the prompts why nothing ran.
+void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow);
