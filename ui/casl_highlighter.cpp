@@ -64,6 +64,13 @@ void TCaslHighlighter::SetExtendedModeQuery(std::function<bool()> extended) {
   FollowMode();
 }
 
+void TCaslHighlighter::SetPalette(const QPalette& palette) {
+  const auto formats = SyntaxFormats(palette);
+  if (formats == formats_) return;
+  formats_ = formats;
+  if (enabled_) rehighlight();
+}
+
 void TCaslHighlighter::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

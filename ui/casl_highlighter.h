@@ -34,6 +34,8 @@ class TCaslHighlighter : public QSyntaxHighlighter {
                    const QPalette& palette);
 
   void SetExtendedModeQuery(std::function<bool()> extended);
+  // Colours for another palette (the theme changed): the text is coloured again at once.
+  void SetPalette(const QPalette& palette);
   bool Enabled() const { return enabled_; }
   // Turns the colours on or off; the whole text is coloured again (or made plain) at once.
   void SetEnabled(bool enabled);

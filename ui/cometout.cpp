@@ -16,8 +16,10 @@
 #include "app/source_document.h"
 #include "app/window_links.h"
 #include "ui/help_viewer.h"
+#include "ui/palette_follower.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -62,9 +64,12 @@ TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettin
   memo_Output_->setObjectName(QStringLiteral("Memo_Output"));
   memo_Output_->setReadOnly(true);
   memo_Output_->setFont(ConsoleFont());
-  QPalette palette = memo_Output_->palette();
-  palette.setColor(QPalette::Text, Qt::black);
-  memo_Output_->setPalette(palette);
+  // Black text, as the console has always had; on a dark theme the theme's light text.
+  FollowPalette(this, [this] {
+    QPalette palette = this->palette();
+    if (!IsDarkPalette(palette)) palette.setColor(QPalette::Text, Qt::black);
+    memo_Output_->setPalette(palette);
+  });
   memo_Output_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo_Output_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_Output_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -15,6 +15,7 @@
 
 #include "app/settings.h"
 #include "ui/casl_highlighter.h"
+#include "ui/palette_follower.h"
 #include "app/source_document.h"
 #include "app/window_links.h"
 #include "ui/context_help_word.h"
@@ -131,11 +132,15 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
   editor_->setTabChangesFocus(false);
   editor_->setFont(FixedSystemFont());
   editor_->setTabStopDistance(kTabColumns * QFontMetricsF(editor_->font()).horizontalAdvance(u' '));
-  // The selection stays visible while another window is active.
-  QPalette palette = editor_->palette();
-  for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-    palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-  editor_->setPalette(palette);
+  // The selection stays visible while another window is active; the colours of the text follow
+  // the theme.
+  FollowPalette(this, [this] {
+    QPalette palette = this->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+      palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    editor_->setPalette(palette);
+    highlighter_->SetPalette(palette);
+  });
   highlighter_->SetEnabled(SyntaxColoringSetting(settings_));
 
   bottom_->setObjectName(QStringLiteral("Panel_Bottom"));

@@ -1,5 +1,7 @@
 #include "ui/formmain.h"
 
+#include <QActionGroup>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +18,7 @@
 #include "app/ini_integer.h"
 #include "ui/app_title.h"
 #include "ui/casl_highlighter.h"
+#include "ui/theme.h"
 #include "ui/code_editor_window.h"
 #include "ui/cometout.h"
 #include "ui/form_opt.h"
@@ -38,6 +41,8 @@ namespace {
 using C = TMainCommand;
 
 // The commands that run control enables once something has been assembled.
+// The 配色 menu's items in the order of TTheme.
+constexpr C kThemeItems[] = {C::ViewThemeStandard, C::ViewThemeDark, C::ViewThemeDesktop};
 constexpr C kRunMenuItems[] = {C::RunFast,  C::RunRun,  C::RunTrace, C::RunToCursor,
                                C::RunPause, C::RunStop, C::RunReset};
 constexpr C kRunButtons[] = {C::RunStop, C::RunPause, C::RunTrace, C::RunRun, C::RunFast};
@@ -89,6 +94,9 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})
     menu_->Action(c)->setCheckable(true);
   menu_->Action(C::ViewSyntaxColoring)->setCheckable(true);
+  auto* themes = new QActionGroup(this);
+  for (C c : kThemeItems) themes->addAction(menu_->Action(c))->setCheckable(true);
+  menu_->Action(kThemeItems[static_cast<int>(ThemeSetting(manager_.Settings()))])->setChecked(true);
   menu_->Action(C::ViewSyntaxColoring)->setChecked(SyntaxColoringSetting(manager_.Settings()));
 
   // The hints of every window's buttons and menu items become the status text, and F1 opens
@@ -139,6 +147,12 @@ int TForm_Main::GetSpeedBarSize() {
   const int size = ValidSpeedBarSize(stored, Screen());
   if (settings) settings->WriteInteger("SpeedButton", "Size", size);
   return size;
+}
+
+void TForm_Main::SetTheme(TTheme theme) {
+  WriteThemeSetting(manager_.Settings(), theme);
+  menu_->Action(kThemeItems[static_cast<int>(theme)])->setChecked(true);
+  ApplyTheme(theme);
 }
 
 void TForm_Main::SetSyntaxColoring(bool on) {
@@ -213,6 +227,9 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewSpeedBarLarge: SetSpeedBarSize(32); break;
     case C::ViewSpeedBarMedium: SetSpeedBarSize(24); break;
     case C::ViewSpeedBarSmall: SetSpeedBarSize(16); break;
+    case C::ViewThemeStandard: SetTheme(TTheme::Standard); break;
+    case C::ViewThemeDark: SetTheme(TTheme::Dark); break;
+    case C::ViewThemeDesktop: SetTheme(TTheme::Desktop); break;
     case C::ViewSyntaxColoring: SetSyntaxColoring(!SyntaxColoringSetting(manager_.Settings())); break;
     case C::ViewInterrupt:
       ShowOrCreate(windows.InterruptPanel(), false, [&windows] { windows.CreateInterruptPanel(); });

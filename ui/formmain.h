@@ -15,6 +15,7 @@ class TMainMenu;
 class TPrompts;
 class TSpeedBar;
 class TUiContext;
+enum class TTheme;
 struct TSpeedBarScreen;
 
 // What the main window measures on the screen; tests put in the screen they need.
@@ -45,6 +46,8 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   void SetSpeedBarSize(int requested);
   // The editor's colours on or off, kept in the settings file.
   void SetSyntaxColoring(bool on);
+  // The program's colour scheme, kept in the settings file and applied to every window.
+  void SetTheme(TTheme theme);
   void LayoutSpeedBar(int s);
 
   // For the code editor: its Edit menu, its Undo command, and the Repeat item that repeats the

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 
@@ -18,10 +19,25 @@ void TCodeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   if (index.column() != 0) return;
   using TMark = TCodeViewModel::TMark;
   const auto mark = static_cast<TMark>(index.data(TCodeViewModel::kMarkRole).toInt());
-  QSvgRenderer* picture = mark == TMark::Breakpoint        ? &breakpoint_
-                          : mark == TMark::NextInstruction ? &next_
-                                                           : nullptr;
-  if (picture) picture->render(painter, QRectF(option.rect.adjusted(1, 1, -1, -1)));
+  const QRect place = option.rect.adjusted(1, 1, -1, -1);
+  if (mark == TMark::Breakpoint) {
+    breakpoint_.render(painter, QRectF(place));
+  } else if (mark == TMark::NextInstruction && !place.isEmpty()) {
+    // The arrow in the colour of the text, so that it shows on a dark theme too (black on the
+    // standard one, as drawn).
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    QImage arrow(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    arrow.setDevicePixelRatio(ratio);
+    arrow.fill(Qt::transparent);
+    QPainter onArrow(&arrow);
+    next_.render(&onArrow, QRectF(QPointF(0, 0), QSizeF(place.size())));
+    onArrow.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    onArrow.fillRect(QRectF(QPointF(0, 0), QSizeF(place.size())),
+                     option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    onArrow.end();
+    painter->drawImage(place.topLeft(), arrow);
+  }
 }
 
 bool TCodeViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

@@ -17,6 +17,7 @@
 #include "ui/single_instance.h"
 #include "ui/title.h"
 #include "ui/ui_context.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   if (!instance.Acquire()) return 0;
 
   TAppManager manager;
+  ApplyTheme(ThemeSetting(manager.Settings()));
   if (options.SetupMode()) return RunSetup(manager, setupMode);
 
   TQtEventPump pump;

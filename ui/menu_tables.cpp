@@ -76,6 +76,16 @@ std::vector<TMenuEntry> BuildMainMenu() {
                Separator(),
                Item("mi_View_SyntaxColoring", "構文の色分け(&Y)", C::ViewSyntaxColoring, {},
                     "ソースコードエディタの文字をラベル・命令・レジスタ・数値・注釈ごとに色分けします"),
+               Menu("mi_View_Theme", "配色(&T)",
+                    {
+                        Item("mi_View_Theme_Standard", "標準(&S)", C::ViewThemeStandard, {},
+                             "システムの標準の配色で表示します"),
+                        Item("mi_View_Theme_Dark", "ダーク(&D)", C::ViewThemeDark, {},
+                             "暗い背景に明るい文字で表示します"),
+                        Item("mi_View_Theme_Desktop", "デスクトップに合わせる(&F)",
+                             C::ViewThemeDesktop, {},
+                             "デスクトップの明暗の設定に合わせて表示します"),
+                    }),
            }),
       Menu("mi_Run", "実行(&R)",
            {

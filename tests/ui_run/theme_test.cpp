@@ -1,0 +1,148 @@
+// The colour schemes: the setting's values, the dark palette given to the whole program and the
+// platform's palette given back exactly, and the windows whose own colours come from the palette
+// following a change while they are open: the output window's text (black on the standard
+// scheme, as designed), the code viewer's next-instruction arrow, the editor's syntax colours.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "app/settings.h"
+#include "run_fixture.h"
+#include "ui/casl_highlighter.h"
+#include "ui/editwin.h"
+#include "ui/formview.h"
+#include "ui/theme.h"
+
+namespace {
+
+const QByteArray kProgram = "PGM    START\r\n       LD     GR1,A\r\n       EXIT\r\n"
+                            "A      DC     1\r\n       END\r\n";
+
+// Whether some pixel of the area has the colour (give or take the edges' antialiasing).
+bool Shows(const QImage& image, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+              qAbs(c.blue() - colour.blue()) < 24)
+        return true;
+    }
+  }
+  return false;
+}
+
+// The palette reaches the widgets by posted events, at the next event pass.
+void Apply(TTheme theme) {
+  ApplyTheme(theme);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TThemeTest : public QObject {
+  Q_OBJECT
+ private:
+  std::unique_ptr<TRunFixture> f_;
+  QPalette platform_;
+
+ private slots:
+  void initTestCase() { platform_ = QApplication::palette(); }
+  void init() { f_ = std::make_unique<TRunFixture>(); }
+  void cleanup() {
+    f_.reset();
+    Apply(TTheme::Standard);
+  }
+
+  void TheSettingNamesTheScheme_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("theme");
+    QTest::newRow("no key") << QByteArray() << int(TTheme::Standard);
+    QTest::newRow("dark") << QByteArray("[Appearance]\nTheme=dark\n") << int(TTheme::Dark);
+    QTest::newRow("desktop") << QByteArray("[Appearance]\nTheme=desktop\n") << int(TTheme::Desktop);
+    QTest::newRow("unknown") << QByteArray("[Appearance]\nTheme=Dark\n") << int(TTheme::Standard);
+  }
+  void TheSettingNamesTheScheme() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, theme);
+    TSettings settings(f_->Write("theme.ini", file).toStdString());
+    QCOMPARE(int(ThemeSetting(&settings)), theme);
+    WriteThemeSetting(&settings, TTheme::Desktop);
+    QCOMPARE(ThemeSetting(&settings), TTheme::Desktop);
+    QCOMPARE(ThemeSetting(nullptr), TTheme::Standard);
+  }
+
+  void TheStandardSchemeGivesThePlatformsPaletteBack() {
+    Apply(TTheme::Standard);
+    QCOMPARE(QApplication::palette(), platform_);
+    Apply(TTheme::Dark);
+    QVERIFY(IsDarkPalette(QApplication::palette()));
+    QCOMPARE(QApplication::palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+    Apply(TTheme::Standard);
+    QCOMPARE(QApplication::palette(), platform_);
+    QVERIFY(!IsDarkPalette(platform_));
+  }
+
+  void TheOutputWindowsTextFollows() {
+    QPlainTextEdit* memo = f_->NewOutputWindow()->Memo();
+    QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
+    Apply(TTheme::Dark);
+    QCOMPARE(memo->palette().color(QPalette::Text), DarkPalette().color(QPalette::Text));
+    QCOMPARE(memo->palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+    Apply(TTheme::Standard);
+    QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(memo->palette().color(QPalette::Base), platform_.color(QPalette::Base));
+  }
+
+  void TheNextInstructionArrowTakesTheTextColour() {
+    QVERIFY(f_->Assemble("PGM.CAS", kProgram));
+    TForm_CodeView* viewer = f_->windows.CodeViewer();
+    QVERIFY(viewer);
+    viewer->show();
+    QTableView* grid = viewer->Grid();
+    const auto arrowCell = [grid] {
+      // The entry line (LD) carries the arrow.
+      return grid->visualRect(grid->model()->index(1, 0)).adjusted(2, 2, -2, -2);
+    };
+    for (const TTheme theme : {TTheme::Standard, TTheme::Dark}) {
+      Apply(theme);
+      const QImage image = grid->viewport()->grab().toImage();
+      // On the text's colour, or on the selection's where the line is selected.
+      const bool selected = grid->selectionModel()->isSelected(grid->model()->index(1, 0));
+      const QColor text =
+          grid->palette().color(selected ? QPalette::HighlightedText : QPalette::Text);
+      QVERIFY2(Shows(image, arrowCell(), text), qPrintable(text.name()));
+    }
+    // An unselected line's arrow on the dark scheme: light, not black.
+    grid->clearSelection();
+    const QImage image = grid->viewport()->grab().toImage();
+    QVERIFY(Shows(image, arrowCell(), DarkPalette().color(QPalette::Text)));
+    QVERIFY(!Shows(image, arrowCell(), Qt::black));
+  }
+
+  void TheEditorsSyntaxColoursFollow() {
+    auto* editor = new TForm_CodeEdit(*f_->context, f_->manager->Links(), f_->manager->Settings(),
+                                      *f_->manager, f_->prompts);
+    editor->OpenFile(f_->Write("PGM.CAS", kProgram).toStdString());
+    const auto labelColour = [editor] {
+      const QTextBlock first = editor->Editor()->document()->firstBlock();
+      return first.layout()->formats().first().format.foreground().color();
+    };
+    const auto label = [](const QPalette& palette) {
+      return SyntaxFormats(palette)[int(TSyntaxClass::Label)].foreground().color();
+    };
+    QCOMPARE(labelColour(), label(platform_));
+    Apply(TTheme::Dark);
+    QCOMPARE(labelColour(), label(DarkPalette()));
+    QVERIFY(label(DarkPalette()) != label(platform_));
+    // The selection keeps its colours in an inactive window on the new scheme too.
+    const QPalette text = editor->Editor()->palette();
+    QCOMPARE(text.color(QPalette::Inactive, QPalette::Highlight),
+             DarkPalette().color(QPalette::Active, QPalette::Highlight));
+  }
+};
+
+QTEST_MAIN(TThemeTest)
+#include "theme_test.moc"
