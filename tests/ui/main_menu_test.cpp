@@ -102,7 +102,10 @@ void MainMenuTest::menuItems_data() {
                                        "割り込み・マスクレジスタ(&I)",
                                        // Ours, after the designed items.
                                        "-",
-                                       "構文の色分け(&Y)"};
+                                       "構文の色分け(&Y)",
+                                       "配色(&T)>"};
+  QTest::newRow("theme") << "mi_View_Theme"
+                         << QStringList{"標準(&S)", "ダーク(&D)", "デスクトップに合わせる(&F)"};
   QTest::newRow("speed bar") << "mi_View_SpeedBar" << QStringList{"大(&1)", "中(&2)", "小(&3)"};
   QTest::newRow("run") << "mi_Run"
                        << QStringList{"アセンブル(&A)",

@@ -13,7 +13,9 @@
 #include "run_fixture.h"
 #include "ui/casl_highlighter.h"
 #include "ui/editwin.h"
+#include "ui/formmain.h"
 #include "ui/formview.h"
+#include "ui/main_menu.h"
 #include "ui/theme.h"
 
 namespace {
@@ -83,6 +85,29 @@ class TThemeTest : public QObject {
     Apply(TTheme::Standard);
     QCOMPARE(QApplication::palette(), platform_);
     QVERIFY(!IsDarkPalette(platform_));
+  }
+
+  void TheViewMenuChoosesAndKeepsTheScheme() {
+    using C = TMainCommand;
+    const auto newMain = [this] {
+      return std::make_unique<TForm_Main>(*f_->context, *f_->manager, f_->prompts,
+                                          TMainWindowScreen{[] { return 1024; }});
+    };
+    auto main = newMain();
+    const auto item = [&main](C c) { return main->Menu()->Action(c); };
+    QVERIFY(item(C::ViewThemeStandard)->isChecked());
+    item(C::ViewThemeDark)->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(item(C::ViewThemeDark)->isChecked());
+    QVERIFY(!item(C::ViewThemeStandard)->isChecked());
+    QVERIFY(IsDarkPalette(QApplication::palette()));
+    QCOMPARE(f_->manager->Settings()->ReadString("Appearance", "Theme", ""), "dark");
+    // The next start finds the choice.
+    main = newMain();
+    QVERIFY(item(C::ViewThemeDark)->isChecked());
+    item(C::ViewThemeStandard)->trigger();
+    QCOMPARE(QApplication::palette(), platform_);
+    QCOMPARE(f_->manager->Settings()->ReadString("Appearance", "Theme", ""), "standard");
   }
 
   void TheOutputWindowsTextFollows() {
