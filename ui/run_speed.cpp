@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/app_manager.h"
+#include "ui/help_viewer.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ TForm_RunSpeed::TForm_RunSpeed(TAppManager& manager, QWidget* parent)
       speed_(new QSpinBox(this)) {
   setObjectName(QString::fromLatin1(kObjectName));
   setWindowTitle(QStringLiteral("実行速度"));
+  SetHelpContext(this, kHelpContext);
   limit_->setObjectName(QStringLiteral("CheckBox_Limit"));
   slider_->setObjectName(QStringLiteral("TrackBar_Speed"));
   speed_->setObjectName(QStringLiteral("SpinEdit_Speed"));

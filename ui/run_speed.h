@@ -17,6 +17,7 @@ class TForm_RunSpeed : public QWidget {
   TForm_RunSpeed(TAppManager& manager, QWidget* parent);
 
   static constexpr const char* kObjectName = "TForm_RunSpeed";
+  static constexpr int kHelpContext = 30002;
   static constexpr int kInitialPace = 10;  // what a first tick of the box offers
 
   QCheckBox* Limit() const { return limit_; }

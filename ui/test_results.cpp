@@ -10,6 +10,7 @@
 #include "app/app_manager.h"
 #include "app/exercise_replay.h"
 #include "assembler/error_messages.h"
+#include "ui/help_viewer.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QW
       summary_(new QLabel(this)),
       table_(new QTableWidget(0, 5, this)) {
   setObjectName(QString::fromLatin1(kObjectName));
+  SetHelpContext(this, kHelpContext);
   summary_->setObjectName(QStringLiteral("Label_Summary"));
   table_->setObjectName(QStringLiteral("Grid_Results"));
   table_->setHorizontalHeaderLabels({QStringLiteral("ケース"), QStringLiteral("結果"),

@@ -20,6 +20,7 @@ class TForm_TestResults : public QWidget {
   TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent);
 
   static constexpr const char* kObjectName = "TForm_TestResults";
+  static constexpr int kHelpContext = 30001;
   enum TColumn { kCaseColumn, kVerdictColumn, kWhereColumn, kExpectedColumn, kActualColumn };
 
   // Shows the results (the window keeps them for its replays).
