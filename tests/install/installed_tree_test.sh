@@ -76,7 +76,10 @@ trap 'cleanup; kill "$xvfb_pid" 2>/dev/null || true' EXIT
 export DISPLAY=$display LC_ALL=C.UTF-8
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 mkdir -m 700 "$work/run"
+# In the sanitizer build, AddressSanitizer's strndup check trips over libxkbcommon-x11 as the
+# X connection starts (it reads past a reply that the library itself never reads past).
 XDG_RUNTIME_DIR="$work/run" KOBUNE_INI="$work/kobune.ini" QT_QPA_PLATFORM=xcb \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0" \
   "$usr/bin/kobune" >"$work/kobune.log" 2>&1 &
 kobune_pid=$!
 main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tsumiki for Windows$' | head -n 1) ||
