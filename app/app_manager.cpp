@@ -5,6 +5,8 @@
 
 TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
     : links_([this] { UpdateNotificationWants(); }), machine_(*this) {
+  links_.Changes().SetOnFirstChange([this] { ScheduleChanges(); });
+  links_.Changes().SetShow([this] { ShowChanges(); });
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));

@@ -27,6 +27,7 @@
 #include "bench/bench_programs.h"
 #include "bench/timing_report.h"
 #include "cli/cli_prompts.h"
+#include "ui/changes_timer.h"
 #include "ui/formmain.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_window_factory.h"
@@ -87,6 +88,7 @@ class TIde {
   TQtWindowFactory windows_;
   TQtEventPump pump_;
   TAppManager manager_;
+  TChangesTimer changesTimer_{manager_};
   TUiContext context_{windows_, manager_};
   TForm_Main* main_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
+#include "ui/changes_timer.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/qt_event_pump.h"
@@ -70,6 +71,7 @@ int RunKobune(const TStartOptions& options) {
   if (options.SetupMode()) return RunSetupMode();
 
   TQtEventPump pump;
+  TChangesTimer changesTimer(manager);
   TQtWindowFactory windows;
   TUiContext context(windows, manager);
   TQtPrompts prompts(context);
