@@ -189,8 +189,10 @@ TForm_MemView::TForm_MemView(const TUiContext& context, TWindowLinks& links, TSe
   const int step = m.frameHeight + m.captionHeight;
   for (const TForm_MemView* earlier : context_.Windows().MemoryViewers()) {
     if (earlier == this || earlier->Index() >= index_) continue;
-    if (earlier->pos().y() == pos().y() || earlier->pos().x() == pos().x())
-      move(pos() + QPoint(step, step));
+    // Client positions: a window not shown yet has no frame to measure.
+    const QPoint at = geometry().topLeft();
+    const QPoint there = earlier->geometry().topLeft();
+    if (there.y() == at.y() || there.x() == at.x()) setGeometry(geometry().translated(step, step));
   }
 
   show();

@@ -13,7 +13,7 @@ TMemViewModel::TMemViewModel(const TCometMachine& machine, const TOptions& optio
     : QAbstractTableModel(parent),
       machine_(machine),
       options_(options),
-      shown_(static_cast<std::size_t>(kRows) * kColumns, false) {}
+      shown_(static_cast<std::size_t>(kRows) * kWords, false) {}
 
 QString TMemViewModel::WordText(TWord value) {
   return QString::number(value, 16).toUpper().rightJustified(4, QChar('0'));
@@ -25,7 +25,12 @@ QString TMemViewModel::RowCharacters(int row) const {
   std::string bytes(kWords, '\0');
   for (int k = 0; k < kWords; ++k)
     bytes[k] = static_cast<char>(machine_.ReadWord(static_cast<TWord>(row * kWords + k)) & 0xFF);
-  return FromCp932(bytes);
+  // The control codes have no glyph in the fonts here (they would show as boxes); they show
+  // as the blank cells the design's font gives them.
+  QString text = FromCp932(bytes);
+  for (QChar& c : text)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = QChar(u' ');
+  return text;
 }
 
 int TMemViewModel::ColorPair(TWord address) const {
@@ -93,7 +98,7 @@ QVariant TMemViewModel::headerData(int section, Qt::Orientation orientation, int
     return QStringLiteral(" +") + QString::number(section, 16).toUpper();
   }
   if (section < 0 || section >= kRows) return {};
-  // The address column is the row's cell 16 of those that call the label return.
-  if (!shown_[Cell(section, kCharacterColumn)]) FirstShown(Cell(section, kCharacterColumn));
+  // The header asks for texts it does not show (to measure itself), so the address column
+  // counts as shown with the words of its row.
   return WordText(static_cast<TWord>(section * kWords));
 }

@@ -15,7 +15,7 @@ class TOptions;
 // the headers are the grid's fixed row and column. A cell's text comes from memory when it is
 // shown, so nothing is built for the cells that never are, and what is shown is always the
 // memory's word. The cells remember which of them have been shown since the last rebuild: while a
-// label is traced, a word or address cell shown for the first time calls the label return.
+// label is traced, a word cell shown for the first time calls the label return.
 class TMemViewModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -36,7 +36,7 @@ class TMemViewModel : public QAbstractTableModel {
   QModelIndex IndexOf(TWord address) const { return index(address / kWords, address % kWords); }
 
   static QString WordText(TWord value);
-  // The low bytes of the row's 16 words as cp932, unfiltered.
+  // The low bytes of the row's 16 words as cp932, unfiltered (control codes show blank).
   QString RowCharacters(int row) const;
   // The colour pair of the word's cell, or -1: the pair of the last register 0 to 5 that points
   // at it, the traced register's pair if it does, the label pair within a traced label.
@@ -48,10 +48,11 @@ class TMemViewModel : public QAbstractTableModel {
   void SetTrace(int trace, TWord rangeStart, TWord rangeEnd);
   // The palette the system colours of the colour pairs come from.
   void SetPalette(const QPalette& palette) { palette_ = palette; }
-  // Called, while a label is traced, when a word or address cell is shown for the first time.
+  // Called, while a label is traced, when a word cell is shown for the first time.
   void SetLabelReturn(std::function<void()> labelReturn) { labelReturn_ = std::move(labelReturn); }
   // Every cell counts as never shown again.
   void Rebuild();
+  // Whether the word cell (column 0 to 15) has been shown since the last rebuild.
   bool Shown(int row, int column) const { return shown_[Cell(row, column)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -60,9 +61,9 @@ class TMemViewModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  // Word cells 0 to 16 of a row; the address column is cell 16 (the characters never count).
+  // The word cells; the characters never call the label return.
   static std::size_t Cell(int row, int column) {
-    return static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column);
+    return static_cast<std::size_t>(row) * kWords + static_cast<std::size_t>(column);
   }
   void FirstShown(std::size_t cell) const;
 
