@@ -46,6 +46,8 @@ void TAppManager::SetExtendedMode(bool extended) {
 }
 
 void TAppManager::UpdateNotificationWants() {
+  // The register window alone needs only which registers changed: it shows their latest
+  // values. The viewers need every write, for the cells and the traces.
   const bool viewers = links_.AnyMemoryViewer();
-  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr);
+  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr, !viewers);
 }

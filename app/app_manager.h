@@ -109,6 +109,7 @@ class TAppManager final : public TMachineHost,
   // --- The machine's host (host_operations.cpp) ---
   void NotifyStore(TWord address, TWord value) override;
   void NotifyRegister(int number) override;
+  void NotifyRegistersWritten(unsigned registers) override;
   void NotifyMask(int line, int flag) override;
   void NotifyRequest(int line, int flag) override;
   std::string ReadConsoleLine() override;

@@ -32,6 +32,11 @@ class TViewChanges {
     registers_ |= 1u << number;
     Touch();
   }
+  // Bit n for register n.
+  void RegistersWritten(unsigned registers) {
+    registers_ |= registers;
+    Touch();
+  }
 
   bool Pending() const { return words_ || registers_ != 0; }
   bool AnyWordWritten() const { return words_; }

@@ -30,21 +30,37 @@ class TMachineHost {
   // The console can take no more text: run control ends the run.
   virtual void EndRun() = 0;
 
+  // Which registers ExecuteInstructions wrote, for a host that asked for that summary instead
+  // of a NotifyRegister per write (see WantsRegisterSummary): bit n for register n, once at the
+  // end of the run of cycles and before a console, port, mask or request operation, with the
+  // registers already holding their values. By default each register announces itself in turn.
+  virtual void NotifyRegistersWritten(unsigned registers) {
+    for (int n = 0; n < kRegisterCount; ++n)
+      if ((registers >> n & 1u) != 0) NotifyRegister(n);
+  }
+
   // Whether the host wants NotifyStore and NotifyRegister at all. A host turns them off while
   // no window follows memory or registers (a fast run, a front end without windows), so that
   // the machine pays a test instead of a call for every write. Both are on by default.
   bool WantsStoreNotifications() const { return wantsStores_; }
   bool WantsRegisterNotifications() const { return wantsRegisters_; }
+  // Whether, while it wants register notifications but no store notifications, the host is
+  // content with one NotifyRegistersWritten per run of cycles (ExecuteInstructions): a window
+  // that shows the registers' latest values needs no more. Single writes (SetRegister, SetFR)
+  // and ExecuteInstruction still notify each write. Off by default.
+  bool WantsRegisterSummary() const { return wantsRegisterSummary_; }
 
  protected:
-  void SetWantsNotifications(bool stores, bool registers) {
+  void SetWantsNotifications(bool stores, bool registers, bool registerSummary = false) {
     wantsStores_ = stores;
     wantsRegisters_ = registers;
+    wantsRegisterSummary_ = registerSummary;
   }
 
  private:
   bool wantsStores_ = true;
   bool wantsRegisters_ = true;
+  bool wantsRegisterSummary_ = false;
 };
 
 // A host that ignores every notification, reads empty lines and leaves the port unchanged.
