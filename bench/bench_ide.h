@@ -2,6 +2,8 @@
 
 // The program's windows offscreen around one manager, as the run benchmarks use them.
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -64,3 +66,18 @@ class TIde {
   TUiContext context_{windows_, manager_};
   TForm_Main* main_ = nullptr;
 };
+
+// Runs the program to its EXIT in the run mode once per iteration and counts its instructions;
+// a run that ends otherwise fails the benchmark.
+inline void TimeRunsToExit(benchmark::State& state, TIde& ide, TRunState mode) {
+  std::uint64_t steps = 0;
+  for (auto _ : state) {
+    ide.Manager().RunCommand(mode);
+    if (ide.Manager().LastRunResult().Reason != TStopReason::Exit) {
+      state.SkipWithError("the run did not end with EXIT");
+      break;
+    }
+    steps = ide.Manager().LastRunResult().Steps;
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * steps));
+}

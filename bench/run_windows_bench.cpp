@@ -41,16 +41,7 @@ void RunToExit(benchmark::State& state, TRunState mode) {
     state.SkipWithError("the program did not assemble");
     return;
   }
-  std::uint64_t steps = 0;
-  for (auto _ : state) {
-    ide.Manager().RunCommand(mode);
-    if (ide.Manager().LastRunResult().Reason != TStopReason::Exit) {
-      state.SkipWithError("the run did not end with EXIT");
-      break;
-    }
-    steps = ide.Manager().LastRunResult().Steps;
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * steps));
+  TimeRunsToExit(state, ide, mode);
 }
 
 void BM_RunWithWindows(benchmark::State& state) {

@@ -1,11 +1,9 @@
 #include "ui/memcolor.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "app/options.h"
 #include "app/prompts.h"
@@ -71,12 +69,7 @@ TForm_MemViewColor::TForm_MemViewColor(const TUiContext& context, TWindowLinks& 
   // A fixed-size dialog near the bottom-right corner of the screen.
   setFixedSize(sizeHint());
   SetFixedFrame(this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const TWindowMetrics m = SystemWindowMetrics(this);
-    const int bar = m.frameHeight + m.captionHeight;
-    const QRect s = screen->geometry();
-    move(s.width() - width() - 2 * bar, s.height() - height() - 3 * bar);
-  }
+  PlaceNearScreenCorner(this, 2, 3);
   KeepBelowMaximizedMainWindow(this, context);
 }
 

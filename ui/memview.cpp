@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,14 +45,6 @@ constexpr int kRegisterItems = 7;  // "(なし)" and the six registers
 
 const char* const kCaption = "メモリビュア";
 
-QFont MemViewFont() {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPixelSize(kMemViewFontPixels);
-  return font;
-}
-
 QString Hex4(TWord value) {
   return QString::number(value, 16).toUpper().rightJustified(4, QChar('0'));
 }
@@ -88,7 +79,7 @@ TForm_MemView::TForm_MemView(const TUiContext& context, TWindowLinks& links, TSe
   model_->SetLabelReturn([this] { ReturnToLabelLater(); });
 
   // The grid: 16 words and the characters, the fixed row and column as headers.
-  const QFont font = MemViewFont();
+  const QFont font = FixedPitchFont(kMemViewFontPixels);
   const QFontMetrics metrics(font);
   // The design's widths cut the last digit in fonts with side bearings; two pixels more on each
   // side show it whole.
