@@ -94,6 +94,7 @@ TForm_MemView::TForm_MemView(const TUiContext& context, TWindowLinks& links, TSe
   grid->setHorizontalHeader(new TFixedCellHeader(Qt::Horizontal, grid));
   grid->setVerticalHeader(new TFixedCellHeader(Qt::Vertical, grid));
   grid->setFrameShape(QFrame::NoFrame);
+  grid->setShowGrid(false);  // the cells draw their own lines
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setWordWrap(false);

@@ -4,6 +4,15 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/memview_model.h"
+
+QColor TMemViewDelegate::GridLineColor(const QStyleOptionViewItem& option) {
+  const QWidget* widget = option.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  return QColor::fromRgba(
+      static_cast<QRgb>(style->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
+}
+
 void TMemViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
   const QPalette& palette = option.palette;
@@ -20,17 +29,32 @@ void TMemViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   if (const QVariant pair = index.data(Qt::ForegroundRole); pair.isValid())
     text = pair.value<QBrush>().color();
 
+  // The grid lines are the cell's right and bottom pixels, filled like the rest: the view's
+  // own line drawing costs more than all the cells a run repaints.
+  const QRect& r = option.rect;
+  const QColor line = GridLineColor(option);
+  painter->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+  painter->fillRect(QRect(r.left(), r.bottom(), r.width() - 1, 1), line);
+  const QRect cell = r.adjusted(0, 0, -1, -1);
   painter->save();
-  painter->setClipRect(option.rect);
-  painter->fillRect(option.rect, back);
+  painter->fillRect(cell, back);
   painter->setFont(option.font);
   painter->setPen(text);
-  painter->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
+  const QString shown = index.data(Qt::DisplayRole).toString();
+  if (index.column() == TMemViewModel::kCharacterColumn) {
+    painter->setClipRect(cell);
+    painter->drawText(cell.adjusted(2, 2, 0, 0),
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+  } else {
+    // Four digits fit the cell (its width is measured for them): drawn at their baseline, the
+    // painter's quick way, without a layout or a clip.
+    painter->drawText(QPoint(cell.left() + 2, cell.top() + 2 + option.fontMetrics.ascent()),
+                      shown);
+  }
   if (focused) {
     QStyleOptionFocusRect frame;
     frame.QStyleOption::operator=(option);
-    frame.rect = option.rect.adjusted(0, 0, -1, -1);
+    frame.rect = cell.adjusted(0, 0, -1, -1);
     frame.backgroundColor = back;
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
