@@ -30,9 +30,13 @@ void TAppManager::NotifyRegister(int number) {
   changes.RegisterWritten(number);
 }
 
-// Asked for only while no memory viewer is open, so no trace follows the registers.
+// Asked for only while no trace follows the registers.
 void TAppManager::NotifyRegistersWritten(unsigned registers) {
   links_.Changes().RegistersWritten(registers);
+}
+
+void TAppManager::NotifyStoresMarked() {
+  links_.Changes().WordsMarked();
 }
 
 // A viewer that traces a register brings its word into view whenever a register 0 to 5 takes

@@ -7,11 +7,13 @@
 #include "app/scroll_follow.h"
 
 void TViewChanges::AddTrace(TRegisterTrace* trace) {
-  if (std::find(traces_.begin(), traces_.end(), trace) == traces_.end()) traces_.push_back(trace);
+  if (std::find(traces_.begin(), traces_.end(), trace) != traces_.end()) return;
+  traces_.push_back(trace);
+  if (onTracesChanged_) onTracesChanged_();
 }
 
 void TViewChanges::RemoveTrace(TRegisterTrace* trace) {
-  std::erase(traces_, trace);
+  if (std::erase(traces_, trace) != 0 && onTracesChanged_) onTracesChanged_();
 }
 
 void TViewChanges::Clear() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "machine/machine_host.h"
 #include "machine/machine_types.h"
 
 class TRegisterTrace;
@@ -38,6 +39,14 @@ class TViewChanges {
     Touch();
   }
 
+  // The word marks themselves, for the machine to mark words in during a run of cycles;
+  // WordsMarked then tells that it did.
+  TStoreMarks& Marks() { return rows_; }
+  void WordsMarked() {
+    words_ = true;
+    Touch();
+  }
+
   bool Pending() const { return words_ || registers_ != 0; }
   bool AnyWordWritten() const { return words_; }
   // Bit k is set when the word row * 16 + k was written.
@@ -50,6 +59,10 @@ class TViewChanges {
   void RemoveTrace(TRegisterTrace* trace);
   const std::vector<TRegisterTrace*>& Traces() const { return traces_; }
 
+  // Called whenever a trace comes or goes (the manager sets it).
+  void SetOnTracesChanged(std::function<void()> onTracesChanged) {
+    onTracesChanged_ = std::move(onTracesChanged);
+  }
   // Called at the first change after the last showing, to arrange the next one (the manager
   // sets it).
   void SetOnFirstChange(std::function<void()> onFirstChange) {
@@ -72,11 +85,12 @@ class TViewChanges {
     if (onFirstChange_) onFirstChange_();
   }
 
-  std::array<std::uint16_t, kRows> rows_{};
+  TStoreMarks rows_{};
   bool words_ = false;
   unsigned registers_ = 0;
   bool announced_ = false;
   std::vector<TRegisterTrace*> traces_;
+  std::function<void()> onTracesChanged_;
   std::function<void()> onFirstChange_;
   std::function<void()> show_;
 };

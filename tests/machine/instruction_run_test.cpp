@@ -271,4 +271,40 @@ TEST(InstructionRun, ASummaryNamesTheRegistersWrittenOncePerRun) {
                                       "write A", "registers 100 GR1=0002 PC=000A"}));
 }
 
+// A host that gave the machine store marks finds every word a run of cycles wrote marked
+// there, with the words the written registers pointed at, and hears of them once per run
+// instead of a NotifyStore each.
+TEST(InstructionRun, StoreMarksTakeTheWordsARunWrote) {
+  struct THost : TRecordingHost {
+    void NotifyStoresMarked() override { log.push_back("marked"); }
+    void NotifyRegistersWritten(unsigned registers) override {
+      log.push_back("registers " + std::to_string(registers));
+    }
+    TStoreMarks marks{};
+    using TMachineHost::SetStoreMarks;
+  } host;
+  TCometMachine m(host);
+  host.Attach(m);
+  m.ResetMachine(0);
+  m.SetRegister(2, 0x0345);
+  // ST GR2,0x0200; LEA GR2,1,GR2; EXIT
+  const TWord program[] = {InstructionWord(ocST, 2), 0x0200, InstructionWord(ocLEA, 2, 2), 1,
+                           InstructionWord(ocEXIT)};
+  for (TWord a = 0; TWord w : program) m.WriteWord(a++, w);
+  host.SetWantsNotifications(true, true, true);
+  host.SetStoreMarks(&host.marks);
+  host.Take();
+  std::uint64_t steps = 0;
+  m.ExecuteInstructions(steps, 100);
+  EXPECT_EQ(steps, 3u);
+  EXPECT_EQ(m.ReadWord(0x0200), 0x0345);
+  // One notice for the stores and one summary of the registers (GR2, PC, FR).
+  EXPECT_EQ(host.Take(), (std::vector<std::string>{"registers 100", "marked"}));
+  TStoreMarks expected{};
+  expected[0x0200 >> 4] |= 1u;          // the stored word
+  expected[0x0345 >> 4] |= 1u << 5;     // where GR2 pointed
+  expected[0] |= 1u << 0 | 1u << 2;     // where PC pointed (EXIT leaves it)
+  EXPECT_EQ(host.marks, expected);
+}
+
 }  // namespace

@@ -180,6 +180,40 @@ class TMemViewTest : public QObject {
     QCOMPARE(viewer->Model().ColorPair(0x0020), 1);
   }
 
+  // A run marks what it writes for the viewers; when it stops they redraw those cells.
+  void ARunRedrawsTheWordsItWrote_data() {
+    QTest::addColumn<int>("trace");  // a traced register makes the run follow every write
+    QTest::newRow("no trace") << -1;
+    QTest::newRow("GR2 traced") << 2;
+  }
+  void ARunRedrawsTheWordsItWrote() {
+    QFETCH(int, trace);
+    TMemViewFixture f;
+    QVERIFY(f.Assemble("FILL.CAS",
+                       "FILL   START\r\n"
+                       "       LEA   GR1,0\r\n"
+                       "LOOP   ST    GR1,64,GR1\r\n"  // words 0040 to 0043
+                       "       LEA   GR1,1,GR1\r\n"
+                       "       CPA   GR1,FOUR\r\n"
+                       "       JMI   LOOP\r\n"
+                       "       EXIT\r\n"
+                       "FOUR   DC    4\r\n"
+                       "       END\r\n"));
+    TForm_MemView* viewer = f.NewViewer();
+    if (trace >= 0) ChooseTraceItem(*viewer, trace + 1);
+    Settle();
+    TPaintRecorder paints(viewer->Grid()->viewport());
+    f.manager->RunCommand(TRunState::rsRun);
+    QCOMPARE(f.manager->LastRunResult().Reason, TStopReason::Exit);
+    Settle();
+    for (TWord k = 0; k < 4; ++k) {
+      QCOMPARE(viewer->Grid()->model()->index(4, k).data().toString(), TMemViewModel::WordText(k));
+      QVERIFY(paints.painted.contains(CellRect(*viewer, static_cast<TWord>(0x40 + k))));
+    }
+    QVERIFY(paints.painted.contains(CharacterRect(*viewer, 0x0040)));
+    QVERIFY(!paints.painted.intersects(CellRect(*viewer, 0x0044)));
+  }
+
   void ATracedRegisterScrollsAsEachWriteWould() {
     TMemViewFixture f;
     TForm_MemView* viewer = f.NewViewer();
