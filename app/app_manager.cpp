@@ -5,6 +5,10 @@
 
 TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
     : links_([this] { UpdateNotificationWants(); }), machine_(*this) {
+  links_.Changes().SetOnFirstChange([this] { ScheduleChanges(); });
+  links_.Changes().SetShow([this] { ShowChanges(); });
+  links_.Changes().SetOnTracesChanged([this] { UpdateNotificationWants(); });
+  SetStoreMarks(&links_.Changes().Marks());
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));
@@ -44,6 +48,10 @@ void TAppManager::SetExtendedMode(bool extended) {
 }
 
 void TAppManager::UpdateNotificationWants() {
+  // The windows show the latest values: the register window needs only which registers
+  // changed, and the viewers which words (marked by the machine during a run of cycles). Only
+  // a viewer's trace follows every register write.
   const bool viewers = links_.AnyMemoryViewer();
-  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr);
+  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr,
+                        links_.Changes().Traces().empty());
 }

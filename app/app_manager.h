@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -114,6 +115,8 @@ class TAppManager final : public TMachineHost,
   // --- The machine's host (host_operations.cpp) ---
   void NotifyStore(TWord address, TWord value) override;
   void NotifyRegister(int number) override;
+  void NotifyRegistersWritten(unsigned registers) override;
+  void NotifyStoresMarked() override;
   void NotifyMask(int line, int flag) override;
   void NotifyRequest(int line, int flag) override;
   std::string ReadConsoleLine() override;
@@ -123,6 +126,17 @@ class TAppManager final : public TMachineHost,
   void EndRun() override;
   // Announces all seven registers (NotifyRegister 0 to 6).
   void RefreshRegisters();
+  // The register window and the memory viewers show every change since they last did (see
+  // TViewChanges). The manager does this whenever a run stops or its state changes and before
+  // it asks the user anything for the machine; otherwise the scheduler decides when.
+  void ShowChanges();
+  // Asked to call ShowChanges after the delay, from the event loop; without one the changes are
+  // shown at once. During a run the delay keeps the showings a screen frame apart.
+  using TChangesScheduler = std::function<void(std::chrono::milliseconds delay)>;
+  void SetChangesScheduler(TChangesScheduler scheduler) {
+    changesScheduler_ = std::move(scheduler);
+  }
+  static constexpr std::chrono::milliseconds kChangesFrame{16};
 
   // --- Run control (run_control.cpp; the execution loop in run_loop.cpp) ---
   TRunState GetRunState() const { return runState_; }
@@ -167,6 +181,8 @@ class TAppManager final : public TMachineHost,
   // Tells the machine whether any window follows stores and register writes, so that a fast
   // run (viewers hidden, register window closed) pays no call per write.
   void UpdateNotificationWants();
+  void ScheduleChanges();
+  [[gnu::noinline]] void FollowTraces(int number);
   void RunLoop();
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
   bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;
@@ -214,6 +230,9 @@ class TAppManager final : public TMachineHost,
   std::uint64_t stepLimit_ = kNoStepLimit;
   unsigned runPace_ = 0;
   bool shuttingDown_ = false;
+  TChangesScheduler changesScheduler_;
+  std::chrono::steady_clock::time_point lastChangesShown_;
+  bool showingChanges_ = false;
   std::chrono::steady_clock::time_point startTick_;
   TRunResult lastRunResult_;
   // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count

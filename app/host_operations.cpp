@@ -4,6 +4,7 @@
 #include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/register_text.h"
+#include "app/scroll_follow.h"
 
 namespace {
 
@@ -13,22 +14,71 @@ constexpr std::size_t kMaxConsoleLineBytes = 255;
 
 // The machine sends the two notifications that come with nearly every instruction only while
 // a window follows them (see UpdateNotificationWants), so a fast run and a front end without
-// windows pay no call for them.
+// windows pay no call for them. While one does, a notification only marks the change, and the
+// windows show the changes together (ShowChanges).
 
-void TAppManager::NotifyStore(TWord address, TWord value) {
-  for (TMemoryViewerView* viewer : links_.MemoryViewers()) {
-    if (viewer) viewer->Store(address, value);
-  }
+void TAppManager::NotifyStore(TWord address, TWord /*value*/) {
+  links_.Changes().WordWritten(address);
 }
 
 void TAppManager::NotifyRegister(int number) {
+  // The moves of the traces go before the mark, which may show the changes at once. They are
+  // out of line, so that the common call stays a few instructions.
+  TViewChanges& changes = links_.Changes();
+  if (!changes.Traces().empty() && number < kRegFR) [[unlikely]]
+    FollowTraces(number);
+  changes.RegisterWritten(number);
+}
+
+// Asked for only while no trace follows the registers.
+void TAppManager::NotifyRegistersWritten(unsigned registers) {
+  links_.Changes().RegistersWritten(registers);
+}
+
+void TAppManager::NotifyStoresMarked() {
+  links_.Changes().WordsMarked();
+}
+
+// A viewer that traces a register brings its word into view whenever a register 0 to 5 takes
+// the traced register's value.
+void TAppManager::FollowTraces(int number) {
   const TWord value = machine_.GetRegister(number);
-  if (number < kRegFR) {
-    for (TMemoryViewerView* viewer : links_.MemoryViewers()) {
-      if (viewer) viewer->RegisterChanged(value);
+  for (TRegisterTrace* trace : links_.Changes().Traces()) {
+    if (machine_.GetRegister(trace->Register()) == value) trace->Bring(value);
+  }
+}
+
+void TAppManager::ShowChanges() {
+  TViewChanges& changes = links_.Changes();
+  if (!changes.Pending() || showingChanges_) return;
+  showingChanges_ = true;
+  for (TMemoryViewerView* viewer : links_.MemoryViewers()) {
+    if (viewer) viewer->ShowChanges(changes);
+  }
+  if (TRegisterView* window = links_.RegisterWindow()) {
+    for (int number = 0; number < kRegisterCount; ++number) {
+      if (changes.RegisterPending(number))
+        window->RegisterChanged(number, machine_.GetRegister(number));
     }
   }
-  if (TRegisterView* window = links_.RegisterWindow()) window->RegisterChanged(number, value);
+  changes.Clear();
+  lastChangesShown_ = clock_();
+  showingChanges_ = false;
+}
+
+void TAppManager::ScheduleChanges() {
+  if (!changesScheduler_) {
+    ShowChanges();
+    return;
+  }
+  // During a run the windows show the changes once a screen frame at most.
+  std::chrono::milliseconds delay{0};
+  if (IsRunInProgress(runState_)) {
+    const auto since = clock_() - lastChangesShown_;
+    if (since < kChangesFrame)
+      delay = std::chrono::ceil<std::chrono::milliseconds>(kChangesFrame - since);
+  }
+  changesScheduler_(delay);
 }
 
 void TAppManager::NotifyMask(int line, int flag) {
@@ -45,6 +95,7 @@ void TAppManager::RefreshRegisters() {
 
 std::string TAppManager::ReadConsoleLine() {
   if (!prompts_) return {};
+  ShowChanges();  // the user sees the machine as it is while the dialog waits
   std::string line = prompts_->ReadInputLine();
   if (line.size() > kMaxConsoleLineBytes) line.resize(kMaxConsoleLineBytes);
   return line;
@@ -64,10 +115,12 @@ void TAppManager::WriteConsoleLine(const std::string& text) {
 }
 
 TPortBits TAppManager::InputPort(int portNumber, const TPortBits& bits) {
+  ShowChanges();
   return prompts_ ? prompts_->PortInput(portNumber, bits) : bits;
 }
 
 void TAppManager::OutputPort(int portNumber, const TPortBits& bits) {
+  ShowChanges();
   if (prompts_) prompts_->PortOutput(portNumber, bits);
 }
 

@@ -3,17 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "app/color.h"
 #include "app/ini_file.h"
 #include "machine/machine_types.h"
-
-// A colour: 0x00BBGGRR (red in the low byte), or a negative number naming a system colour.
-using TColor = std::int32_t;
-inline constexpr TColor kSelectionBackgroundColor = -14;
-inline constexpr TColor kSelectionTextColor = -15;
-inline constexpr TColor kWhite = 0xFFFFFF;
-inline constexpr TColor kBlue = 0xFF0000;
-inline constexpr TColor kRed = 0x0000FF;
-inline constexpr TColor kBlack = 0;
 
 // Memory viewer colour pairs: 0 to 4 for the words GR0 to GR4 point at, 5 for PC, 6 for a label.
 inline constexpr int kColorPairCount = 7;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/color.h"
 #include "machine/machine_types.h"
 
 enum class TConfirmAnswer { Yes, No, Cancel };
@@ -57,4 +58,7 @@ class TPrompts {
   virtual std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest&) {
     return std::nullopt;
   }
+  // The colour chooser, opened on the given colour: the colour the user confirms, or nothing
+  // when they cancel. A front end without one cancels.
+  virtual std::optional<TColor> ChooseColor(TColor) { return std::nullopt; }
 };

@@ -6,6 +6,9 @@
 #include "assembler/operation_table.h"
 
 void TAppManager::SetRunState(TRunState state) {
+  // What the run has changed so far shows before anything else happens: the windows are exact
+  // whenever a run stops, and the viewers that a fast run hides have shown all of it.
+  ShowChanges();
   if (state != TRunState::rsInitial) {
     TMainWindowView* main = links_.MainWindow();
     if (main && !main->StopCommandEnabled()) main->EnableRunCommands();

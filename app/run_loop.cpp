@@ -21,6 +21,7 @@ void TAppManager::RunLoop() {
     const int cursorLine = viewer && viewer->CursorLine() > 0 ? viewer->CursorLine() : kNoLine;
     if (viewer) viewer->MarkLine(NextInstructionLine());
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
+    ShowChanges();
     // The events of the run may have closed the viewer.
     viewer = links_.CodeViewer();
     if (viewer) {
@@ -31,7 +32,7 @@ void TAppManager::RunLoop() {
   } catch (const std::exception& error) {
     result.Reason = TStopReason::Exception;
     result.Message = error.what();
-    SetRunState(rsEnded);
+    SetRunState(rsEnded);  // shows the changes first
     if (prompts_) {
       prompts_->MessageBox(std::string(kAppTitle),
                            std::string(kRuntimeExceptionPrefix) + error.what(), TMessageIcon::None);

@@ -52,11 +52,19 @@ class TCodeEditorView : public TStatusWindowView {
   virtual void SetEditModeText(const std::string& text) = 0;
 };
 
+class TViewChanges;
+
+// A memory viewer. The manager's store and register notifications reach it in one go, as the
+// changes since the last call.
 class TMemoryViewerView : public TStatusWindowView {
  public:
-  virtual void Store(TWord address, TWord value) = 0;
-  // Register 0 to 5 now holds this value.
-  virtual void RegisterChanged(TWord value) = 0;
+  // Every written word's cell shows its value and its row's characters their bytes; the cells
+  // that registers 0 to 5 point at now take their colours (the cells they pointed at before
+  // were written as well, so they lose them); and the viewer makes the scroll moves that its
+  // trace asks for.
+  virtual void ShowChanges(const TViewChanges& changes) = 0;
+  // The colour pairs changed: every cell is drawn again.
+  virtual void Redraw() = 0;
   virtual void Hide() = 0;
   // Shows the viewer again in front and rebuilds every cell from memory, keeping the scroll
   // position.
@@ -67,9 +75,8 @@ class TRegisterView : public TWindowView {
  public:
   // Row 0 to 6 (GR0 to GR4, PC, FR).
   virtual void SetRegisterText(int row, const std::string& text) = 0;
-  // Register `row` now holds `value`; the manager calls this for every register write. By
-  // default the row shows RegisterText at once; a window may instead keep the value and show
-  // it when it next paints, as long as what it shows and reports is always the latest value.
+  // Register `row` now holds `value`; the manager calls this when it shows the changes (see
+  // TViewChanges) for every register written since it last did. The row shows RegisterText.
   virtual void RegisterChanged(int row, TWord value) {
     SetRegisterText(row, RegisterText(row, value));
   }

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/view_changes.h"
 #include "app/views.h"
 
-// The manager's links to the open windows, the window that is active for the status text, and
-// the routing of that text. Each window sets its link when it is created and empties it when it
+// The manager's links to the open windows, the window that is active for the status text, the
+// routing of that text, and the changes of the machine that the windows have yet to show. Each window sets its link when it is created and empties it when it
 // is destroyed; emptying a link also forgets the window as the active one. Every link may be
 // empty.
 class TWindowLinks {
@@ -48,6 +49,10 @@ class TWindowLinks {
   void HideMemoryViewers();
   void ShowMemoryViewers();
 
+  // What the machine changed since the register window and the memory viewers last showed it.
+  TViewChanges& Changes() { return changes_; }
+  const TViewChanges& Changes() const { return changes_; }
+
   // --- Status text (status_text.cpp) ---
   // The status panel of the active code editor, code viewer or memory viewer, otherwise the
   // main window's caption.
@@ -65,6 +70,7 @@ class TWindowLinks {
   }
 
   std::function<void()> followersChanged_;
+  TViewChanges changes_;
   TWindowView* activeWindow_ = nullptr;
   std::vector<TMemoryViewerView*> savedMemoryViewers_;  // the viewers a fast run keeps hidden
   TMainWindowView* mainWindow_ = nullptr;

@@ -13,25 +13,15 @@
 // Fast run, as speeds (fast time / run time).
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 #include <string>
 
 #include "app/app_manager.h"
+#include "bench/bench_ide.h"
 #include "bench/bench_programs.h"
 #include "bench/timing_report.h"
-#include "cli/cli_prompts.h"
-#include "ui/formmain.h"
-#include "ui/qt_event_pump.h"
-#include "ui/qt_window_factory.h"
-#include "ui/run_windows.h"
-#include "ui/ui_context.h"
 
 namespace {
 
@@ -45,68 +35,13 @@ const TSourceLines& Program(const benchmark::State& state) {
   return state.range(0) == 0 ? kCountingLoop : kMixedProgram;
 }
 
-// The program's windows around one manager, with prompts that answer at once (the end-of-run
-// message would otherwise wait for a click).
-class TIde {
- public:
-  explicit TIde(const TSourceLines& program) : manager_(std::nullopt) {
-    manager_.SetPrompts(&prompts_);
-    manager_.SetWindowFactory(&windows_);
-    manager_.SetEventPump(&pump_);
-    RegisterRunWindows(context_, manager_, prompts_);
-    main_ = new TForm_Main(context_, manager_, prompts_, TMainWindowScreen{[] { return 1280; }});
-    main_->show();
-    QString text;
-    for (const std::string& line : program) text += QString::fromStdString(line) + "\r\n";
-    const QString path = dir_.filePath(QStringLiteral("bench.cas"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(text.toLatin1());
-    file.close();
-    manager_.SourceFileOpened(path.toStdString());
-    manager_.RunCommand(TRunState::rsReady);
-    main_->Execute(TMainCommand::ViewRegister);
-    main_->Execute(TMainCommand::ViewOutput);
-    QCoreApplication::processEvents();
-  }
-  ~TIde() {
-    manager_.SetShuttingDown(true);
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (!window->parentWidget()) windows << window;
-    for (const QPointer<QWidget>& window : windows) delete window.data();
-  }
-
-  TAppManager& Manager() { return manager_; }
-  TForm_Main& Main() { return *main_; }
-  bool Ready() const { return manager_.GetRunState() == TRunState::rsReady; }
-
- private:
-  QTemporaryDir dir_;
-  TCliPrompts prompts_{nullptr, false, nullptr, {}};
-  TQtWindowFactory windows_;
-  TQtEventPump pump_;
-  TAppManager manager_;
-  TUiContext context_{windows_, manager_};
-  TForm_Main* main_ = nullptr;
-};
-
 void RunToExit(benchmark::State& state, TRunState mode) {
   TIde ide(Program(state));
   if (!ide.Ready()) {
     state.SkipWithError("the program did not assemble");
     return;
   }
-  std::uint64_t steps = 0;
-  for (auto _ : state) {
-    ide.Manager().RunCommand(mode);
-    if (ide.Manager().LastRunResult().Reason != TStopReason::Exit) {
-      state.SkipWithError("the run did not end with EXIT");
-      break;
-    }
-    steps = ide.Manager().LastRunResult().Steps;
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * steps));
+  TimeRunsToExit(state, ide, mode);
 }
 
 void BM_RunWithWindows(benchmark::State& state) {

@@ -54,15 +54,25 @@ struct TInstructionCycle {
     TCometMachine& m_;
   };
 
+  // What a local core tells the host of register writes: nothing, each write as SetRegister
+  // does, or which registers were written when it hands them back (NotifyRegistersWritten).
+  enum class TRegisterNotes { kNone, kEach, kSummary };
+
   // A core that holds PC, FR and the general registers in locals, which the compiler keeps in
-  // its registers: for runs while the host wants no store notifications. With kRegisters every
-  // register write also goes to the machine at once and is announced as SetRegister does;
-  // without, nobody is notified. Store hands the registers back to the machine and Load takes
-  // them again.
-  template <bool kRegisters>
+  // its registers: for runs while the host wants no store notifications. With kEach every
+  // register write also goes to the machine at once and is announced as SetRegister does; with
+  // kSummary the core notes which registers it wrote and Store announces them; with kNone
+  // nobody is notified. With kMarks every word written, and every word a written register
+  // pointed at, is marked in the host's store marks, and Store tells the host. Store hands the
+  // registers back to the machine and Load takes them again.
+  template <TRegisterNotes kNotes, bool kMarks = false>
   class TLocalCore {
+    static constexpr bool kRegisters = kNotes == TRegisterNotes::kEach;
+    static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
+
    public:
-    explicit TLocalCore(TCometMachine& m) : m_(m), host_(m.host_), memory_(m.MemoryWords()) {
+    explicit TLocalCore(TCometMachine& m)
+        : m_(m), host_(m.host_), memory_(m.MemoryWords()), marks_(m.host_->StoreMarks()) {
       Load();
     }
     TWord GetRegister(int n) const {
@@ -72,11 +82,15 @@ struct TInstructionCycle {
     }
     void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
+        if constexpr (kMarks) Mark(gr_[n]);
         gr_[n] = value;
         if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
+        if constexpr (kSummary) written_ |= 1u << n;
       } else if (n == kRegPC) {
+        if constexpr (kMarks) Mark(pc_);
         pc_ = value;
         if constexpr (kRegisters) Announce(kRegPC, m_.regs_.PC, value);
+        if constexpr (kSummary) written_ |= 1u << kRegPC;
       } else if (n == kRegFR) {
         SetFR(value);
       }
@@ -86,13 +100,25 @@ struct TInstructionCycle {
     void SetFR(TWord value) {
       fr_ = value;
       if constexpr (kRegisters) Announce(kRegFR, m_.regs_.FR, value);
+      if constexpr (kSummary) written_ |= 1u << kRegFR;
     }
     TWord ReadWord(TWord address) const { return memory_[address]; }
-    void WriteWord(TWord address, TWord value) { memory_[address] = value; }
+    void WriteWord(TWord address, TWord value) {
+      memory_[address] = value;
+      if constexpr (kMarks) Mark(address);
+    }
     void Store() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) m_.regs_.GR[n] = gr_[n];
       m_.regs_.PC = pc_;
       m_.regs_.FR = fr_;
+      if constexpr (kSummary) {
+        if (written_ != 0) host_->NotifyRegistersWritten(written_);
+        written_ = 0;
+      }
+      if constexpr (kMarks) {
+        if (marked_) host_->NotifyStoresMarked();
+        marked_ = false;
+      }
     }
     void Load() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
@@ -101,6 +127,10 @@ struct TInstructionCycle {
     }
 
    private:
+    void Mark(TWord address) {
+      (*marks_)[address >> 4] |= static_cast<std::uint16_t>(1u << (address & 15u));
+      marked_ = true;
+    }
     // The host reads the register from the machine.
     void Announce(int n, TWord& machineRegister, TWord value) {
       machineRegister = value;
@@ -113,6 +143,9 @@ struct TInstructionCycle {
     TWord gr_[kRegGR4 + 1];
     TWord pc_;
     TWord fr_;
+    unsigned written_ = 0;  // kSummary: the registers written since the last Store
+    TStoreMarks* marks_;
+    bool marked_ = false;  // kMarks: a word was marked since the last Store
   };
 
   // The standard instructions on the core c; the others are left to Other.
@@ -243,15 +276,28 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
   using Cycle = TInstructionCycle;
   const bool stores = host_->WantsStoreNotifications();
   const bool registers = host_->WantsRegisterNotifications();
-  if (stores) {
+  if (stores && host_->StoreMarks()) {
+    using enum Cycle::TRegisterNotes;
+    if (!registers) {
+      Cycle::Run<Cycle::TLocalCore<kNone, true>>(*this, steps, until);
+    } else if (host_->WantsRegisterSummary()) {
+      Cycle::Run<Cycle::TLocalCore<kSummary, true>>(*this, steps, until);
+    } else {
+      Cycle::Run<Cycle::TLocalCore<kEach, true>>(*this, steps, until);
+    }
+  } else if (stores) {
     if (registers) {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, true>>>(*this, steps, until);
     } else {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>>>(*this, steps, until);
     }
   } else if (registers) {
-    Cycle::Run<Cycle::TLocalCore<true>>(*this, steps, until);
+    if (host_->WantsRegisterSummary()) {
+      Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kSummary>>(*this, steps, until);
+    } else {
+      Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kEach>>(*this, steps, until);
+    }
   } else {
-    Cycle::Run<Cycle::TLocalCore<false>>(*this, steps, until);
+    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kNone>>(*this, steps, until);
   }
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "machine/machine_types.h"
+
+// Words written, as marks: bit (a % 16) of row a / 16 for the word at a (see StoreMarks).
+using TStoreMarks = std::array<std::uint16_t, kMemoryWords / 16>;
 
 // Everything the machine reports or asks for goes through its host. All operations are called
 // synchronously, inside the machine operation that causes them. Strings are cp932 bytes.
@@ -30,21 +35,48 @@ class TMachineHost {
   // The console can take no more text: run control ends the run.
   virtual void EndRun() = 0;
 
+  // Which registers ExecuteInstructions wrote, for a host that asked for that summary instead
+  // of a NotifyRegister per write (see WantsRegisterSummary): bit n for register n, once at the
+  // end of the run of cycles and before a console, port, mask or request operation, with the
+  // registers already holding their values. By default each register announces itself in turn.
+  virtual void NotifyRegistersWritten(unsigned registers) {
+    for (int n = 0; n < kRegisterCount; ++n)
+      if ((registers >> n & 1u) != 0) NotifyRegister(n);
+  }
+
+  // For a host that gave the machine store marks (see StoreMarks): ExecuteInstructions marked
+  // words there since the last call, instead of a NotifyStore for each; called once at the end
+  // of the run of cycles and before a console, port, mask or request operation.
+  virtual void NotifyStoresMarked() {}
+
   // Whether the host wants NotifyStore and NotifyRegister at all. A host turns them off while
   // no window follows memory or registers (a fast run, a front end without windows), so that
   // the machine pays a test instead of a call for every write. Both are on by default.
   bool WantsStoreNotifications() const { return wantsStores_; }
   bool WantsRegisterNotifications() const { return wantsRegisters_; }
+  // Whether, while it wants register notifications but no store notifications, the host is
+  // content with one NotifyRegistersWritten per run of cycles (ExecuteInstructions): a window
+  // that shows the registers' latest values needs no more. Single writes (SetRegister, SetFR)
+  // and ExecuteInstruction still notify each write. Off by default.
+  bool WantsRegisterSummary() const { return wantsRegisterSummary_; }
+  // Where ExecuteInstructions marks the words it writes, and those the registers it writes
+  // pointed at, while the host wants store notifications; null (the default) for a
+  // NotifyStore each. Single writes (WriteWord, SetRegister) and ExecuteInstruction still notify.
+  TStoreMarks* StoreMarks() const { return storeMarks_; }
 
  protected:
-  void SetWantsNotifications(bool stores, bool registers) {
+  void SetWantsNotifications(bool stores, bool registers, bool registerSummary = false) {
     wantsStores_ = stores;
     wantsRegisters_ = registers;
+    wantsRegisterSummary_ = registerSummary;
   }
+  void SetStoreMarks(TStoreMarks* marks) { storeMarks_ = marks; }
 
  private:
   bool wantsStores_ = true;
   bool wantsRegisters_ = true;
+  bool wantsRegisterSummary_ = false;
+  TStoreMarks* storeMarks_ = nullptr;
 };
 
 // A host that ignores every notification, reads empty lines and leaves the port unchanged.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_manager.h"
+#include "ui/changes_timer.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
@@ -92,6 +93,7 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   if (options.SetupMode()) return RunSetup(manager, setupMode);
 
   TQtEventPump pump;
+  TChangesTimer changesTimer(manager);
   TQtWindowFactory windows;
   TUiContext context(windows, manager);
   TQtPrompts prompts(context);

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "app/app_texts.h"
 #include "app/prompts.h"
@@ -136,12 +135,7 @@ TForm_MemReWrite::TForm_MemReWrite(const TUiContext& context, const TSettings* s
   // A fixed-size dialog near the bottom-right corner of the screen.
   setFixedSize(sizeHint());
   SetFixedFrame(this);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const TWindowMetrics m = SystemWindowMetrics(this);
-    const int bar = m.frameHeight + m.captionHeight;
-    const QRect s = screen->geometry();
-    move(s.width() - width() - 3 * bar, s.height() - height() - 4 * bar);
-  }
+  PlaceClientNearScreenCorner(this, 3, 4);
   KeepBelowMaximizedMainWindow(this, context);
 
   // No register or address is chosen yet: the opener's ShowRegister or ShowAddress fills the

@@ -138,6 +138,16 @@ void ApplySizeLimits(QWidget* window, const TSizeLimits& limits) {
   window->setMaximumSize((limits.maxTrack - frame).expandedTo(window->minimumSize()));
 }
 
+void PlaceClientNearScreenCorner(QWidget* window, int right, int bottom) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const TWindowMetrics m = SystemWindowMetrics(window);
+  const int bar = m.frameHeight + m.captionHeight;
+  const QRect s = screen->geometry();
+  window->move(s.width() - window->width() - right * bar,
+               s.height() - window->height() - bottom * bar);
+}
+
 void KeepBelowMaximizedMainWindow(QWidget* window, const TUiContext& context) {
   window->installEventFilter(new TMainWindowFloor(window, context));
 }

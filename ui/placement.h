@@ -34,6 +34,12 @@ TWindowMetrics SystemWindowMetrics(const QWidget* window);
 // window manager's to choose on X11 and Wayland and are not applied.
 void ApplySizeLimits(QWidget* window, const TSizeLimits& limits);
 
+// Places a dialog near the bottom-right corner of the primary screen by its client size: `right`
+// and `bottom` times (frame height + caption height) in from the screen's right and bottom edges
+// beyond its own size, as the rewrite and colour dialogs are placed. (The panels go by their
+// frames: PlaceNearScreenCorner.)
+void PlaceClientNearScreenCorner(QWidget* window, int right, int bottom);
+
 // Keeps the window's top edge from going above the bottom edge of the context's main window
 // while that is maximized (the dialogs and tool windows of the program call this once). The
 // context must outlive the window.

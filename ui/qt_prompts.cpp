@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 
 #include "ui/app_title.h"
+#include "ui/color_value.h"
 #include "ui/cometin.h"
 #include "ui/fixed_window.h"
 #include "ui/formmain.h"
@@ -140,6 +142,14 @@ std::optional<TFileChoice> TQtPrompts::OpenFileDialog(const TFileDialogRequest& 
 
 std::optional<TFileChoice> TQtPrompts::SaveFileDialog(const TFileDialogRequest& request) {
   return RunFileDialog(request, true);
+}
+
+std::optional<TColor> TQtPrompts::ChooseColor(TColor initial) {
+  QWidget* parent = Parent();
+  const QColor chosen =
+      QColorDialog::getColor(ToQColor(initial, parent ? parent->palette() : QPalette()), parent);
+  if (!chosen.isValid()) return std::nullopt;
+  return FromQColor(chosen);
 }
 
 std::optional<TFileChoice> TQtPrompts::RunFileDialog(const TFileDialogRequest& request, bool save) {

@@ -31,6 +31,7 @@ class TQtPrompts : public TPrompts {
   void PortOutput(int portNumber, const TPortBits& bits) override;
   std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest& request) override;
   std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest& request) override;
+  std::optional<TColor> ChooseColor(TColor initial) override;
 
  private:
   std::optional<TFileChoice> RunFileDialog(const TFileDialogRequest& request, bool save);

@@ -3,6 +3,7 @@
 #include "ui/code_editor_window.h"
 #include "ui/cometout.h"
 #include "ui/formview.h"
+#include "ui/memview.h"
 #include "ui/register.h"
 
 TOutputView* TQtWindowFactory::CreateOutputWindow() {
@@ -25,8 +26,17 @@ TCodeEditorView* TQtWindowFactory::CreateCodeEditor() {
   return codeEditor_;
 }
 
-TMemoryViewerView* TQtWindowFactory::CreateMemoryViewer() {
-  return Make(MakeMemoryViewer);
+TForm_MemView* TQtWindowFactory::CreateMemoryViewer() {
+  TForm_MemView* viewer = Make(MakeMemoryViewer);
+  if (viewer) memoryViewers_ << viewer;
+  return viewer;
+}
+
+QList<TForm_MemView*> TQtWindowFactory::MemoryViewers() const {
+  QList<TForm_MemView*> viewers;
+  for (const QPointer<TForm_MemView>& viewer : memoryViewers_)
+    if (viewer) viewers << viewer.data();
+  return viewers;
 }
 
 QWidget* TQtWindowFactory::CreateInterruptPanel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <functional>
 
@@ -8,9 +9,9 @@
 class QWidget;
 class TCodeEditorWindow;
 class TForm_CodeView;
+class TForm_MemView;
 class TForm_VMOut;
 class TForm_VMRegister;
-class TMemoryViewerView;
 
 // The windows that the manager and the main window's View commands create. Each window unit
 // registers how it is made; a kind that has no maker yet is a window this build does not have,
@@ -26,7 +27,7 @@ class TQtWindowFactory : public TWindowFactory {
   TMaker<TForm_CodeView> MakeCodeViewer;
   TMaker<TForm_VMRegister> MakeRegisterWindow;
   TMaker<TCodeEditorWindow> MakeCodeEditor;
-  TMaker<TMemoryViewerView> MakeMemoryViewer;
+  TMaker<TForm_MemView> MakeMemoryViewer;
   // The panel's window; the panel links its own view into the manager.
   TMaker<QWidget> MakeInterruptPanel;
 
@@ -34,7 +35,7 @@ class TQtWindowFactory : public TWindowFactory {
   TCodeViewerView* CreateCodeViewer() override;
   TRegisterView* CreateRegisterWindow() override;
   TCodeEditorView* CreateCodeEditor() override;
-  TMemoryViewerView* CreateMemoryViewer();
+  TForm_MemView* CreateMemoryViewer();
   QWidget* CreateInterruptPanel();
 
   // The windows made last, while they exist; null before and after.
@@ -43,6 +44,8 @@ class TQtWindowFactory : public TWindowFactory {
   TForm_VMRegister* RegisterWindow() const;
   TCodeEditorWindow* CodeEditor() const;
   QWidget* InterruptPanel() const;
+  // Every memory viewer made that still exists, in the order they were made (their indexes').
+  QList<TForm_MemView*> MemoryViewers() const;
 
  private:
   template <typename T>
@@ -55,4 +58,5 @@ class TQtWindowFactory : public TWindowFactory {
   QPointer<TForm_VMRegister> registerWindow_;
   QPointer<TCodeEditorWindow> codeEditor_;
   QPointer<QWidget> interruptPanel_;
+  QList<QPointer<TForm_MemView>> memoryViewers_;
 };

@@ -88,7 +88,7 @@ TForm_VMRegister::TForm_VMRegister(const TUiContext& context, TWindowLinks& link
 
   connect(grid, &QTableWidget::cellDoubleClicked, this, &TForm_VMRegister::OpenRewriteDialog);
   for (int row = 0; row < kRegisterCount; ++row)
-    SetRegisterText(row, RegisterText(row, machine_.GetRegister(row)));
+    ShowText(row, RegisterText(row, machine_.GetRegister(row)));
   show();
 }
 
@@ -99,34 +99,26 @@ TForm_VMRegister::~TForm_VMRegister() {
 }
 
 QString TForm_VMRegister::ValueText(int row) const {
-  if (row >= 0 && row < kRegisterCount && (changedRows_ >> row & 1u) != 0)
-    return QString::fromStdString(RegisterText(row, values_[row]));
+  // A register written since the changes were last shown already has its new value.
+  if (row >= 0 && row < kRegisterCount && links_.Changes().RegisterPending(row))
+    return QString::fromStdString(RegisterText(row, machine_.GetRegister(row)));
   const QTableWidgetItem* item = stringGrid_Register_->item(row, 1);
   return item ? item->text() : QString();
 }
 
 void TForm_VMRegister::SetRegisterText(int row, const std::string& text) {
-  if (row >= 0 && row < kRegisterCount) changedRows_ &= ~(1u << row);
-  if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
-    item->setText(QString::fromStdString(text));
+  // The changes made before come first, so that the text stays.
+  links_.Changes().ShowPending();
+  ShowText(row, text);
 }
 
 void TForm_VMRegister::RegisterChanged(int row, TWord value) {
-  if (row < 0 || row >= kRegisterCount) return;
-  values_[row] = value;
-  if (changedRows_ == 0) {
-    QMetaObject::invokeMethod(this, &TForm_VMRegister::ShowChangedValues, Qt::QueuedConnection);
-  }
-  changedRows_ |= 1u << row;
+  ShowText(row, RegisterText(row, value));
 }
 
-void TForm_VMRegister::ShowChangedValues() {
-  for (int row = 0; row < kRegisterCount; ++row) {
-    if ((changedRows_ >> row & 1u) == 0) continue;
-    if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
-      item->setText(QString::fromStdString(RegisterText(row, values_[row])));
-  }
-  changedRows_ = 0;
+void TForm_VMRegister::ShowText(int row, const std::string& text) {
+  if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
+    item->setText(QString::fromStdString(text));
 }
 
 void TForm_VMRegister::OpenRewriteDialog() {

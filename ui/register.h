@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 
 #include "app/views.h"
 
@@ -16,9 +15,9 @@ class TWindowLinks;
 // and their values: it shows the machine's registers when it opens, and the manager writes every
 // register change. A double click opens the rewrite dialog on the register of the row.
 //
-// During a run the registers change millions of times a second: a change only records the
-// value, and the grid takes the latest values once the event loop runs again, before it
-// paints. ValueText always reports the latest value.
+// During a run the registers change millions of times a second: the manager shows the changes
+// together (TViewChanges), and the grid takes the latest values then. ValueText always reports
+// the latest value.
 class TForm_VMRegister : public QWidget, public TRegisterView {
   Q_OBJECT
  public:
@@ -41,11 +40,8 @@ class TForm_VMRegister : public QWidget, public TRegisterView {
   void Close() override { close(); }
 
  private:
-  // Writes the recorded values into the grid.
-  void ShowChangedValues();
+  void ShowText(int row, const std::string& text);
 
-  std::array<TWord, kRegisterCount> values_{};
-  unsigned changedRows_ = 0;  // one bit per row whose value the grid does not show yet
   const TUiContext& context_;
   TWindowLinks& links_;
   TSettings* settings_;

@@ -106,20 +106,28 @@ void PlaceFromMainWindowFrame(QWidget* window, const TUiContext& context, TFrame
 
 }  // namespace
 
-void PlaceBelowMainWindow(QWidget* window, const TUiContext& context, TSettings* settings,
-                          int frames, QSize size, const QString& section) {
+void PlaceBelowMainWindowAt(QWidget* window, const TUiContext& context, int frames) {
   const TWindowMetrics m = SystemWindowMetrics(window);
   const int left = frames * (m.frameHeight + m.captionHeight);
-  window->resize(size);
   window->move(left, left);
   PlaceFromMainWindowFrame(window, context, [left](const QRect& main, const QSize&) {
     return QPoint(left, left + main.y() + main.height());
   });
-  int mainBottom = 0;
-  if (const TForm_Main* main = context.MainWindow())
-    mainBottom = main->frameGeometry().y() + main->frameGeometry().height();
+}
+
+int MainWindowBottom(const TUiContext& context) {
+  const TForm_Main* main = context.MainWindow();
+  return main ? main->frameGeometry().y() + main->frameGeometry().height() : 0;
+}
+
+void PlaceBelowMainWindow(QWidget* window, const TUiContext& context, TSettings* settings,
+                          int frames, QSize size, const QString& section) {
+  window->resize(size);
+  PlaceBelowMainWindowAt(window, context, frames);
+  const TWindowMetrics m = SystemWindowMetrics(window);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    ApplySizeLimits(window, DocumentWindowLimits(m, screen->geometry().size(), mainBottom));
+    ApplySizeLimits(window,
+                    DocumentWindowLimits(m, screen->geometry().size(), MainWindowBottom(context)));
   RestorePlacement(window, settings, section);
   KeepBelowMaximizedMainWindow(window, context);
 }

@@ -20,6 +20,14 @@ class TUiContext;
 void PlaceBelowMainWindow(QWidget* window, const TUiContext& context, TSettings* settings,
                           int frames, QSize size, const QString& section);
 
+// The first place of a window `frames` times (frame height + caption height) in from the left
+// and that far below the main window, without a size or size limits (a memory viewer brings its
+// own).
+void PlaceBelowMainWindowAt(QWidget* window, const TUiContext& context, int frames);
+
+// The main window's bottom edge (its frame's), 0 without a main window.
+int MainWindowBottom(const TUiContext& context);
+
 // The register window's first place: its right edge on the main window's right edge, its top on
 // the main window's bottom edge.
 void PlaceBelowMainWindowRight(QWidget* window, const TUiContext& context);

@@ -4,6 +4,7 @@
 #include "ui/cometout.h"
 #include "ui/form_int.h"
 #include "ui/formview.h"
+#include "ui/memview.h"
 #include "ui/qt_window_factory.h"
 #include "ui/register.h"
 #include "ui/ui_context.h"
@@ -20,6 +21,11 @@ void RegisterRunWindows(const TUiContext& context, TAppManager& manager, TPrompt
   factory.MakeOutputWindow = [&context, &manager, &prompts]() -> TForm_VMOut* {
     if (manager.ShuttingDown()) return nullptr;
     return new TForm_VMOut(context, manager.Links(), manager.Settings(), manager, prompts);
+  };
+  factory.MakeMemoryViewer = [&context, &manager, &prompts]() -> TForm_MemView* {
+    if (manager.ShuttingDown()) return nullptr;
+    return new TForm_MemView(context, manager.Links(), manager.Settings(), manager.Machine(),
+                             manager, manager.Listing(), prompts);
   };
   factory.MakeRegisterWindow = [&context, &manager, &prompts]() -> TForm_VMRegister* {
     if (manager.ShuttingDown()) return nullptr;

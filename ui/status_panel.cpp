@@ -6,10 +6,14 @@
 #include <algorithm>
 
 QFont FixedSystemFont() {
+  return FixedPitchFont(kSystemFontPixels);
+}
+
+QFont FixedPitchFont(int pixels) {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
-  font.setPixelSize(kSystemFontPixels);
+  font.setPixelSize(pixels);
   return font;
 }
 

@@ -15,6 +15,8 @@ constexpr int kSystemFontPixels = 13;
 
 // The fixed-pitch "System" font at kSystemFontPixels.
 QFont FixedSystemFont();
+// The system's fixed-pitch font at the pixel size.
+QFont FixedPitchFont(int pixels);
 
 // The bevel of a status panel, in pixels.
 constexpr int kStatusPanelBevel = 1;

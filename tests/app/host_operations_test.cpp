@@ -30,7 +30,7 @@ TEST_F(HostOperationsTest, RegistersReachTheRegisterWindowAsItShowsThem) {
                                                          {6, "101"}}));
 }
 
-TEST_F(HostOperationsTest, MemoryViewersFollowStoresAndTheSixAddressRegistersInIndexOrder) {
+TEST_F(HostOperationsTest, WithoutASchedulerEveryChangeIsShownAtOnceToEveryViewer) {
   manager.Links().AddMemoryViewer(&first);
   const int middle = manager.Links().AddMemoryViewer(&second);
   manager.Links().AddMemoryViewer(&third);
@@ -39,14 +39,41 @@ TEST_F(HostOperationsTest, MemoryViewersFollowStoresAndTheSixAddressRegistersInI
 
   machine.WriteWord(0x1234, 7);
   machine.SetFR(4);
-  machine.SetRegister(4, 0x100);
-  const std::vector<std::pair<TWord, TWord>> stores = {{0x1234, 7}, {0, 0}};
-  for (const auto* viewer : {&first, &third, &second}) {
-    EXPECT_EQ(viewer->Stores, stores);
-    EXPECT_EQ(viewer->RegisterValues, std::vector<TWord>{0x100});  // FR goes to no viewer
-  }
+  machine.SetRegister(4, 0x100);  // the word GR4 pointed at is announced first
+  using S = TRecordingMemoryViewer::TShowing;
+  const std::vector<S> showings = {S{{0x1234}, {}}, S{{}, {kRegFR}}, S{{0}, {}}, S{{}, {4}}};
+  for (const auto* viewer : {&first, &third, &second}) EXPECT_EQ(viewer->Showings, showings);
   EXPECT_EQ(manager.Links().MemoryViewers().size(), 4u);
   EXPECT_EQ(manager.Links().MemoryViewers()[1], nullptr);
+}
+
+TEST_F(HostOperationsTest, WithASchedulerTheChangesWaitAndAreShownTogether) {
+  std::vector<std::chrono::milliseconds> scheduled;
+  manager.SetChangesScheduler([&](std::chrono::milliseconds delay) { scheduled.push_back(delay); });
+  manager.Links().AddMemoryViewer(&first);
+  manager.Links().SetRegisterWindow(&registers);
+  machine.WriteWord(0x1234, 7);
+  machine.WriteWord(0x1234, 8);
+  machine.WriteWord(0x0001, 9);
+  machine.SetRegister(1, 0x1234);
+  machine.SetRegister(1, 0x00FF);
+  machine.SetFR(5);
+  // One request for all of them, and nobody has seen anything yet.
+  EXPECT_EQ(scheduled, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(0)});
+  EXPECT_TRUE(first.Showings.empty());
+  EXPECT_TRUE(registers.Texts.empty());
+
+  manager.ShowChanges();
+  using S = TRecordingMemoryViewer::TShowing;
+  EXPECT_EQ(first.Showings, (std::vector<S>{S{{0x0000, 0x0001, 0x1234}, {1, kRegFR}}}));
+  EXPECT_EQ(registers.Texts, (std::map<int, std::string>{{1, "00FF"}, {kRegFR, "101"}}));
+  manager.ShowChanges();  // nothing new
+  EXPECT_EQ(first.Showings.size(), 1u);
+  // The next change asks again.
+  machine.SetPC(2);
+  EXPECT_EQ(scheduled.size(), 2u);
+  manager.Links().Changes().ShowPending();
+  EXPECT_EQ(registers.Texts[kRegPC], "0002");
 }
 
 TEST_F(HostOperationsTest, TheFirstLineOfOutputOpensTheOutputWindow) {

@@ -97,6 +97,17 @@ void TRecordingEditor::OpenFile(const std::string& fileName) {
   manager_->SourceFileOpened(fileName);
 }
 
+void TRecordingMemoryViewer::ShowChanges(const TViewChanges& changes) {
+  TShowing showing;
+  for (int row = 0; row < TViewChanges::kRows; ++row) {
+    for (int k = 0; k < 16; ++k)
+      if ((changes.RowWords(row) >> k & 1) != 0) showing.Words.push_back(row * 16 + k);
+  }
+  for (int number = 0; number < kRegisterCount; ++number)
+    if (changes.RegisterPending(number)) showing.Registers.push_back(number);
+  Showings.push_back(showing);
+}
+
 bool TRecordingOutput::AppendLine(const std::string& text) {
   if (Room && *Room <= 0) return false;
   if (Room) --*Room;

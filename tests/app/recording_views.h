@@ -93,15 +93,22 @@ class TRecordingEditor : public TStatusDouble<TCodeEditorView> {
   TAppManager* manager_;
 };
 
+// Records the changes it is shown: the addresses of the written words in address order and the
+// registers, per showing.
 class TRecordingMemoryViewer : public TStatusDouble<TMemoryViewerView> {
  public:
-  std::vector<std::pair<TWord, TWord>> Stores;
-  std::vector<TWord> RegisterValues;
+  struct TShowing {
+    std::vector<TWord> Words;
+    std::vector<int> Registers;
+    bool operator==(const TShowing&) const = default;
+  };
+  std::vector<TShowing> Showings;
+  int Redraws = 0;
   bool Hidden = false;
   int Rebuilds = 0;
 
-  void Store(TWord address, TWord value) override { Stores.emplace_back(address, value); }
-  void RegisterChanged(TWord value) override { RegisterValues.push_back(value); }
+  void ShowChanges(const TViewChanges& changes) override;
+  void Redraw() override { ++Redraws; }
   void Hide() override { Hidden = true; }
   void ShowAndRebuild() override {
     Hidden = false;

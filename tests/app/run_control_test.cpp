@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_texts.h"
 #include "tests/app/manager_fixture.h"
 #include "tests/app/temp_folder.h"
@@ -126,14 +128,10 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
     // Nobody follows the machine now: it sends no store or register notifications at all.
     EXPECT_FALSE(manager.WantsStoreNotifications());
     EXPECT_FALSE(manager.WantsRegisterNotifications());
-    first.Stores.clear();
-    first.RegisterValues.clear();
+    first.Showings.clear();
   });
   pump.At(2, [&] { manager.RunCommand(rsFastRun); });  // F9 again: nothing more to hide
-  pump.At(4, [&] {
-    EXPECT_TRUE(first.Stores.empty());
-    EXPECT_TRUE(first.RegisterValues.empty());
-  });
+  pump.At(4, [&] { EXPECT_TRUE(first.Showings.empty()); });
   manager.RunCommand(rsFastRun);
   EXPECT_EQ(LastReason(), TStopReason::Exit);
   EXPECT_FALSE(first.Hidden || second.Hidden);
@@ -145,7 +143,9 @@ TEST_F(RunControlTest, FastRunHidesTheViewersAndBringsThemBackAfterwards) {
   EXPECT_TRUE(mainWindow.ViewerCommandsEnabled);
   EXPECT_TRUE(manager.WantsStoreNotifications());
   // The viewers are back before the end-of-run reset, so they see PC return to the entry.
-  EXPECT_FALSE(first.RegisterValues.empty());
+  EXPECT_TRUE(std::ranges::any_of(first.Showings, [](const auto& showing) {
+    return showing.Registers == std::vector<int>{kRegPC};
+  }));
 }
 
 TEST_F(RunControlTest, TheMachineNotifiesOnlyWhileAWindowFollowsIt) {

@@ -235,4 +235,76 @@ TEST(InstructionRun, ARunEndsAtItsLimitAndAtTheEndBit) {
   EXPECT_EQ(m.GetFR(), kFlagEnd);
 }
 
+// A host content with a summary hears once per run of cycles which registers were written,
+// with their final values in place, and before an instruction that reaches it for more (here
+// the OUT).
+TEST(InstructionRun, ASummaryNamesTheRegistersWrittenOncePerRun) {
+  struct THost : TRecordingHost {
+    void NotifyRegistersWritten(unsigned registers) override {
+      log.push_back("registers " + std::to_string(registers) + " GR1=" +
+                    Hex4(machine->GetRegister(1)) + " PC=" + Hex4(machine->GetPC()));
+    }
+    const TCometMachine* machine = nullptr;
+  } host;
+  TCometMachine m(host);
+  host.Attach(m);
+  host.machine = &m;
+  m.ResetMachine(0);
+  // LEA GR1,1,GR1; LEA GR1,1,GR1; OUT TEXT,LEN (four words); LEA GR2,5; EXIT; TEXT: 'A';
+  // LEN: 1
+  const TWord program[] = {
+      InstructionWord(ocLEA, 1, 1), 1,  InstructionWord(ocLEA, 1, 1), 1,
+      InstructionWord(ocOUT),       13, InstructionWord(ocOUT),       14,
+      InstructionWord(ocLEA, 2),    5,  InstructionWord(ocEXIT),      0,
+      0,                            'A', 1};
+  for (TWord a = 0; TWord w : program) m.WriteWord(a++, w);
+  host.SetWantsNotifications(false, true, true);
+  host.Take();
+  std::uint64_t steps = 0;
+  m.ExecuteInstructions(steps, 100);  // ends after the OUT
+  m.ExecuteInstructions(steps, 100);  // ends at EXIT
+  EXPECT_EQ(steps, 5u);
+  // 0x62: GR1, PC and FR; 0x64: GR2, PC and FR.
+  // OUT itself runs on the machine, which announces its PC write.
+  EXPECT_EQ(host.Take(),
+            (std::vector<std::string>{"registers 98 GR1=0002 PC=0004", Reg(kRegPC, 0x0008),
+                                      "write A", "registers 100 GR1=0002 PC=000A"}));
+}
+
+// A host that gave the machine store marks finds every word a run of cycles wrote marked
+// there, with the words the written registers pointed at, and hears of them once per run
+// instead of a NotifyStore each.
+TEST(InstructionRun, StoreMarksTakeTheWordsARunWrote) {
+  struct THost : TRecordingHost {
+    void NotifyStoresMarked() override { log.push_back("marked"); }
+    void NotifyRegistersWritten(unsigned registers) override {
+      log.push_back("registers " + std::to_string(registers));
+    }
+    TStoreMarks marks{};
+    using TMachineHost::SetStoreMarks;
+  } host;
+  TCometMachine m(host);
+  host.Attach(m);
+  m.ResetMachine(0);
+  m.SetRegister(2, 0x0345);
+  // ST GR2,0x0200; LEA GR2,1,GR2; EXIT
+  const TWord program[] = {InstructionWord(ocST, 2), 0x0200, InstructionWord(ocLEA, 2, 2), 1,
+                           InstructionWord(ocEXIT)};
+  for (TWord a = 0; TWord w : program) m.WriteWord(a++, w);
+  host.SetWantsNotifications(true, true, true);
+  host.SetStoreMarks(&host.marks);
+  host.Take();
+  std::uint64_t steps = 0;
+  m.ExecuteInstructions(steps, 100);
+  EXPECT_EQ(steps, 3u);
+  EXPECT_EQ(m.ReadWord(0x0200), 0x0345);
+  // One notice for the stores and one summary of the registers (GR2, PC, FR).
+  EXPECT_EQ(host.Take(), (std::vector<std::string>{"registers 100", "marked"}));
+  TStoreMarks expected{};
+  expected[0x0200 >> 4] |= 1u;          // the stored word
+  expected[0x0345 >> 4] |= 1u << 5;     // where GR2 pointed
+  expected[0] |= 1u << 0 | 1u << 2;     // where PC pointed (EXIT leaves it)
+  EXPECT_EQ(host.marks, expected);
+}
+
 }  // namespace

@@ -33,6 +33,8 @@ class TScriptedPrompts : public TPrompts {
   std::deque<std::optional<TFileChoice>> saveAnswers;
   std::vector<TFileDialogRequest> fileDialogs;
   std::vector<TMessageIcon> messageIcons;  // the icon of each MessageBox, in order
+  // The colours the colour chooser returns; none left cancels it.
+  std::deque<std::optional<TColor>> colorAnswers;
 
   void Information(const std::string& text) override { asked.push_back("information: " + text); }
   bool WarningYesNo(const std::string& text) override {
@@ -58,6 +60,10 @@ class TScriptedPrompts : public TPrompts {
     asked.push_back("open dialog: " + request.FileName);
     fileDialogs.push_back(request);
     return Next(openAnswers, std::optional<TFileChoice>());
+  }
+  std::optional<TColor> ChooseColor(TColor initial) override {
+    asked.push_back("color dialog: " + std::to_string(initial));
+    return Next(colorAnswers, std::optional<TColor>());
   }
   std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest& request) override {
     asked.push_back("save dialog: " + request.FileName);

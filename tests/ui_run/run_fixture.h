@@ -8,6 +8,7 @@
 
 #include "app/app_manager.h"
 #include "scripted_prompts.h"
+#include "ui/changes_timer.h"
 #include "ui/cometout.h"
 #include "ui/formview.h"
 #include "ui/qt_window_factory.h"
@@ -22,6 +23,7 @@ struct TRunFixture {
   TScriptedPrompts prompts;
   TQtWindowFactory windows;
   std::unique_ptr<TAppManager> manager;
+  std::unique_ptr<TChangesTimer> changesTimer;
   std::unique_ptr<TUiContext> context;
 
   TRunFixture() {
@@ -29,6 +31,7 @@ struct TRunFixture {
     manager->SetPrompts(&prompts);
     manager->SetWindowFactory(&windows);
     manager->SetEventSlice(std::chrono::nanoseconds(0));
+    changesTimer = std::make_unique<TChangesTimer>(*manager);
     context = std::make_unique<TUiContext>(windows, *manager);
     RegisterRunWindows(*context, *manager, prompts);
   }
@@ -40,6 +43,7 @@ struct TRunFixture {
       if (!window->parentWidget()) windows << window;
     for (const QPointer<QWidget>& window : windows) delete window.data();
     context.reset();
+    changesTimer.reset();
     manager.reset();
   }
 
