@@ -10,6 +10,7 @@
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/memwrite.h"
+#include "ui/palette_follower.h"
 #include "ui/placement.h"
 #include "ui/run_window_placement.h"
 #include "ui/status_panel.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-QTableWidgetItem* Cell(const QString& text, bool fixed, const QPalette& palette) {
+QTableWidgetItem* Cell(const QString& text, bool fixed) {
   auto* item = new QTableWidgetItem(text);
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (fixed) {
     item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(palette.button());
   } else {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   }
@@ -60,9 +60,14 @@ TForm_VMRegister::TForm_VMRegister(const TUiContext& context, TWindowLinks& link
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setFrameShape(QFrame::NoFrame);
   for (int row = 0; row < kRegisterCount; ++row) {
-    grid->setItem(row, 0, Cell(QString::fromLatin1(kMachineRegisterNames[row]), true, palette()));
-    grid->setItem(row, 1, Cell(QString(), false, palette()));
+    grid->setItem(row, 0, Cell(QString::fromLatin1(kMachineRegisterNames[row]), true));
+    grid->setItem(row, 1, Cell(QString(), false));
   }
+  // The names stand on the button face, also after the colour scheme changed.
+  FollowPalette(this, [this, grid] {
+    for (int row = 0; row < kRegisterCount; ++row)
+      grid->item(row, 0)->setBackground(palette().button());
+  });
   grid->setCurrentCell(0, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

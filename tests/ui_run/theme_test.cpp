@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -119,6 +120,14 @@ class TThemeTest : public QObject {
     Apply(TTheme::Standard);
     QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(memo->palette().color(QPalette::Base), platform_.color(QPalette::Base));
+  }
+
+  void TheRegisterNamesStayOnTheButtonFace() {
+    QTableWidget* grid = f_->NewRegisterWindow()->findChild<QTableWidget*>();
+    QVERIFY(grid);
+    QCOMPARE(grid->item(0, 0)->background().color(), platform_.color(QPalette::Button));
+    Apply(TTheme::Dark);
+    QCOMPARE(grid->item(6, 0)->background().color(), DarkPalette().color(QPalette::Button));
   }
 
   void TheNextInstructionArrowTakesTheTextColour() {
