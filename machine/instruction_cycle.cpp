@@ -35,20 +35,58 @@ enum class TCycle { kDone, kOther, kBadCode };
 
 struct TInstructionCycle {
   // The machine as a core (see instruction_set.h) whose writes notify as the policy N says.
-  template <typename N>
+  // With kChecks every instruction is an entry of the attached journal (if any) and its data
+  // reads and writes are checked against the attached watch set (if any).
+  template <typename N, bool kChecks = false>
   class TMachineCore {
    public:
+    static constexpr bool kChecking = kChecks;
     explicit TMachineCore(TCometMachine& m) : m_(m) {}
     TWord GetRegister(int n) const { return m_.GetRegister(n); }
     void SetRegister(int n, TWord value) { m_.SetRegisterAs<N>(n, value); }
     TWord GetPC() const { return m_.GetPC(); }
     TWord GetFR() const { return m_.GetFR(); }
     void SetFR(TWord value) { m_.SetFRAs<N>(value); }
-    TWord ReadWord(TWord address) const { return m_.ReadWord(address); }
-    void WriteWord(TWord address, TWord value) { m_.WriteWordAs<N>(address, value); }
+    TWord Fetch(TWord address) const { return m_.ReadWord(address); }
+    TWord ReadWord(TWord address) const {
+      if constexpr (kChecks) {
+        if (m_.watch_ && m_.watch_->Reads[address]) [[unlikely]] {
+          const TWord value = m_.ReadWord(address);
+          m_.NoteWatchHit(true, address, value, value);
+          return value;
+        }
+      }
+      return m_.ReadWord(address);
+    }
+    void WriteWord(TWord address, TWord value) {
+      if constexpr (kChecks) {
+        m_.CheckedWriteAs<N>(address, value);
+      } else {
+        m_.WriteWordAs<N>(address, value);
+      }
+    }
     // The machine's registers are the core's: nothing to hand over.
     void Store() {}
     void Load() {}
+    void BeginEntry() {
+      if constexpr (kChecks) {
+        m_.inCycle_ = true;
+        m_.cyclePC_ = m_.regs_.PC;
+        if (m_.journal_) m_.journal_->Begin(m_, TMachineJournal::kPlain);
+      }
+    }
+    void EndEntry() {
+      if constexpr (kChecks) {
+        m_.inCycle_ = false;
+        if (m_.journal_) m_.journal_->End();
+      }
+    }
+    void AbandonEntry() {
+      if constexpr (kChecks) {
+        m_.inCycle_ = false;
+        if (m_.journal_) m_.journal_->Abandon();
+      }
+    }
 
    private:
     TCometMachine& m_;
@@ -59,9 +97,13 @@ struct TInstructionCycle {
   // register write also goes to the machine at once and is announced as SetRegister does;
   // without, nobody is notified. Store hands the registers back to the machine and Load takes
   // them again.
-  template <bool kRegisters>
+  //
+  // With kJournal every instruction is an entry of the machine's journal, written through a
+  // local copy of the journal's position.
+  template <bool kRegisters, bool kJournal = false>
   class TLocalCore {
    public:
+    static constexpr bool kChecking = kJournal;
     explicit TLocalCore(TCometMachine& m) : m_(m), host_(m.host_), memory_(m.MemoryWords()) {
       Load();
     }
@@ -87,17 +129,58 @@ struct TInstructionCycle {
       fr_ = value;
       if constexpr (kRegisters) Announce(kRegFR, m_.regs_.FR, value);
     }
+    TWord Fetch(TWord address) const { return memory_[address]; }
     TWord ReadWord(TWord address) const { return memory_[address]; }
-    void WriteWord(TWord address, TWord value) { memory_[address] = value; }
+    void WriteWord(TWord address, TWord value) {
+      if constexpr (kJournal) {
+        jpos_[0] = address;
+        jpos_[1] = memory_[address];
+        jpos_ += 2;
+      }
+      memory_[address] = value;
+    }
     void Store() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) m_.regs_.GR[n] = gr_[n];
       m_.regs_.PC = pc_;
       m_.regs_.FR = fr_;
+      if constexpr (kJournal) {
+        m_.journal_->SetPosition(jpos_, added_);
+        added_ = 0;
+      }
     }
     void Load() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
       pc_ = m_.regs_.PC;
       fr_ = m_.regs_.FR;
+      if constexpr (kJournal) {
+        jpos_ = m_.journal_->Position();
+        jlimit_ = m_.journal_->Limit();
+      }
+    }
+    // The entry: the registers as they were, the writes, then the last word (kind and count).
+    void BeginEntry() {
+      if constexpr (kJournal) {
+        if (jpos_ >= jlimit_) [[unlikely]] {
+          Store();
+          m_.journal_->NewChunk();
+          Load();
+        }
+        start_ = jpos_;
+        for (int n = kRegGR0; n <= kRegGR4; ++n) jpos_[n] = gr_[n];
+        jpos_[kRegPC] = pc_;
+        jpos_[kRegFR] = fr_;
+        jpos_ += kRegisterCount;
+      }
+    }
+    void EndEntry() {
+      if constexpr (kJournal) {
+        *jpos_ = static_cast<TWord>((jpos_ - start_ - kRegisterCount) >> 1);
+        ++jpos_;
+        ++added_;
+      }
+    }
+    void AbandonEntry() {
+      if constexpr (kJournal) jpos_ = start_;
     }
 
    private:
@@ -113,6 +196,10 @@ struct TInstructionCycle {
     TWord gr_[kRegGR4 + 1];
     TWord pc_;
     TWord fr_;
+    TWord* jpos_ = nullptr;
+    TWord* jlimit_ = nullptr;
+    TWord* start_ = nullptr;
+    std::uint64_t added_ = 0;
   };
 
   // The standard instructions on the core c; the others are left to Other.
@@ -121,8 +208,8 @@ struct TInstructionCycle {
     using I = TInstructionSet;
     using enum TCycle;
     const TWord pc = c.GetPC();
-    const TWord w0 = c.ReadWord(pc);
-    const TOperands o{w0, c.ReadWord(static_cast<TWord>(pc + 1))};
+    const TWord w0 = c.Fetch(pc);
+    const TOperands o{w0, c.Fetch(static_cast<TWord>(pc + 1))};
     switch (w0 >> 8) {
       // clang-format off
       case ocLD:   I::LD(c, o);   return kDone;
@@ -203,22 +290,61 @@ struct TInstructionCycle {
     ThrowBadOperationCode(m.GetPC(), m.ReadWord(m.GetPC()) >> 8);
   }
 
+  // Other with the machine's journal and watch set: one entry, its kind from the operation.
+  static bool CheckedOther(TCometMachine& m) {
+    TMachineJournal* journal = m.journal_;
+    if (journal) {
+      unsigned kind = TMachineJournal::kOther;
+      switch (m.ReadWord(m.GetPC()) >> 8) {
+        case ocIN: kind = TMachineJournal::kIn; break;
+        case ocOUT: kind = TMachineJournal::kOut; break;
+        case ocINPUT: kind = TMachineJournal::kInput; break;
+        default: break;
+      }
+      journal->Begin(m, kind);
+    }
+    m.inCycle_ = true;
+    m.cyclePC_ = m.regs_.PC;
+    struct TEnd {
+      TCometMachine& m;
+      TMachineJournal* journal;
+      ~TEnd() {
+        m.inCycle_ = false;
+        if (journal) journal->End();  // also when the host threw: what was written stays undoable
+      }
+    } end{m, journal};
+    const bool ends = Other(m);
+    return ends || (m.watch_ && m.watch_->Hit);
+  }
+
   template <typename C>
   static void Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     C c(m);
     std::uint64_t done = steps;
     while (done < until) {
+      c.BeginEntry();
       const TCycle cycle = Standard(c);
       if (cycle != TCycle::kDone) [[unlikely]] {
         steps = done;
+        c.AbandonEntry();
         c.Store();
         if (cycle == TCycle::kBadCode) BadCode(m);
-        const bool ends = Other(m);
+        bool ends;
+        if constexpr (C::kChecking) {
+          ends = CheckedOther(m);
+        } else {
+          ends = Other(m);
+        }
         c.Load();
         ++done;
         if (ends) break;
       } else {
+        c.EndEntry();
         ++done;
+        if constexpr (C::kChecking) {
+          if (m.watch_ && m.watch_->Hit) [[unlikely]]
+            break;
+        }
       }
       if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]]
         break;
@@ -229,11 +355,47 @@ struct TInstructionCycle {
 };
 
 void TCometMachine::ExecuteInstruction() {
+  if (watch_) watch_->Hit = false;
+  if (journal_ || watch_) [[unlikely]] {
+    TInstructionCycle::TMachineCore<TAskHost, true> core(*this);
+    core.BeginEntry();
+    switch (TInstructionCycle::Standard(core)) {
+      case TCycle::kDone: core.EndEntry(); break;
+      case TCycle::kOther:
+        core.AbandonEntry();
+        TInstructionCycle::CheckedOther(*this);
+        break;
+      case TCycle::kBadCode: core.AbandonEntry(); TInstructionCycle::BadCode(*this);
+    }
+    return;
+  }
   TInstructionCycle::TMachineCore<TAskHost> core(*this);
   switch (TInstructionCycle::Standard(core)) {
     case TCycle::kDone: break;
     case TCycle::kOther: TInstructionCycle::Other(*this); break;
     case TCycle::kBadCode: TInstructionCycle::BadCode(*this);
+  }
+}
+
+// The runs with a journal or a watch set: the fast local core records the journal itself; the
+// watch set and the notifications go through the machine.
+[[gnu::noinline]] static void ExecuteChecked(TCometMachine& m, bool stores, bool registers,
+                                            std::uint64_t& steps, std::uint64_t until) {
+  using Cycle = TInstructionCycle;
+  if (m.WatchSet() || stores) {
+    if (stores && registers) {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<true, true>, true>>(m, steps, until);
+    } else if (stores) {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>, true>>(m, steps, until);
+    } else if (registers) {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<false, true>, true>>(m, steps, until);
+    } else {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
+    }
+  } else if (registers) {
+    Cycle::Run<Cycle::TLocalCore<true, true>>(m, steps, until);
+  } else {
+    Cycle::Run<Cycle::TLocalCore<false, true>>(m, steps, until);
   }
 }
 
@@ -243,6 +405,11 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
   using Cycle = TInstructionCycle;
   const bool stores = host_->WantsStoreNotifications();
   const bool registers = host_->WantsRegisterNotifications();
+  if (journal_ || watch_) [[unlikely]] {
+    if (watch_) watch_->Hit = false;
+    ExecuteChecked(*this, stores, registers, steps, until);
+    return;
+  }
   if (stores) {
     if (registers) {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, true>>>(*this, steps, until);

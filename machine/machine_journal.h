@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machine/machine_types.h"
+
+class TCometMachine;
+
+// What one step back undid.
+struct TStepBackResult {
+  // The entry was a change made from outside the instruction cycle (a window edit, an interrupt
+  // request from the panel) rather than an instruction.
+  bool External = false;
+  // Console lines the undone instruction had written (IN's echo, OUT): the host removes them.
+  int ConsoleLines = 0;
+  // The words the undone entry had written, in the order written.
+  std::vector<TWord> Words;
+};
+
+// The machine journal: for every instruction the machine executes while the journal is attached
+// (and for every change made to the machine from outside an instruction), the state it had before
+// — the seven registers, the words it overwrote with their old values, and for the console and
+// extended instructions the masks, requests and port latch — so that StepBack restores the exact
+// previous state. Console lines and port bits the host gave are kept too: after a step back they
+// are replayed, in order, to the instructions that asked for them, instead of asking the host
+// again.
+//
+// Entries live in chunks of words; when the byte limit is reached the oldest chunk is dropped.
+// A plain instruction costs 8 words (16 bytes) plus 2 words per word it writes.
+class TMachineJournal {
+ public:
+  static constexpr std::size_t kDefaultByteLimit = std::size_t{256} << 20;
+  static constexpr std::size_t kChunkWords = std::size_t{1} << 20;
+
+  explicit TMachineJournal(std::size_t byteLimit = kDefaultByteLimit);
+  ~TMachineJournal();
+  TMachineJournal(const TMachineJournal&) = delete;
+  TMachineJournal& operator=(const TMachineJournal&) = delete;
+
+  // Forgets every entry and every replay input. Called inside an entry (a host call during an
+  // instruction), the forgetting happens when that entry ends, and the entry goes with it.
+  void Clear();
+  // Entries StepBack can undo.
+  std::uint64_t Entries() const { return entries_; }
+  bool Empty() const { return Entries() == 0; }
+  // Words held by the chunks, in bytes (at most the byte limit, rounded up to one chunk).
+  std::size_t BytesInUse() const { return chunks_.size() * kChunkWords * sizeof(TWord); }
+
+  // Undoes the last entry on the machine, notifying its host of every word and register it
+  // restores; false (and nothing changes) when there is none or an instruction is under way.
+  bool StepBack(TCometMachine& machine, TStepBackResult* result = nullptr);
+
+  // Inputs kept for replay after step backs; DiscardReplay forgets them (the machine was changed
+  // from outside, so the steps ahead are no longer those undone).
+  bool HasReplay() const { return !replayLines_.empty() || !replayPorts_.empty(); }
+  void DiscardReplay();
+
+ private:
+  friend class TCometMachine;
+  friend struct TInstructionCycle;
+  friend struct TInstructionSet;
+
+  // Entry kinds, in the top bits of an entry's last word; the low bits count its memory writes.
+  enum TKind : unsigned {
+    kPlain = 0,     // registers and writes
+    kOther = 1,     // + masks, requests and port latch
+    kIn = 2,        // + the console line read; the echo wrote one console line
+    kOut = 3,       // kOther that wrote one console line
+    kInput = 4,     // + the port bits read
+    kExternal = 5,  // kOther, made from outside the instruction cycle
+  };
+  static constexpr unsigned kKindShift = 13;
+  static constexpr unsigned kCountMask = (1u << kKindShift) - 1;
+  // The most words one entry can take: 7 registers, IN's 81 writes and two interrupt frames,
+  // the extended state and a 255-byte line.
+  static constexpr std::size_t kEntryReserve = 512;
+
+  // The current chunk's free words, for the instruction cycle's local copy of the position.
+  TWord* Position() const { return pos_; }
+  TWord* Limit() const { return limit_; }
+  void SetPosition(TWord* pos, std::uint64_t entriesAdded) {
+    pos_ = pos;
+    if (entriesAdded == 0) return;
+    entries_ += entriesAdded;
+    chunks_.back().entries += entriesAdded;
+  }
+  // Starts a new chunk when fewer than kEntryReserve words are left.
+  void MakeRoom() {
+    if (pos_ >= limit_) [[unlikely]]
+      NewChunk();
+  }
+  void NewChunk();
+
+  // An entry made on the machine itself (console and extended instructions, single steps,
+  // changes from outside).
+  bool Open() const { return open_; }
+  void Begin(const TCometMachine& m, unsigned kind);
+  void SetKind(unsigned kind) { kind_ = kind; }
+  void NoteWrite(TWord address, TWord old) {
+    *pos_++ = address;
+    *pos_++ = old;
+    ++writes_;
+  }
+  void NoteLine(const std::string& line) { line_ = line; }
+  void NotePort(const TPortBits& bits) { port_ = bits; }
+  // Ends the open entry; Abandon drops it (an undefined operation code wrote nothing).
+  void End();
+  void Abandon();
+  bool TakeReplayLine(std::string& line);
+  bool TakeReplayPort(TPortBits& bits);
+
+  std::size_t maxChunks_;
+  struct TChunk {
+    std::unique_ptr<TWord[]> words;
+    std::size_t used = 0;       // words, set when the chunk stops being the current one
+    std::uint64_t entries = 0;  // entries that end in the chunk
+  };
+  std::deque<TChunk> chunks_;
+  TWord* pos_ = nullptr;
+  TWord* limit_ = nullptr;
+  std::uint64_t entries_ = 0;  // in all chunks
+
+  bool open_ = false;
+  bool clearAtEnd_ = false;
+  TWord* entryStart_ = nullptr;
+  unsigned kind_ = kPlain;
+  unsigned writes_ = 0;
+  TWord extended_[4] = {};  // masks, requests and port number, port data, parity
+  std::string line_;
+  TPortBits port_ = {};
+
+  std::vector<std::string> replayLines_;  // the next line to replay last
+  std::vector<TPortBits> replayPorts_;
+};
