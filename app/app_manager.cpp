@@ -5,6 +5,7 @@
 
 TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
     : links_([this] { UpdateNotificationWants(); }), machine_(*this) {
+  machine_.AttachJournal(&journal_);
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));

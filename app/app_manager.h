@@ -144,6 +144,25 @@ class TAppManager final : public TMachineHost,
   // Whether the register window was open when the fast run began; it comes back at its end.
   bool RegisterWindowWasOpen() const { return registerWindowWasOpen_; }
 
+  // --- Going back and watching data (step_back.cpp) ---
+  // The journal of every instruction, for the step-back commands; on by default. Switching it
+  // off (or on) forgets what it held.
+  void SetJournalEnabled(bool enabled);
+  bool JournalEnabled() const { return machine_.Journal() != nullptr; }
+  const TMachineJournal& Journal() const { return journal_; }
+  // Undoes the last instruction (or change from outside) while no run is in progress: every
+  // window follows, console lines it wrote are taken back and the program is paused there.
+  // false (with a beep) when there is nothing to undo.
+  bool StepBackCommand();
+  // Steps back until PC is at a line with a breakpoint, or to the journal's start.
+  bool BackToBreakpointCommand();
+  // The data watchpoints; call WatchpointsChanged after changing them.
+  TWatchSet& Watchpoints() { return watch_; }
+  void WatchpointsChanged() { machine_.AttachWatchSet(watch_.Empty() ? nullptr : &watch_); }
+  // The words the last step back, trace step or run changed (the journal's view of them), for
+  // windows that mark changed values.
+  const std::vector<TWord>& LastChangedWords() const { return lastChangedWords_; }
+
   // --- Elapsed time (elapsed_time.cpp) ---
   // The elapsed-time timer's tick: the whole seconds since the run began, as status text.
   void ShowElapsedTime();
@@ -207,6 +226,9 @@ class TAppManager final : public TMachineHost,
   bool shuttingDown_ = false;
   std::chrono::steady_clock::time_point startTick_;
   TRunResult lastRunResult_;
+  TMachineJournal journal_;
+  TWatchSet watch_;
+  std::vector<TWord> lastChangedWords_;
   // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count
   // lets the execution loop skip asking the viewer after every instruction while none is set.
   // Every flag goes through SetBreakpoint, and every listing build clears them all.

@@ -21,13 +21,17 @@ void TAppManager::RunLoop() {
     const int cursorLine = viewer && viewer->CursorLine() > 0 ? viewer->CursorLine() : kNoLine;
     if (viewer) viewer->MarkLine(NextInstructionLine());
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
+    if (result.Reason == TStopReason::Watch) result.Watch = watch_.LastHit;
     // The events of the run may have closed the viewer.
     viewer = links_.CodeViewer();
     if (viewer) {
-      const int line = NextInstructionLine();
+      // A watchpoint marks the instruction that touched the word, a breakpoint the next one.
+      const int line = result.Reason == TStopReason::Watch ? LineOfAddress(result.Watch.PC)
+                                                           : NextInstructionLine();
       viewer->MarkLine(line);
       viewer->BringLineIntoView(line);
     }
+    if (result.Reason == TStopReason::Watch) links_.SetStatusText(WatchStopText(result.Watch));
   } catch (const std::exception& error) {
     result.Reason = TStopReason::Exception;
     result.Message = error.what();
@@ -127,6 +131,10 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
       }
       const std::uint64_t before = done;
       machine_.ExecuteInstructions(done, until);
+      if (watch_.Hit && machine_.WatchSet()) [[unlikely]] {
+        reason = TStopReason::Watch;
+        break;
+      }
       if (eventPump_ && slice.Due(static_cast<int>(done - before))) {
         eventPump_->ProcessEvents();
         slice.Pumped();

@@ -82,6 +82,9 @@ class TOutputView : public TWindowView {
   // Appends one line (cp932); false when the window has no room left for it.
   virtual bool AppendLine(const std::string& text) = 0;
   virtual void Clear() = 0;
+  // Takes the newest line back (a step back over the instruction that wrote it); a window that
+  // keeps no lines ignores it.
+  virtual void RemoveLastLine() {}
 };
 
 class TInterruptPanelView : public TWindowView {

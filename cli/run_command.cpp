@@ -32,6 +32,8 @@ TRunOutcome OutcomeOf(const std::optional<TRunResult>& stopped, bool outputRefus
     case TStopReason::Exception:
       return {"bad-opcode", TExitStatus::kBadOperationCode, result.Steps, result.Message};
     case TStopReason::StepLimit: return {"step-limit", TExitStatus::kStepLimit, result.Steps, ""};
+    case TStopReason::Watch:
+      return {"watch", TExitStatus::kWatch, result.Steps, WatchStopText(result.Watch)};
     case TStopReason::Stop:
       if (outputRefused) {
         return {"output-full", TExitStatus::kOutputFull, result.Steps,
@@ -52,7 +54,8 @@ TRunOutcome OutcomeOf(const std::optional<TRunResult>& stopped, bool outputRefus
 }
 
 std::string RunJson(const TAppManager& manager, const TRunOutcome& outcome,
-                    const TMachineState& state, const std::vector<std::string>& output) {
+                    const TMachineState& state, const std::vector<std::string>& output,
+                    const TWatchSet::THit* hit = nullptr) {
   TJsonWriter json;
   json.BeginObject();
   json.Key("ok").Bool(outcome.Status == TExitStatus::kOk);
@@ -61,6 +64,17 @@ std::string RunJson(const TAppManager& manager, const TRunOutcome& outcome,
   json.Key("entry").Number(manager.EntryAddress());
   WriteAsmError(json, manager.LastAsmError());
   json.Key("message").String(outcome.Message);
+  if (hit) {
+    // The word, its value before and after (the value read, twice, for a read) and where the
+    // instruction that did it begins.
+    json.Key("watch").BeginObject();
+    json.Key("access").String(hit->Read ? "read" : "write");
+    json.Key("address").Number(hit->Address);
+    json.Key("old").Number(hit->OldValue);
+    json.Key("new").Number(hit->NewValue);
+    json.Key("pc").Number(hit->PC);
+    json.EndObject();
+  }
   WriteMachineState(json, state);
   json.Key("output").BeginArray();
   for (const std::string& line : output) json.String(Cp932ToUtf8(line));
@@ -94,7 +108,13 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
   TCliSession session(options, std::move(lines), prompts, output, nullptr);
   TAppManager& manager = session.Manager();
   TRunWatch watch(manager.Machine(), options.Requests, options.Dump);
+  if (options.Trace) watch.SetTrace(err);
   manager.SetRunObserver(&watch);
+  for (const TMemoryRange& range : options.Watches)
+    manager.Watchpoints().WatchWrites(range.First, range.Last);
+  for (const TMemoryRange& range : options.WatchReads)
+    manager.Watchpoints().WatchReads(range.First, range.Last);
+  manager.WatchpointsChanged();
   manager.SetStepLimit(options.MaxSteps);
   manager.RunCommand(TRunState::rsFastRun);
 
@@ -115,7 +135,9 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
   std::fflush(out);
   if (options.Json) {
     std::fprintf(out, "%s\n",
-                 RunJson(manager, outcome, watch.StateAtStop(), output.Lines()).c_str());
+                 RunJson(manager, outcome, watch.StateAtStop(), output.Lines(),
+                         outcome.Status == TExitStatus::kWatch ? &watch.Result()->Watch : nullptr)
+                     .c_str());
   } else {
     ReportStop(outcome, err);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ class TRunWatch : public TRunObserver {
  public:
   TRunWatch(TCometMachine& machine, std::vector<TRequestAt> requests,
             std::optional<TMemoryRange> dump);
+  // --trace: after every instruction, its line (cli/trace_line.h) from the machine's journal.
+  void SetTrace(std::FILE* trace) { trace_ = trace; }
 
   void BetweenInstructions(std::uint64_t steps) override;
   // The step of the next request: the loop runs the instructions before it in one go.
@@ -32,4 +35,8 @@ class TRunWatch : public TRunObserver {
   std::optional<TMemoryRange> dump_;
   std::optional<TRunResult> result_;
   TMachineState state_;
+  std::FILE* trace_ = nullptr;
+  std::uint64_t traced_ = 0;
+
+  void TraceUpTo(std::uint64_t steps);
 };
