@@ -157,7 +157,8 @@ struct TInstructionCycle {
         jlimit_ = m_.journal_->Limit();
       }
     }
-    // The entry: the registers as they were, the writes, then the last word (kind and count).
+    // A short entry (machine_journal.h): the writes as they happen, then the old value of each
+    // register the instruction changed, then the word that says which and how many.
     void BeginEntry() {
       if constexpr (kJournal) {
         if (jpos_ >= jlimit_) [[unlikely]] {
@@ -166,16 +167,33 @@ struct TInstructionCycle {
           Load();
         }
         start_ = jpos_;
-        for (int n = kRegGR0; n <= kRegGR4; ++n) jpos_[n] = gr_[n];
-        jpos_[kRegPC] = pc_;
-        jpos_[kRegFR] = fr_;
-        jpos_ += kRegisterCount;
+        for (int n = kRegGR0; n <= kRegGR4; ++n) before_[n] = gr_[n];
+        before_[kRegPC] = pc_;
+        before_[kRegFR] = fr_;
       }
     }
     void EndEntry() {
       if constexpr (kJournal) {
-        *jpos_ = static_cast<TWord>((jpos_ - start_ - kRegisterCount) >> 1);
-        ++jpos_;
+        const unsigned writes = static_cast<unsigned>(jpos_ - start_) >> 1;
+        TWord* p = jpos_;
+        unsigned changed = 0;
+        // Every old value is stored; only a changed one keeps its place.
+        for (int n = kRegGR0; n <= kRegGR4; ++n) {
+          *p = before_[n];
+          const unsigned c = before_[n] != gr_[n];
+          p += c;
+          changed |= c << n;
+        }
+        *p = before_[kRegPC];
+        unsigned c = before_[kRegPC] != pc_;
+        p += c;
+        changed |= c << kRegPC;
+        *p = before_[kRegFR];
+        c = before_[kRegFR] != fr_;
+        p += c;
+        changed |= c << kRegFR;
+        *p++ = static_cast<TWord>(changed | writes << TMachineJournal::kShortWritesShift);
+        jpos_ = p;
         ++added_;
       }
     }
@@ -199,6 +217,7 @@ struct TInstructionCycle {
     TWord* jpos_ = nullptr;
     TWord* jlimit_ = nullptr;
     TWord* start_ = nullptr;
+    TWord before_[kRegisterCount] = {};
     std::uint64_t added_ = 0;
   };
 

@@ -3,6 +3,7 @@
 #include "machine/machine_journal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "machine/comet_machine.h"
@@ -43,6 +44,7 @@ void TMachineJournal::Clear() {
     clearAtEnd_ = true;
     return;
   }
+  for (TChunk& chunk : chunks_) spare_.push_back(std::move(chunk.words));
   chunks_.clear();
   pos_ = limit_ = nullptr;
   entries_ = 0;
@@ -62,6 +64,9 @@ void TMachineJournal::NewChunk() {
     entries_ -= chunks_.front().entries;
     words = std::move(chunks_.front().words);
     chunks_.pop_front();
+  } else if (!spare_.empty()) {
+    words = std::move(spare_.back());
+    spare_.pop_back();
   } else {
     words = std::make_unique_for_overwrite<TWord[]>(kChunkWords);
   }
@@ -101,7 +106,8 @@ void TMachineJournal::End() {
     *pos_++ = packed[2];
     *pos_++ = packed[3];
   }
-  *pos_++ = static_cast<TWord>(kind_ << kKindShift | writes_);
+  *pos_++ = static_cast<TWord>(writes_);
+  *pos_++ = static_cast<TWord>(kFullEntry | kind_);
   ++entries_;
   ++chunks_.back().entries;
   open_ = false;
@@ -134,39 +140,83 @@ bool TMachineJournal::TakeReplayPort(TPortBits& bits) {
   return true;
 }
 
+TMachineJournal::TEntryParts TMachineJournal::PartsOf(const TWord* end) {
+  TEntryParts e;
+  const TWord* p = end - 1;
+  const TWord last = *p;
+  if ((last & kFullEntry) == 0) {
+    e.changed = last & 0x7Fu;
+    e.writes = last >> kShortWritesShift;
+    p -= std::popcount(e.changed);
+    e.registers = p;
+    p -= 2 * e.writes;
+    e.written = p;
+    e.begin = p;
+    return e;
+  }
+  e.full = true;
+  e.kind = last & 0x7u;
+  e.writes = p[-1];
+  p -= 1;
+  if (e.kind == kIn) p -= 1 + (p[-1] + 1) / 2;
+  if (e.kind == kInput) p -= 2;
+  if (e.kind != kPlain) {
+    p -= 4;
+    e.extended = p;
+  }
+  p -= 2 * e.writes;
+  e.written = p;
+  p -= kRegisterCount;
+  e.registers = p;
+  e.begin = p;
+  return e;
+}
+
+bool TMachineJournal::LastEntry(const TCometMachine& machine,
+                                TWord registersBefore[kRegisterCount],
+                                std::vector<TWord>& words) const {
+  if (open_ || entries_ == 0 || chunks_.back().entries == 0) return false;
+  const TEntryParts e = PartsOf(pos_);
+  words.clear();
+  for (unsigned i = 0; i < e.writes; ++i) words.push_back(e.written[2 * i]);
+  const TWord* changed = e.registers;
+  for (int n = 0; n < kRegisterCount; ++n) {
+    if (e.full) {
+      registersBefore[n] = e.registers[n];
+    } else {
+      registersBefore[n] = (e.changed >> n) & 1u ? *changed++ : machine.GetRegister(n);
+    }
+  }
+  return true;
+}
+
 bool TMachineJournal::StepBack(TCometMachine& m, TStepBackResult* result) {
   if (open_ || entries_ == 0) return false;
   // A chunk begun with no entry in it yet (the machine stopped right after starting it).
   while (chunks_.back().entries == 0 && chunks_.size() > 1) {
+    spare_.push_back(std::move(chunks_.back().words));
     chunks_.pop_back();
     TChunk& last = chunks_.back();
     pos_ = last.words.get() + last.used;
     limit_ = last.words.get() + (kChunkWords - kEntryReserve);
   }
-  TWord* p = pos_ - 1;
-  const unsigned kind = *p >> kKindShift;
-  const unsigned writes = *p & kCountMask;
+  const TEntryParts e = PartsOf(pos_);
+  const unsigned kind = e.kind;
+  const unsigned writes = e.writes;
+  const TWord* written = e.written;
+  const TWord* extended = e.extended;
   if (kind == kIn) {
+    const TWord* p = pos_ - 2;
     const std::size_t n = p[-1];
-    const std::size_t words = (n + 1) / 2;
-    p -= 1 + words;
+    const TWord* text = p - 1 - (n + 1) / 2;
     std::string line(n, '\0');
     for (std::size_t i = 0; i < n; ++i)
-      line[i] = static_cast<char>(i % 2 == 0 ? p[i / 2] >> 8 : p[i / 2] & 0xFF);
+      line[i] = static_cast<char>(i % 2 == 0 ? text[i / 2] >> 8 : text[i / 2] & 0xFF);
     replayLines_.push_back(std::move(line));
   } else if (kind == kInput) {
-    p -= 2;
+    const TWord* p = pos_ - 4;
     replayPorts_.push_back(UnpackPort(p[0], p[1]));
   }
-  const TWord* extended = nullptr;
-  if (kind != kPlain) {
-    p -= 4;
-    extended = p;
-  }
-  p -= 2 * writes;
-  const TWord* written = p;
-  p -= kRegisterCount;
-  const TWord* regs = p;
 
   TMachineHost& host = m.Host();
   if (result) {
@@ -198,10 +248,13 @@ bool TMachineJournal::StepBack(TCometMachine& m, TStepBackResult* result) {
     m.portNumber_ = extended[1] >> 8;
     m.portBits_ = UnpackPort(extended[2], extended[3]);
   }
+  const TWord* changed = e.registers;
   for (int n = 0; n < kRegisterCount; ++n) {
-    if (m.GetRegister(n) != regs[n]) m.SetRegisterAs<TAskHost>(n, regs[n]);
+    if (!e.full && ((e.changed >> n) & 1u) == 0) continue;
+    const TWord value = e.full ? e.registers[n] : *changed++;
+    if (m.GetRegister(n) != value) m.SetRegisterAs<TAskHost>(n, value);
   }
-  pos_ = p;
+  pos_ = const_cast<TWord*>(e.begin);
   --entries_;
   --chunks_.back().entries;
   // The steps ahead began with a change from outside, which going forward does not repeat.

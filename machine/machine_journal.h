@@ -31,7 +31,8 @@ struct TStepBackResult {
 // again.
 //
 // Entries live in chunks of words; when the byte limit is reached the oldest chunk is dropped.
-// A plain instruction costs 8 words (16 bytes) plus 2 words per word it writes.
+// An instruction of a fast run costs one word, one more per register it changed and two per
+// word it wrote (an entry made on the machine itself holds all seven registers).
 class TMachineJournal {
  public:
   static constexpr std::size_t kDefaultByteLimit = std::size_t{256} << 20;
@@ -55,6 +56,11 @@ class TMachineJournal {
   // restores; false (and nothing changes) when there is none or an instruction is under way.
   bool StepBack(TCometMachine& machine, TStepBackResult* result = nullptr);
 
+  // The newest entry without undoing it: the registers before it (GR0..GR4, PC, FR) and the
+  // words it wrote, in order; false when there is none.
+  bool LastEntry(const TCometMachine& machine, TWord registersBefore[kRegisterCount],
+                 std::vector<TWord>& words) const;
+
   // Inputs kept for replay after step backs; DiscardReplay forgets them (the machine was changed
   // from outside, so the steps ahead are no longer those undone).
   bool HasReplay() const { return !replayLines_.empty() || !replayPorts_.empty(); }
@@ -65,7 +71,13 @@ class TMachineJournal {
   friend struct TInstructionCycle;
   friend struct TInstructionSet;
 
-  // Entry kinds, in the top bits of an entry's last word; the low bits count its memory writes.
+  // An entry's last word. With kFullEntry clear it is a short entry of a fast run: bits 0..6 say
+  // which registers (0..6) the instruction changed, bits 7..14 count its writes, and before it
+  // stand the writes (address, old word) and then the old value of each changed register.
+  // With kFullEntry set the low bits are the kind, the word before it counts the writes, and the
+  // entry holds the seven registers, the writes, the extended state and the inputs.
+  static constexpr TWord kFullEntry = 0x8000;
+  static constexpr unsigned kShortWritesShift = 7;
   enum TKind : unsigned {
     kPlain = 0,     // registers and writes
     kOther = 1,     // + masks, requests and port latch
@@ -74,11 +86,22 @@ class TMachineJournal {
     kInput = 4,     // + the port bits read
     kExternal = 5,  // kOther, made from outside the instruction cycle
   };
-  static constexpr unsigned kKindShift = 13;
-  static constexpr unsigned kCountMask = (1u << kKindShift) - 1;
   // The most words one entry can take: 7 registers, IN's 81 writes and two interrupt frames,
   // the extended state and a 255-byte line.
   static constexpr std::size_t kEntryReserve = 512;
+
+  // Where the parts of the entry that ends at `end` are.
+  struct TEntryParts {
+    unsigned kind = 0;
+    bool full = false;
+    unsigned writes = 0;
+    const TWord* written = nullptr;    // address, old word: `writes` pairs
+    const TWord* registers = nullptr;  // full: all seven; short: the changed ones' old values
+    unsigned changed = 0;              // short: bit n = register n changed
+    const TWord* extended = nullptr;   // full and not plain
+    const TWord* begin = nullptr;
+  };
+  static TEntryParts PartsOf(const TWord* end);
 
   // The current chunk's free words, for the instruction cycle's local copy of the position.
   TWord* Position() const { return pos_; }
@@ -121,6 +144,8 @@ class TMachineJournal {
     std::uint64_t entries = 0;  // entries that end in the chunk
   };
   std::deque<TChunk> chunks_;
+  std::vector<std::unique_ptr<TWord[]>> spare_;  // chunks kept by Clear, so that a new run
+                                                  // writes into memory it already has
   TWord* pos_ = nullptr;
   TWord* limit_ = nullptr;
   std::uint64_t entries_ = 0;  // in all chunks

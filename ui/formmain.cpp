@@ -224,6 +224,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunPause:
     case C::RunStop: manager_.RunCommand(*RunStateOf(command)); break;
     case C::RunReset: manager_.ResetCommand(); break;
+    case C::RunStepBack: manager_.StepBackCommand(); break;
+    case C::RunBackToBreakpoint: manager_.BackToBreakpointCommand(); break;
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;
     case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;

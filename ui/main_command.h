@@ -39,6 +39,8 @@ enum class TMainCommand {
   RunPause,
   RunStop,
   RunReset,
+  RunStepBack,
+  RunBackToBreakpoint,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

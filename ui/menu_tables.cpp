@@ -90,6 +90,12 @@ std::vector<TMenuEntry> BuildMainMenu() {
                Item("mi_Run_Stop", "プログラムの終了(&E)", C::RunStop, "F4"),
                Separator(),
                Item("mi_Run_Reset", "リセット(R)", C::RunReset),
+               Separator(),
+               Item("mi_Run_StepBack", "1ステップ戻る(&B)", C::RunStepBack, "Shift+F7",
+                    "直前に実行した命令を取り消し、その前の状態に戻します"),
+               Item("mi_Run_BackToBreakpoint", "前のブレークポイントまで戻る(&K)",
+                    C::RunBackToBreakpoint, "Shift+F8",
+                    "ブレークポイントのある行に戻るまで、命令を1つずつ取り消します"),
            }),
       Menu("mi_Help", "ヘルプ(&H)",
            {

@@ -115,7 +115,11 @@ void MainMenuTest::menuItems_data() {
                                       "プログラムの一時停止(&G)",
                                       "プログラムの終了(&E)",
                                       "-",
-                                      "リセット(R)"};
+                                      "リセット(R)",
+                                      // The step-back items come after the design's items.
+                                      "-",
+                                      "1ステップ戻る(&B)",
+                                      "前のブレークポイントまで戻る(&K)"};
   QTest::newRow("help") << "mi_Help"
                         << QStringList{"目次(&C)", "キーワードで検索(&S)...", "ヘルプの使い方(&H)",
                                        "バージョン情報(&A)..."};
@@ -149,6 +153,9 @@ void MainMenuTest::shortcuts_data() {
   QTest::newRow("stop") << C::RunStop << QKeySequence(Qt::Key_F4);
   QTest::newRow("close") << C::FileClose << QKeySequence();
   QTest::newRow("reset") << C::RunReset << QKeySequence();
+  QTest::newRow("step back") << C::RunStepBack << QKeySequence(Qt::SHIFT | Qt::Key_F7);
+  QTest::newRow("back to breakpoint")
+      << C::RunBackToBreakpoint << QKeySequence(Qt::SHIFT | Qt::Key_F8);
 }
 
 void MainMenuTest::shortcuts() {
