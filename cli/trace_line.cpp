@@ -32,8 +32,11 @@ std::string TraceLine(const TCometMachine& machine, const TWord (&before)[kRegis
   const unsigned code = machine.ReadWord(pc) >> 8;
   const int length = code == ocIN || code == ocOUT ? 4 : 2;
   std::string line = Hex(pc) + ":";
-  for (int i = 0; i < length; ++i) line += " " + Hex(machine.ReadWord(static_cast<TWord>(pc + i)));
-  line += " ";
+  for (int i = 0; i < length; ++i) {
+    line += ' ';
+    line += Hex(machine.ReadWord(static_cast<TWord>(pc + i)));
+  }
+  line += ' ';
   line += Mnemonic(code);
   for (int n = 0; n < kRegisterCount; ++n) {
     if (machine.GetRegister(n) != before[n])

@@ -136,6 +136,7 @@ struct TInstructionCycle {
         jpos_[0] = address;
         jpos_[1] = memory_[address];
         jpos_ += 2;
+        ++writes_;
       }
       memory_[address] = value;
     }
@@ -157,8 +158,9 @@ struct TInstructionCycle {
         jlimit_ = m_.journal_->Limit();
       }
     }
-    // A short entry (machine_journal.h): the writes as they happen, then the old value of each
-    // register the instruction changed, then the word that says which and how many.
+    // A short entry (machine_journal.h): the seven registers as they were, the writes as they
+    // happen, then the word that counts them. Storing all seven costs less than finding the
+    // changed ones.
     void BeginEntry() {
       if constexpr (kJournal) {
         if (jpos_ >= jlimit_) [[unlikely]] {
@@ -166,39 +168,21 @@ struct TInstructionCycle {
           m_.journal_->NewChunk();
           Load();
         }
-        start_ = jpos_;
-        for (int n = kRegGR0; n <= kRegGR4; ++n) before_[n] = gr_[n];
-        before_[kRegPC] = pc_;
-        before_[kRegFR] = fr_;
+        for (int n = kRegGR0; n <= kRegGR4; ++n) jpos_[n] = gr_[n];
+        jpos_[kRegPC] = pc_;
+        jpos_[kRegFR] = fr_;
+        jpos_ += kRegisterCount;
+        writes_ = 0;
       }
     }
     void EndEntry() {
       if constexpr (kJournal) {
-        const unsigned writes = static_cast<unsigned>(jpos_ - start_) >> 1;
-        TWord* p = jpos_;
-        unsigned changed = 0;
-        // Every old value is stored; only a changed one keeps its place.
-        for (int n = kRegGR0; n <= kRegGR4; ++n) {
-          *p = before_[n];
-          const unsigned c = before_[n] != gr_[n];
-          p += c;
-          changed |= c << n;
-        }
-        *p = before_[kRegPC];
-        unsigned c = before_[kRegPC] != pc_;
-        p += c;
-        changed |= c << kRegPC;
-        *p = before_[kRegFR];
-        c = before_[kRegFR] != fr_;
-        p += c;
-        changed |= c << kRegFR;
-        *p++ = static_cast<TWord>(changed | writes << TMachineJournal::kShortWritesShift);
-        jpos_ = p;
+        *jpos_++ = writes_;
         ++added_;
       }
     }
     void AbandonEntry() {
-      if constexpr (kJournal) jpos_ = start_;
+      if constexpr (kJournal) jpos_ -= kRegisterCount + 2 * writes_;
     }
 
    private:
@@ -216,8 +200,7 @@ struct TInstructionCycle {
     TWord fr_;
     TWord* jpos_ = nullptr;
     TWord* jlimit_ = nullptr;
-    TWord* start_ = nullptr;
-    TWord before_[kRegisterCount] = {};
+    TWord writes_ = 0;
     std::uint64_t added_ = 0;
   };
 

@@ -3,7 +3,6 @@
 #include "machine/machine_journal.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 #include "machine/comet_machine.h"
@@ -145,19 +144,12 @@ TMachineJournal::TEntryParts TMachineJournal::PartsOf(const TWord* end) {
   const TWord* p = end - 1;
   const TWord last = *p;
   if ((last & kFullEntry) == 0) {
-    e.changed = last & 0x7Fu;
-    e.writes = last >> kShortWritesShift;
-    p -= std::popcount(e.changed);
-    e.registers = p;
-    p -= 2 * e.writes;
-    e.written = p;
-    e.begin = p;
-    return e;
+    e.writes = last;
+  } else {
+    e.kind = last & 0x7u;
+    e.writes = p[-1];
+    p -= 1;
   }
-  e.full = true;
-  e.kind = last & 0x7u;
-  e.writes = p[-1];
-  p -= 1;
   if (e.kind == kIn) p -= 1 + (p[-1] + 1) / 2;
   if (e.kind == kInput) p -= 2;
   if (e.kind != kPlain) {
@@ -172,21 +164,13 @@ TMachineJournal::TEntryParts TMachineJournal::PartsOf(const TWord* end) {
   return e;
 }
 
-bool TMachineJournal::LastEntry(const TCometMachine& machine,
-                                TWord registersBefore[kRegisterCount],
+bool TMachineJournal::LastEntry(TWord registersBefore[kRegisterCount],
                                 std::vector<TWord>& words) const {
   if (open_ || entries_ == 0 || chunks_.back().entries == 0) return false;
   const TEntryParts e = PartsOf(pos_);
   words.clear();
   for (unsigned i = 0; i < e.writes; ++i) words.push_back(e.written[2 * i]);
-  const TWord* changed = e.registers;
-  for (int n = 0; n < kRegisterCount; ++n) {
-    if (e.full) {
-      registersBefore[n] = e.registers[n];
-    } else {
-      registersBefore[n] = (e.changed >> n) & 1u ? *changed++ : machine.GetRegister(n);
-    }
-  }
+  std::copy(e.registers, e.registers + kRegisterCount, registersBefore);
   return true;
 }
 
@@ -248,11 +232,8 @@ bool TMachineJournal::StepBack(TCometMachine& m, TStepBackResult* result) {
     m.portNumber_ = extended[1] >> 8;
     m.portBits_ = UnpackPort(extended[2], extended[3]);
   }
-  const TWord* changed = e.registers;
   for (int n = 0; n < kRegisterCount; ++n) {
-    if (!e.full && ((e.changed >> n) & 1u) == 0) continue;
-    const TWord value = e.full ? e.registers[n] : *changed++;
-    if (m.GetRegister(n) != value) m.SetRegisterAs<TAskHost>(n, value);
+    if (m.GetRegister(n) != e.registers[n]) m.SetRegisterAs<TAskHost>(n, e.registers[n]);
   }
   pos_ = const_cast<TWord*>(e.begin);
   --entries_;

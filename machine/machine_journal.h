@@ -31,8 +31,7 @@ struct TStepBackResult {
 // again.
 //
 // Entries live in chunks of words; when the byte limit is reached the oldest chunk is dropped.
-// An instruction of a fast run costs one word, one more per register it changed and two per
-// word it wrote (an entry made on the machine itself holds all seven registers).
+// An instruction of a fast run costs eight words (16 bytes) and two more per word it wrote.
 class TMachineJournal {
  public:
   static constexpr std::size_t kDefaultByteLimit = std::size_t{256} << 20;
@@ -58,7 +57,7 @@ class TMachineJournal {
 
   // The newest entry without undoing it: the registers before it (GR0..GR4, PC, FR) and the
   // words it wrote, in order; false when there is none.
-  bool LastEntry(const TCometMachine& machine, TWord registersBefore[kRegisterCount],
+  bool LastEntry(TWord registersBefore[kRegisterCount],
                  std::vector<TWord>& words) const;
 
   // Inputs kept for replay after step backs; DiscardReplay forgets them (the machine was changed
@@ -71,13 +70,12 @@ class TMachineJournal {
   friend struct TInstructionCycle;
   friend struct TInstructionSet;
 
-  // An entry's last word. With kFullEntry clear it is a short entry of a fast run: bits 0..6 say
-  // which registers (0..6) the instruction changed, bits 7..14 count its writes, and before it
-  // stand the writes (address, old word) and then the old value of each changed register.
-  // With kFullEntry set the low bits are the kind, the word before it counts the writes, and the
-  // entry holds the seven registers, the writes, the extended state and the inputs.
+  // An entry's last word. With kFullEntry clear it is a short entry of a fast run and counts
+  // its writes: before it stand the writes (address, old word), before them the seven
+  // registers. With kFullEntry set the low bits are the kind, the word before it counts the
+  // writes, and the entry holds the seven registers, the writes, the extended state and the
+  // inputs.
   static constexpr TWord kFullEntry = 0x8000;
-  static constexpr unsigned kShortWritesShift = 7;
   enum TKind : unsigned {
     kPlain = 0,     // registers and writes
     kOther = 1,     // + masks, requests and port latch
@@ -93,11 +91,9 @@ class TMachineJournal {
   // Where the parts of the entry that ends at `end` are.
   struct TEntryParts {
     unsigned kind = 0;
-    bool full = false;
     unsigned writes = 0;
     const TWord* written = nullptr;    // address, old word: `writes` pairs
-    const TWord* registers = nullptr;  // full: all seven; short: the changed ones' old values
-    unsigned changed = 0;              // short: bit n = register n changed
+    const TWord* registers = nullptr;  // the seven registers before the entry
     const TWord* extended = nullptr;   // full and not plain
     const TWord* begin = nullptr;
   };
