@@ -31,7 +31,6 @@ void TAppManager::RunLoop() {
       viewer->MarkLine(line);
       viewer->BringLineIntoView(line);
     }
-    if (result.Reason == TStopReason::Watch) links_.SetStatusText(WatchStopText(result.Watch));
   } catch (const std::exception& error) {
     result.Reason = TStopReason::Exception;
     result.Message = error.what();
@@ -53,6 +52,9 @@ void TAppManager::RunLoop() {
     SetRunState(rsPaused);
   }
   if (runState_ == rsEnded || runState_ == rsReady) ResetProgram();
+  // Set last: entering the paused state stops the elapsed-time display, which owns the text.
+  if (result.Reason == TStopReason::Watch && runState_ == rsPaused)
+    links_.SetStatusText(WatchStopText(result.Watch));
 }
 
 [[gnu::always_inline]] inline bool TAppManager::StoppedByState(TStopReason& reason) const {

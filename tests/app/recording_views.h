@@ -137,6 +137,9 @@ class TRecordingOutput : public TOutputView {
   bool IsMinimized() const override { return false; }
   bool AppendLine(const std::string& text) override;
   void Clear() override { Lines.clear(); }
+  void RemoveLastLine() override {
+    if (!Lines.empty()) Lines.pop_back();
+  }
 };
 
 class TRecordingInterruptPanel : public TInterruptPanelView {
