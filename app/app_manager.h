@@ -181,6 +181,8 @@ class TAppManager final : public TMachineHost,
   // run (viewers hidden, register window closed) pays no call per write.
   void UpdateNotificationWants();
   void RunLoop();
+  // One entry of the journal undone, with the windows following; false when there is none.
+  bool StepBackOnce();
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
   bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;
   bool StoppedByState(TStopReason& reason) const;

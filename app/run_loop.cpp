@@ -20,6 +20,7 @@ void TAppManager::RunLoop() {
     TCodeViewerView* viewer = links_.CodeViewer();
     const int cursorLine = viewer && viewer->CursorLine() > 0 ? viewer->CursorLine() : kNoLine;
     if (viewer) viewer->MarkLine(NextInstructionLine());
+    if (TRegisterView* registers = links_.RegisterWindow()) registers->BeginChangeMarking();
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
     if (result.Reason == TStopReason::Watch) result.Watch = watch_.LastHit;
     // The events of the run may have closed the viewer.

@@ -27,6 +27,11 @@ bool TAppManager::StepBackCommand() {
     if (prompts_) prompts_->Beep();
     return false;
   }
+  if (TRegisterView* registers = links_.RegisterWindow()) registers->BeginChangeMarking();
+  return StepBackOnce();
+}
+
+bool TAppManager::StepBackOnce() {
   TStepBackResult undone;
   if (!journal_.StepBack(machine_, &undone)) {
     if (prompts_) prompts_->Beep();
@@ -48,6 +53,6 @@ bool TAppManager::StepBackCommand() {
 
 bool TAppManager::BackToBreakpointCommand() {
   if (!StepBackCommand()) return false;
-  while (!IsBreakpoint(NextInstructionLine()) && !journal_.Empty()) StepBackCommand();
+  while (!IsBreakpoint(NextInstructionLine()) && !journal_.Empty()) StepBackOnce();
   return true;
 }

@@ -73,6 +73,9 @@ class TRegisterView : public TWindowView {
   virtual void RegisterChanged(int row, TWord value) {
     SetRegisterText(row, RegisterText(row, value));
   }
+  // A command that runs or undoes instructions begins: a window that marks changed values
+  // marks, from now on, each register whose value differs from the one it holds now.
+  virtual void BeginChangeMarking() {}
   // Closing destroys the window.
   virtual void Close() = 0;
 };

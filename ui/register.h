@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <QWidget>
 #include <array>
 
@@ -38,14 +40,23 @@ class TForm_VMRegister : public QWidget, public TRegisterView {
   bool IsMinimized() const override { return isMinimized(); }
   void SetRegisterText(int row, const std::string& text) override;
   void RegisterChanged(int row, TWord value) override;
+  // Rows whose value differs from the one at this moment get the changed-value colour.
+  void BeginChangeMarking() override;
   void Close() override { close(); }
+  // Whether the row has the changed-value colour.
+  bool RowMarkedChanged(int row) const;
+  static constexpr QRgb kChangedColor = 0xFFFFE08C;  // a light amber behind the value
 
  private:
   // Writes the recorded values into the grid.
   void ShowChangedValues();
+  // Colours the value cell of the row after the value it shows.
+  void MarkRow(int row);
 
   std::array<TWord, kRegisterCount> values_{};
   unsigned changedRows_ = 0;  // one bit per row whose value the grid does not show yet
+  std::array<TWord, kRegisterCount> baseline_{};  // the values when marking began
+  bool marking_ = false;
   const TUiContext& context_;
   TWindowLinks& links_;
   TSettings* settings_;
