@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/breakpoint_condition.h"
 #include "app/event_pump.h"
 #include "app/event_slice.h"
 #include "app/manager_settings.h"
@@ -140,6 +142,12 @@ class TAppManager final : public TMachineHost,
     return line != 0 && breakpointsSet_ > 0 && viewer && viewer->BreakpointFlag(line);
   }
   void BreakpointCommand() override;
+  void BreakpointConditionCommand() override;
+  // Gives the line's breakpoint the condition (setting the breakpoint), or takes the condition
+  // away for the empty text; returns the parse error, empty on success.
+  std::string SetBreakpointCondition(int line, std::string_view text);
+  // The condition text of the line's breakpoint, empty without one.
+  std::string BreakpointConditionText(int line) const;
   const TRunResult& LastRunResult() const { return lastRunResult_; }
   // Whether the register window was open when the fast run began; it comes back at its end.
   bool RegisterWindowWasOpen() const { return registerWindowWasOpen_; }
@@ -228,6 +236,13 @@ class TAppManager final : public TMachineHost,
   bool shuttingDown_ = false;
   std::chrono::steady_clock::time_point startTick_;
   TRunResult lastRunResult_;
+  // The conditions of breakpoints, by line; cleared with the flags by every listing build.
+  std::map<int, TBreakpointCondition> conditions_;
+  bool BreakpointConditionHolds(int line) const {
+    if (conditions_.empty()) return true;
+    const auto found = conditions_.find(line);
+    return found == conditions_.end() || found->second.Holds(machine_);
+  }
   TMachineJournal journal_;
   TWatchSet watch_;
   std::vector<TWord> lastChangedWords_;

@@ -41,6 +41,11 @@ std::string ElapsedTimeText(long long seconds);
 // text between full-width dashes.
 std::string MainCaptionFor(std::string_view statusText);
 
+// The conditional-breakpoint dialog.
+inline constexpr std::string_view kConditionTitle = "条件付きブレークポイント";
+inline constexpr std::string_view kConditionLabel =
+    "停止する条件 (例: GR1 = #0010, [BUF+2] <> 0, FR & 1; 空にすると条件なし):";
+
 // The status text of a run stopped by a data watchpoint: the word, and its old and new value
 // (the value read, for a read).
 std::string WatchStopText(const TWatchSet::THit& hit);

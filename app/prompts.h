@@ -57,4 +57,11 @@ class TPrompts {
   virtual std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest&) {
     return std::nullopt;
   }
+  // A one-line text dialog (UTF-8) with a title, a label and a starting text: the text the
+  // user confirmed, or nothing when the user cancels. A front end without it cancels.
+  virtual std::optional<std::string> AskText(const std::string& /*title*/,
+                                             const std::string& /*label*/,
+                                             const std::string& /*text*/) {
+    return std::nullopt;
+  }
 };

@@ -94,7 +94,7 @@ void TAppManager::RunLoop() {
       reason = TStopReason::Cursor;
       return true;
     }
-    if (IsBreakpoint(line)) {
+    if (IsBreakpoint(line) && BreakpointConditionHolds(line)) {
       reason = TStopReason::Breakpoint;
       return true;
     }

@@ -205,6 +205,8 @@ std::vector<TMenuEntry> BuildCodeViewPopup() {
       WithoutAccessKey(C::RunStop),
       Separator(),
       {{}, "ブレークポイントの設定", std::nullopt, "F3", {}, {}},
+      // After the design's items: a breakpoint that stops only while its condition holds.
+      {{}, kConditionalBreakpointCaption, std::nullopt, "Shift+F3", {}, {}},
   };
 }
 

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -103,6 +105,16 @@ void TQtPrompts::Beep() {
 
 std::string TQtPrompts::ReadInputLine() {
   return TForm_VMIn::ReadLine(context_, Parent());
+}
+
+std::optional<std::string> TQtPrompts::AskText(const std::string& title, const std::string& label,
+                                               const std::string& text) {
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(Parent(), QString::fromStdString(title), QString::fromStdString(label),
+                            QLineEdit::Normal, QString::fromStdString(text), &ok);
+  if (!ok) return std::nullopt;
+  return answer.toStdString();
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {

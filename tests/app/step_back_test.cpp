@@ -112,4 +112,38 @@ TEST_F(StepBackTest, AWatchedReadStopsTheRunAtTheInstructionThatDidIt) {
   EXPECT_EQ(PC(), 4);
 }
 
+TEST_F(StepBackTest, AConditionalBreakpointStopsOnlyWhileItsConditionHolds) {
+  LoadProgram(kEndlessProgram);
+  manager.SetStepLimit(1000);
+  viewer.Cursor = 3;  // LOOP ADD GR1,ONE
+  prompts.TextAnswers = {"GR1 = #05", "gr1 = 5"};
+  manager.BreakpointConditionCommand();
+  // The first answer is refused with its reason, and the dialog comes again with it.
+  EXPECT_EQ(prompts.Count("text 条件付きブレークポイント []"), 1);
+  EXPECT_EQ(prompts.Count("text 条件付きブレークポイント [GR1 = #05]"), 1);
+  EXPECT_EQ(prompts.Count("message [条件付きブレークポイント] error: 7文字目: 16進定数は\"#\"と4桁の16進数"
+                          "で書きます"),
+            1);
+  EXPECT_TRUE(manager.IsBreakpoint(3));
+  EXPECT_EQ(manager.BreakpointConditionText(3), "gr1 = 5");
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Breakpoint);
+  EXPECT_EQ(GR(1), 5);
+  EXPECT_EQ(PC(), 2);
+  EXPECT_EQ(LastSteps(), 9u);
+  // The empty text keeps the breakpoint and drops its condition.
+  EXPECT_EQ(manager.SetBreakpointCondition(3, ""), "");
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(GR(1), 6);
+  EXPECT_EQ(LastSteps(), 2u);
+}
+
+TEST_F(StepBackTest, AConditionWithAnUnknownLabelIsRefused) {
+  LoadProgram(kEndlessProgram);
+  EXPECT_EQ(manager.SetBreakpointCondition(3, "[ONE] = 1"), "");
+  EXPECT_EQ(manager.SetBreakpointCondition(3, "[TWO] = 1"),
+            "2文字目: ラベル\"TWO\"はプログラムにありません");
+  EXPECT_EQ(manager.BreakpointConditionText(3), "[ONE] = 1");
+}
+
 }  // namespace
