@@ -253,10 +253,12 @@ void BM_MachineRun(benchmark::State& state) {
 }
 BENCHMARK(BM_MachineRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_FastRun(benchmark::State& state) {
+// The IDE's fast run, with the machine journal on or off.
+void FastRun(benchmark::State& state, bool journal) {
   const std::uint64_t count = CheckedInstructionCount(Program(state), state);
   if (count == 0) return;
   TSession s(Program(state));
+  s.Manager().SetJournalEnabled(journal);
   TIdlePump pump;
   s.Manager().SetEventPump(&pump);
   for (auto _ : state) {
@@ -268,24 +270,15 @@ void BM_FastRun(benchmark::State& state) {
   }
   SetRate(state, count);
 }
+
+void BM_FastRun(benchmark::State& state) {
+  FastRun(state, false);
+}
 BENCHMARK(BM_FastRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The same fast run with the machine journal recording every instruction, as in the IDE.
+// The same with the machine journal recording every instruction, as in the IDE.
 void BM_FastRunJournal(benchmark::State& state) {
-  const std::uint64_t count = CheckedInstructionCount(Program(state), state);
-  if (count == 0) return;
-  TSession s(Program(state));
-  s.Manager().SetJournalEnabled(true);
-  TIdlePump pump;
-  s.Manager().SetEventPump(&pump);
-  for (auto _ : state) {
-    s.Manager().RunCommand(TRunState::rsFastRun);  // to EXIT, then the reset clears the journal
-    if (s.Manager().LastRunResult().Steps != count) {
-      state.SkipWithError("the run did not end with EXIT");
-      break;
-    }
-  }
-  SetRate(state, count);
+  FastRun(state, true);
 }
 BENCHMARK(BM_FastRunJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
