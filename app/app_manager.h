@@ -167,7 +167,7 @@ class TAppManager final : public TMachineHost,
   // The data watchpoints; call WatchpointsChanged after changing them.
   TWatchSet& Watchpoints() { return watch_; }
   void WatchpointsChanged() { machine_.AttachWatchSet(watch_.Empty() ? nullptr : &watch_); }
-  // The words the last step back, trace step or run changed (the journal's view of them), for
+  // The words the last step back restored, in the order the undone entry had written them, for
   // windows that mark changed values.
   const std::vector<TWord>& LastChangedWords() const { return lastChangedWords_; }
 
