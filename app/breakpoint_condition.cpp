@@ -157,13 +157,19 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       if (!address && labels && upper != word) address = labels(upper);
       if (!address) {
         p.pos_ = start;
-        p.Fail("ラベル\"" + word + "\"はプログラムにありません");
+        std::string what = "ラベル\"";
+        what += word;
+        what += "\"はプログラムにありません";
+        p.Fail(what);
         return nullptr;
       }
       node->constant = *address;
       return node;
     }
-    p.Fail("\"" + std::string(1, c) + "\"は値になりません");
+    std::string what = "\"";
+    what += c;
+    what += "\"は値になりません";
+    p.Fail(what);
     return nullptr;
   };
   value = [&]() -> TValue {

@@ -18,7 +18,7 @@ void TRunWatch::TraceUpTo(std::uint64_t steps) {
   traced_ = steps;
   TWord before[kRegisterCount];
   std::vector<TWord> words;
-  if (machine_.Journal() && machine_.Journal()->LastEntry(before, words))
+  if (machine_.Journal() && machine_.Journal()->LastEntry(machine_, before, words))
     std::fprintf(trace_, "%s\n", TraceLine(machine_, before, words).c_str());
 }
 

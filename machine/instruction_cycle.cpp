@@ -114,6 +114,13 @@ struct TInstructionCycle {
     }
     void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
+        if constexpr (kJournal) {
+          // The old value goes into the entry's slot at the register's first write.
+          if ((grSaved_ >> n & 1u) == 0) {
+            slots_[n] = gr_[n];
+            grSaved_ |= 1u << n;
+          }
+        }
         gr_[n] = value;
         if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
       } else if (n == kRegPC) {
@@ -158,9 +165,9 @@ struct TInstructionCycle {
         jlimit_ = m_.journal_->Limit();
       }
     }
-    // A short entry (machine_journal.h): the seven registers as they were, the writes as they
-    // happen, then the word that counts them. Storing all seven costs less than finding the
-    // changed ones.
+    // A short entry (machine_journal.h): seven slots for the registers as they were (PC and
+    // FR always, a general register at its first write), the writes as they happen, then the
+    // word that counts them and says which general registers were saved.
     void BeginEntry() {
       if constexpr (kJournal) {
         if (jpos_ >= jlimit_) [[unlikely]] {
@@ -168,21 +175,22 @@ struct TInstructionCycle {
           m_.journal_->NewChunk();
           Load();
         }
-        for (int n = kRegGR0; n <= kRegGR4; ++n) jpos_[n] = gr_[n];
+        slots_ = jpos_;
         jpos_[kRegPC] = pc_;
         jpos_[kRegFR] = fr_;
         jpos_ += kRegisterCount;
+        grSaved_ = 0;
         writes_ = 0;
       }
     }
     void EndEntry() {
       if constexpr (kJournal) {
-        *jpos_++ = writes_;
+        *jpos_++ = static_cast<TWord>(writes_ | grSaved_ << TMachineJournal::kSavedShift);
         ++added_;
       }
     }
     void AbandonEntry() {
-      if constexpr (kJournal) jpos_ -= kRegisterCount + 2 * writes_;
+      if constexpr (kJournal) jpos_ = slots_;
     }
 
    private:
@@ -200,7 +208,9 @@ struct TInstructionCycle {
     TWord fr_;
     TWord* jpos_ = nullptr;
     TWord* jlimit_ = nullptr;
-    TWord writes_ = 0;
+    TWord* slots_ = nullptr;
+    unsigned grSaved_ = 0;
+    unsigned writes_ = 0;
     std::uint64_t added_ = 0;
   };
 

@@ -144,7 +144,8 @@ TMachineJournal::TEntryParts TMachineJournal::PartsOf(const TWord* end) {
   const TWord* p = end - 1;
   const TWord last = *p;
   if ((last & kFullEntry) == 0) {
-    e.writes = last;
+    e.writes = last & kShortCountMask;
+    e.saved = (last >> kSavedShift) | 1u << kRegPC | 1u << kRegFR;
   } else {
     e.kind = last & 0x7u;
     e.writes = p[-1];
@@ -164,13 +165,15 @@ TMachineJournal::TEntryParts TMachineJournal::PartsOf(const TWord* end) {
   return e;
 }
 
-bool TMachineJournal::LastEntry(TWord registersBefore[kRegisterCount],
+bool TMachineJournal::LastEntry(const TCometMachine& machine,
+                                TWord registersBefore[kRegisterCount],
                                 std::vector<TWord>& words) const {
   if (open_ || entries_ == 0 || chunks_.back().entries == 0) return false;
   const TEntryParts e = PartsOf(pos_);
   words.clear();
   for (unsigned i = 0; i < e.writes; ++i) words.push_back(e.written[2 * i]);
-  std::copy(e.registers, e.registers + kRegisterCount, registersBefore);
+  for (int n = 0; n < kRegisterCount; ++n)
+    registersBefore[n] = (e.saved >> n & 1u) ? e.registers[n] : machine.GetRegister(n);
   return true;
 }
 
@@ -233,7 +236,8 @@ bool TMachineJournal::StepBack(TCometMachine& m, TStepBackResult* result) {
     m.portBits_ = UnpackPort(extended[2], extended[3]);
   }
   for (int n = 0; n < kRegisterCount; ++n) {
-    if (m.GetRegister(n) != e.registers[n]) m.SetRegisterAs<TAskHost>(n, e.registers[n]);
+    if ((e.saved >> n & 1u) != 0 && m.GetRegister(n) != e.registers[n])
+      m.SetRegisterAs<TAskHost>(n, e.registers[n]);
   }
   pos_ = const_cast<TWord*>(e.begin);
   --entries_;

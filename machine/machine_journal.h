@@ -57,7 +57,7 @@ class TMachineJournal {
 
   // The newest entry without undoing it: the registers before it (GR0..GR4, PC, FR) and the
   // words it wrote, in order; false when there is none.
-  bool LastEntry(TWord registersBefore[kRegisterCount],
+  bool LastEntry(const TCometMachine& machine, TWord registersBefore[kRegisterCount],
                  std::vector<TWord>& words) const;
 
   // Inputs kept for replay after step backs; DiscardReplay forgets them (the machine was changed
@@ -70,12 +70,16 @@ class TMachineJournal {
   friend struct TInstructionCycle;
   friend struct TInstructionSet;
 
-  // An entry's last word. With kFullEntry clear it is a short entry of a fast run and counts
-  // its writes: before it stand the writes (address, old word), before them the seven
-  // registers. With kFullEntry set the low bits are the kind, the word before it counts the
+  // An entry's last word. With kFullEntry clear it is a short entry of a fast run: bits 0..9
+  // count its writes, bits 10..14 say which of GR0..GR4 it saved; before it stand the writes
+  // (address, old word), before them seven register slots: PC and FR always hold the old value,
+  // a general register only when its bit says so (it was written; the others did not change).
+  // With kFullEntry set the low bits are the kind, the word before it counts the
   // writes, and the entry holds the seven registers, the writes, the extended state and the
   // inputs.
   static constexpr TWord kFullEntry = 0x8000;
+  static constexpr unsigned kSavedShift = 10;
+  static constexpr unsigned kShortCountMask = (1u << kSavedShift) - 1;
   enum TKind : unsigned {
     kPlain = 0,     // registers and writes
     kOther = 1,     // + masks, requests and port latch
@@ -93,7 +97,8 @@ class TMachineJournal {
     unsigned kind = 0;
     unsigned writes = 0;
     const TWord* written = nullptr;    // address, old word: `writes` pairs
-    const TWord* registers = nullptr;  // the seven registers before the entry
+    const TWord* registers = nullptr;  // the seven register slots
+    unsigned saved = 0x7F;             // the slots that hold an old value (bit n = register n)
     const TWord* extended = nullptr;   // full and not plain
     const TWord* begin = nullptr;
   };
