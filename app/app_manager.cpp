@@ -9,6 +9,7 @@ TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
   links_.Changes().SetShow([this] { ShowChanges(); });
   links_.Changes().SetOnTracesChanged([this] { UpdateNotificationWants(); });
   SetStoreMarks(&links_.Changes().Marks());
+  machine_.AttachJournal(&journal_);
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/breakpoint_condition.h"
 #include "app/event_pump.h"
 #include "app/event_slice.h"
 #include "app/manager_settings.h"
@@ -160,9 +162,34 @@ class TAppManager final : public TMachineHost,
     return line != 0 && breakpointsSet_ > 0 && viewer && viewer->BreakpointFlag(line);
   }
   void BreakpointCommand() override;
+  void BreakpointConditionCommand() override;
+  // Gives the line's breakpoint the condition (setting the breakpoint), or takes the condition
+  // away for the empty text; returns the parse error, empty on success.
+  std::string SetBreakpointCondition(int line, std::string_view text);
+  // The condition text of the line's breakpoint, empty without one.
+  std::string BreakpointConditionText(int line) const;
   const TRunResult& LastRunResult() const { return lastRunResult_; }
   // Whether the register window was open when the fast run began; it comes back at its end.
   bool RegisterWindowWasOpen() const { return registerWindowWasOpen_; }
+
+  // --- Going back and watching data (step_back.cpp) ---
+  // The journal of every instruction, for the step-back commands; on by default. Switching it
+  // off (or on) forgets what it held.
+  void SetJournalEnabled(bool enabled);
+  bool JournalEnabled() const { return machine_.Journal() != nullptr; }
+  const TMachineJournal& Journal() const { return journal_; }
+  // Undoes the last instruction (or change from outside) while no run is in progress: every
+  // window follows, console lines it wrote are taken back and the program is paused there.
+  // false (with a beep) when there is nothing to undo.
+  bool StepBackCommand();
+  // Steps back until PC is at a line with a breakpoint, or to the journal's start.
+  bool BackToBreakpointCommand();
+  // The data watchpoints; call WatchpointsChanged after changing them.
+  TWatchSet& Watchpoints() { return watch_; }
+  void WatchpointsChanged() { machine_.AttachWatchSet(watch_.Empty() ? nullptr : &watch_); }
+  // The words the last step back restored, in the order the undone entry had written them, for
+  // windows that mark changed values.
+  const std::vector<TWord>& LastChangedWords() const { return lastChangedWords_; }
 
   // --- Elapsed time (elapsed_time.cpp) ---
   // The elapsed-time timer's tick: the whole seconds since the run began, as status text.
@@ -184,6 +211,8 @@ class TAppManager final : public TMachineHost,
   void ScheduleChanges();
   [[gnu::noinline]] void FollowTraces(int number);
   void RunLoop();
+  // One entry of the journal undone, with the windows following; false when there is none.
+  bool StepBackOnce();
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
   bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;
   bool StoppedByState(TStopReason& reason) const;
@@ -235,6 +264,16 @@ class TAppManager final : public TMachineHost,
   bool showingChanges_ = false;
   std::chrono::steady_clock::time_point startTick_;
   TRunResult lastRunResult_;
+  // The conditions of breakpoints, by line; cleared with the flags by every listing build.
+  std::map<int, TBreakpointCondition> conditions_;
+  bool BreakpointConditionHolds(int line) const {
+    if (conditions_.empty()) return true;
+    const auto found = conditions_.find(line);
+    return found == conditions_.end() || found->second.Holds(machine_);
+  }
+  TMachineJournal journal_;
+  TWatchSet watch_;
+  std::vector<TWord> lastChangedWords_;
   // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count
   // lets the execution loop skip asking the viewer after every instruction while none is set.
   // Every flag goes through SetBreakpoint, and every listing build clears them all.

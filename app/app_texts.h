@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/watch_set.h"
+
 // The texts the application manager shows (UTF-8). A "\r" breaks the line in a message box.
 inline constexpr std::string_view kAppTitle = "Tsumiki for Windows";
 inline constexpr std::string_view kRunEndedText = "COMET計算機の実行を終了しました。";
@@ -38,3 +40,12 @@ std::string ElapsedTimeText(long long seconds);
 // The main window's caption for a status text: the bare title for the empty text, otherwise the
 // text between full-width dashes.
 std::string MainCaptionFor(std::string_view statusText);
+
+// The conditional-breakpoint dialog.
+inline constexpr std::string_view kConditionTitle = "条件付きブレークポイント";
+inline constexpr std::string_view kConditionLabel =
+    "停止する条件 (例: GR1 = #0010, [BUF+2] <> 0, FR & 1; 空にすると条件なし):";
+
+// The status text of a run stopped by a data watchpoint: the word, and its old and new value
+// (the value read, for a read).
+std::string WatchStopText(const TWatchSet::THit& hit);

@@ -41,6 +41,7 @@ bool TAppManager::Assemble() {
   objectCode_ = assembler.ObjectCode();
   BuildListing(listing_, machine_, objectCode_, startAddress_, extendedMode_, fileName_, *this);
   breakpointsSet_ = 0;  // the new listing's rows carry no flags
+  conditions_.clear();
   SetEditState(TEditState::esEditing);
   SetRunState(TRunState::rsReady);
   ResetProgram();

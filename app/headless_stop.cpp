@@ -8,6 +8,7 @@ std::optional<THeadlessStop> HeadlessStopOf(const TRunResult& result, bool outpu
     case TStopReason::Stop:
       if (outputRefused) return THeadlessStop::kOutputFull;
       break;
+    case TStopReason::Watch:  // kobune-cli run tells it apart itself
     case TStopReason::Breakpoint:
     case TStopReason::Cursor:
     case TStopReason::Trace:

@@ -61,4 +61,11 @@ class TPrompts {
   // The colour chooser, opened on the given colour: the colour the user confirms, or nothing
   // when they cancel. A front end without one cancels.
   virtual std::optional<TColor> ChooseColor(TColor) { return std::nullopt; }
+  // A one-line text dialog (UTF-8) with a title, a label and a starting text: the text the
+  // user confirmed, or nothing when the user cancels. A front end without it cancels.
+  virtual std::optional<std::string> AskText(const std::string& /*title*/,
+                                             const std::string& /*label*/,
+                                             const std::string& /*text*/) {
+    return std::nullopt;
+  }
 };

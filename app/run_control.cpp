@@ -99,11 +99,14 @@ void TAppManager::ResetProgram() {
     viewer->BringLineIntoView(line);
     viewer->MarkLine(line);
   }
+  // A program made ready again starts a new history.
+  journal_.Clear();
 }
 
 void TAppManager::ResetCommand() {
   if (extendedMode_) {
     machine_.ResetExtendedMachine();
+    journal_.Clear();
   } else {
     ResetProgram();
   }

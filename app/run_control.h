@@ -14,6 +14,9 @@ class TRunControl {
   virtual void RunCommand(TRunState command) = 0;
   // The code viewer's breakpoint command: toggles the flag of its cursor line.
   virtual void BreakpointCommand() = 0;
+  // The code viewer's conditional-breakpoint command: asks for the condition of the cursor
+  // line's breakpoint (the empty text takes it away) and sets the breakpoint with it.
+  virtual void BreakpointConditionCommand() {}
   // The code viewer row of the instruction at PC, 0 if none.
   virtual int NextInstructionLine() const = 0;
 

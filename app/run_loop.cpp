@@ -20,12 +20,16 @@ void TAppManager::RunLoop() {
     TCodeViewerView* viewer = links_.CodeViewer();
     const int cursorLine = viewer && viewer->CursorLine() > 0 ? viewer->CursorLine() : kNoLine;
     if (viewer) viewer->MarkLine(NextInstructionLine());
+    if (TRegisterView* registers = links_.RegisterWindow()) registers->BeginChangeMarking();
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
     ShowChanges();
+    if (result.Reason == TStopReason::Watch) result.Watch = watch_.LastHit;
     // The events of the run may have closed the viewer.
     viewer = links_.CodeViewer();
     if (viewer) {
-      const int line = NextInstructionLine();
+      // A watchpoint marks the instruction that touched the word, a breakpoint the next one.
+      const int line = result.Reason == TStopReason::Watch ? LineOfAddress(result.Watch.PC)
+                                                           : NextInstructionLine();
       viewer->MarkLine(line);
       viewer->BringLineIntoView(line);
     }
@@ -50,6 +54,9 @@ void TAppManager::RunLoop() {
     SetRunState(rsPaused);
   }
   if (runState_ == rsEnded || runState_ == rsReady) ResetProgram();
+  // Set last: entering the paused state stops the elapsed-time display, which owns the text.
+  if (result.Reason == TStopReason::Watch && runState_ == rsPaused)
+    links_.SetStatusText(WatchStopText(result.Watch));
 }
 
 [[gnu::always_inline]] inline bool TAppManager::StoppedByState(TStopReason& reason) const {
@@ -88,7 +95,7 @@ void TAppManager::RunLoop() {
       reason = TStopReason::Cursor;
       return true;
     }
-    if (IsBreakpoint(line)) {
+    if (IsBreakpoint(line) && BreakpointConditionHolds(line)) {
       reason = TStopReason::Breakpoint;
       return true;
     }
@@ -129,6 +136,10 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
       }
       const std::uint64_t before = done;
       machine_.ExecuteInstructions(done, until);
+      if (watch_.Hit && machine_.WatchSet()) [[unlikely]] {
+        reason = TStopReason::Watch;
+        break;
+      }
       if (eventPump_ && slice.Due(static_cast<int>(done - before))) {
         eventPump_->ProcessEvents();
         slice.Pumped();

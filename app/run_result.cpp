@@ -13,6 +13,7 @@ std::string_view StopReasonName(TStopReason reason) {
     case TStopReason::Initial: return "initial";
     case TStopReason::StepLimit: return "step-limit";
     case TStopReason::Shutdown: return "shutdown";
+    case TStopReason::Watch: return "watch";
   }
   return {};
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/watch_set.h"
+
 // Why the execution loop stopped.
 enum class TStopReason {
   Exit,        // EXIT set the end flag
@@ -17,6 +19,7 @@ enum class TStopReason {
   Initial,     // a command set the initial state
   StepLimit,   // the front end's step limit was reached
   Shutdown,    // the application is shutting down
+  Watch,       // an instruction wrote (or read) a watched word
 };
 
 // A short English name for logs and machine-readable output ("exit", "breakpoint", ...).
@@ -27,6 +30,7 @@ struct TRunResult {
   TStopReason Reason = TStopReason::Exit;
   std::uint64_t Steps = 0;  // instructions that completed
   std::string Message;      // the exception's text for TStopReason::Exception
+  TWatchSet::THit Watch;    // for TStopReason::Watch: the word, its values, the instruction
 };
 
 // A front end without an event loop (kobune-cli) watches a run through this. The IDE leaves it

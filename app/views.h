@@ -80,6 +80,9 @@ class TRegisterView : public TWindowView {
   virtual void RegisterChanged(int row, TWord value) {
     SetRegisterText(row, RegisterText(row, value));
   }
+  // A command that runs or undoes instructions begins: a window that marks changed values
+  // marks, from now on, each register whose value differs from the one it holds now.
+  virtual void BeginChangeMarking() {}
   // Closing destroys the window.
   virtual void Close() = 0;
 };
@@ -89,6 +92,9 @@ class TOutputView : public TWindowView {
   // Appends one line (cp932); false when the window has no room left for it.
   virtual bool AppendLine(const std::string& text) = 0;
   virtual void Clear() = 0;
+  // Takes the newest line back (a step back over the instruction that wrote it); a window that
+  // keeps no lines ignores it.
+  virtual void RemoveLastLine() {}
 };
 
 class TInterruptPanelView : public TWindowView {

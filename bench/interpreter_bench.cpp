@@ -7,6 +7,7 @@
 //   BM_MachineRun  TCometMachine::ExecuteInstructions with a host that wants no notifications;
 //   BM_FastRun     the IDE's fast run: RunCommand(rsFastRun), the execution loop with the
 //                  manager as the host and an event pass (an idle pump) every time slice;
+//   BM_FastRunJournal  the same with the machine journal on (the IDE's default);
 //   BM_CliRun      kobune-cli run: the whole command (assembling included) with its step limit
 //                  and a schedule of --request interrupts, output to /dev/null.
 // Programs: /0 a counting loop (LD, SUB, JNZ, EXIT), /1 a mixed one (CALL/RET, PUSH/POP,
@@ -252,10 +253,12 @@ void BM_MachineRun(benchmark::State& state) {
 }
 BENCHMARK(BM_MachineRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_FastRun(benchmark::State& state) {
+// The IDE's fast run, with the machine journal on or off.
+void FastRun(benchmark::State& state, bool journal) {
   const std::uint64_t count = CheckedInstructionCount(Program(state), state);
   if (count == 0) return;
   TSession s(Program(state));
+  s.Manager().SetJournalEnabled(journal);
   TIdlePump pump;
   s.Manager().SetEventPump(&pump);
   for (auto _ : state) {
@@ -267,7 +270,17 @@ void BM_FastRun(benchmark::State& state) {
   }
   SetRate(state, count);
 }
+
+void BM_FastRun(benchmark::State& state) {
+  FastRun(state, false);
+}
 BENCHMARK(BM_FastRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same with the machine journal recording every instruction, as in the IDE.
+void BM_FastRunJournal(benchmark::State& state) {
+  FastRun(state, true);
+}
+BENCHMARK(BM_FastRunJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CliRun(benchmark::State& state) {
   const std::uint64_t count = CheckedInstructionCount(Program(state), state);
@@ -302,6 +315,10 @@ int main(int argc, char** argv) {
         const std::string line = std::string(name) + ", " + text + " / bare switch";
         report.PrintRatio(line.c_str(), bare, std::string(path) + program);
       }
+      const std::string line =
+          std::string(name) + ", fast run with the journal / without (target: at least 0.5)";
+      report.PrintRatio(line.c_str(), std::string("BM_FastRun/") + program,
+                        std::string("BM_FastRunJournal/") + program);
     }
   });
 }

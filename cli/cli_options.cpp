@@ -64,13 +64,35 @@ TMemoryRange RangeValue(std::string_view text) {
           AddressValue("--dump", text.substr(colon + 1))};
 }
 
+// --watch and --watch-read: ADDR or A:B.
+TMemoryRange WatchValue(std::string_view option, std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) {
+    const TWord address = AddressValue(option, text);
+    return {address, address};
+  }
+  return {AddressValue(option, text.substr(0, colon)), AddressValue(option, text.substr(colon + 1))};
+}
+
 TPortBits PortBitsValue(std::string_view text) {
   if (const auto bits = ParsePortBits(text)) return *bits;
   throw ECommandLine("--port-input: " + Quoted(text) +
                      " is not 4 hexadecimal digits followed by :0 or :1");
 }
 
-enum class TOption { kExtended, kStart, kJson, kInput, kMaxSteps, kRequest, kPortInput, kDump };
+enum class TOption {
+  kExtended,
+  kStart,
+  kJson,
+  kInput,
+  kMaxSteps,
+  kRequest,
+  kPortInput,
+  kDump,
+  kWatch,
+  kWatchRead,
+  kTrace,
+};
 
 struct TOptionInfo {
   std::string_view Name;
@@ -79,7 +101,7 @@ struct TOptionInfo {
   bool RunOnly;
 };
 
-constexpr std::array<TOptionInfo, 8> kOptions = {{
+constexpr std::array<TOptionInfo, 11> kOptions = {{
     {"--extended", TOption::kExtended, false, false},
     {"--start", TOption::kStart, true, false},
     {"--json", TOption::kJson, false, false},
@@ -88,6 +110,9 @@ constexpr std::array<TOptionInfo, 8> kOptions = {{
     {"--request", TOption::kRequest, true, true},
     {"--port-input", TOption::kPortInput, true, true},
     {"--dump", TOption::kDump, true, true},
+    {"--watch", TOption::kWatch, true, true},
+    {"--watch-read", TOption::kWatchRead, true, true},
+    {"--trace", TOption::kTrace, false, true},
 }};
 
 const TOptionInfo& FindOption(std::string_view name) {
@@ -138,6 +163,9 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
       case TOption::kRequest: options.Requests.push_back(RequestValue(value)); break;
       case TOption::kPortInput: options.PortInputs.push_back(PortBitsValue(value)); break;
       case TOption::kDump: options.Dump = RangeValue(value); break;
+      case TOption::kWatch: options.Watches.push_back(WatchValue(arg, value)); break;
+      case TOption::kWatchRead: options.WatchReads.push_back(WatchValue(arg, value)); break;
+      case TOption::kTrace: options.Trace = true; break;
     }
   }
   if (!haveFile) throw ECommandLine("no FILE given");
@@ -149,5 +177,6 @@ const char* UsageText() {
   return "usage: kobune-cli asm [--extended] [--start ADDR] [--json] FILE\n"
          "       kobune-cli run [--extended] [--start ADDR] [--json] [--input FILE]\n"
          "                      [--max-steps N] [--request K@N]... [--port-input BITS]...\n"
-         "                      [--dump A:B] FILE\n";
+         "                      [--dump A:B] [--watch ADDR[:ADDR]]... [--watch-read ADDR[:ADDR]]...\n"
+         "                      [--trace] FILE\n";
 }

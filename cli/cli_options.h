@@ -33,6 +33,9 @@ struct TCliOptions {
   std::vector<TRequestAt> Requests;   // --request K@N, command-line order
   std::vector<TPortBits> PortInputs;  // one per INPUT, in order
   std::optional<TMemoryRange> Dump;
+  std::vector<TMemoryRange> Watches;      // --watch: writes stop the run
+  std::vector<TMemoryRange> WatchReads;   // --watch-read: reads stop the run
+  bool Trace = false;                     // --trace: one line per instruction on standard error
   friend bool operator==(const TCliOptions&, const TCliOptions&) = default;
 };
 

@@ -3,6 +3,8 @@
 TCliSession::TCliSession(const TCliOptions& options, TSourceLines lines, TPrompts& prompts,
                          TConsoleOutput& output, TListingViewer* listing)
     : editor_(std::move(lines)), windows_(&output, listing), manager_(std::nullopt) {
+  // A run of kobune-cli never steps back: the journal stays off unless the trace reads it.
+  manager_.SetJournalEnabled(options.Trace);
   manager_.SetExtendedMode(options.Extended);
   manager_.SetStartAddress(options.Start);
   manager_.SetFileName(options.File);

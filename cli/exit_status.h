@@ -8,6 +8,7 @@ enum class TExitStatus : int {
   kStepLimit = 3,         // --max-steps instructions executed
   kOutputFull = 4,        // the console output of the run outgrew its capacity
   kNotAllPassed = 1,      // test: a case did not pass, or a source could not be tested
+  kWatch = 5,             // --watch or --watch-read: an instruction wrote or read a watched word
   kBadCommandLine = 64,   //
   kTestsFaulty = 65,      // test: the file of --tests is faulty
   kCannotRead = 66,       // FILE or --input

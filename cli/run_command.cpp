@@ -28,6 +28,9 @@ TRunOutcome InternalError(std::uint64_t steps, std::string what) {
 TRunOutcome OutcomeOf(const std::optional<TRunResult>& stopped, bool outputRefused) {
   if (!stopped) return InternalError(0, "the program was assembled but did not run");
   const TRunResult& result = *stopped;
+  // A watchpoint is the one stop of kobune-cli that a test case cannot have.
+  if (result.Reason == TStopReason::Watch)
+    return {"watch", TExitStatus::kWatch, result.Steps, WatchStopText(result.Watch)};
   const std::optional<THeadlessStop> stop = HeadlessStopOf(result, outputRefused);
   if (!stop) {
     return InternalError(result.Steps, "the run stopped for an unexpected reason: " +
@@ -46,7 +49,8 @@ TRunOutcome OutcomeOf(const std::optional<TRunResult>& stopped, bool outputRefus
 }
 
 std::string RunJson(const TAppManager& manager, const TRunOutcome& outcome,
-                    const TMachineState& state, const std::vector<std::string>& output) {
+                    const TMachineState& state, const std::vector<std::string>& output,
+                    const TWatchSet::THit* hit = nullptr) {
   TJsonWriter json;
   json.BeginObject();
   json.Key("ok").Bool(outcome.Status == TExitStatus::kOk);
@@ -55,6 +59,17 @@ std::string RunJson(const TAppManager& manager, const TRunOutcome& outcome,
   json.Key("entry").Number(manager.EntryAddress());
   WriteAsmError(json, manager.LastAsmError());
   json.Key("message").String(outcome.Message);
+  if (hit) {
+    // The word, its value before and after (the value read, twice, for a read) and where the
+    // instruction that did it begins.
+    json.Key("watch").BeginObject();
+    json.Key("access").String(hit->Read ? "read" : "write");
+    json.Key("address").Number(hit->Address);
+    json.Key("old").Number(hit->OldValue);
+    json.Key("new").Number(hit->NewValue);
+    json.Key("pc").Number(hit->PC);
+    json.EndObject();
+  }
   WriteMachineState(json, state);
   json.Key("output").BeginArray();
   for (const std::string& line : output) json.String(Cp932ToUtf8(line));
@@ -88,7 +103,13 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
   TCliSession session(options, std::move(lines), prompts, output, nullptr);
   TAppManager& manager = session.Manager();
   TRunWatch watch(manager.Machine(), options.Requests, options.Dump);
+  if (options.Trace) watch.SetTrace(err);
   manager.SetRunObserver(&watch);
+  for (const TMemoryRange& range : options.Watches)
+    manager.Watchpoints().WatchWrites(range.First, range.Last);
+  for (const TMemoryRange& range : options.WatchReads)
+    manager.Watchpoints().WatchReads(range.First, range.Last);
+  manager.WatchpointsChanged();
   manager.SetStepLimit(options.MaxSteps);
   manager.RunCommand(TRunState::rsFastRun);
 
@@ -109,7 +130,9 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
   std::fflush(out);
   if (options.Json) {
     std::fprintf(out, "%s\n",
-                 RunJson(manager, outcome, watch.StateAtStop(), output.Lines()).c_str());
+                 RunJson(manager, outcome, watch.StateAtStop(), output.Lines(),
+                         outcome.Status == TExitStatus::kWatch ? &watch.Result()->Watch : nullptr)
+                     .c_str());
   } else {
     ReportStop(outcome, err);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,11 @@ class TRunWatch : public TRequestWatch {
   TRunWatch(TCometMachine& machine, std::vector<TRequestAt> requests,
             std::optional<TMemoryRange> dump)
       : TRequestWatch(machine, std::move(requests)), dump_(dump) {}
+  // --trace: after every instruction, its line (cli/trace_line.h) from the machine's journal.
+  void SetTrace(std::FILE* trace) { trace_ = trace; }
+
+  void BetweenInstructions(std::uint64_t steps) override;
+  std::uint64_t NextStepToWatch(std::uint64_t steps) override;
 
   void RunStopped(const TRunResult& result) override;
 
@@ -28,4 +34,8 @@ class TRunWatch : public TRequestWatch {
   std::optional<TMemoryRange> dump_;
   std::optional<TRunResult> result_;
   TMachineState state_;
+  std::FILE* trace_ = nullptr;
+  std::uint64_t traced_ = 0;
+
+  void TraceUpTo(std::uint64_t steps);
 };

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "machine/machine_host.h"
+#include "machine/machine_journal.h"
 #include "machine/machine_types.h"
+#include "machine/watch_set.h"
 
 // Raised by ExecuteInstruction for an undefined operation code; the machine is then unchanged.
 // The message is UTF-8 and holds one carriage return between its two lines.
@@ -74,7 +76,13 @@ class TCometMachine {
   TWordMemoryStream& Memory() { return memory_; }
   const TWordMemoryStream& Memory() const { return memory_; }
   TWord ReadWord(TWord address) const { return memory_.ReadWord(address); }
-  void WriteWord(TWord address, TWord value) { WriteWordAs<TAskHost>(address, value); }
+  void WriteWord(TWord address, TWord value) {
+    if (journal_ || watch_) [[unlikely]] {
+      CheckedWrite(address, value);
+      return;
+    }
+    WriteWordAs<TAskHost>(address, value);
+  }
 
   // Registers (0..4 = GR0..GR4, 5 = PC, 6 = FR).
   //
@@ -93,10 +101,24 @@ class TCometMachine {
   TWord GetFR() const { return regs_.FR; }
   // n = 0..5: NotifyStore(old, ReadWord(old)), store, NotifyRegister(n) — also when unchanged.
   // n = 6 is SetFR (FR points at no word); any other n does nothing.
-  void SetRegister(int n, TWord value) { SetRegisterAs<TAskHost>(n, value); }
+  void SetRegister(int n, TWord value) {
+    if (journal_) [[unlikely]] {
+      TExternalChange change(*this);
+      SetRegisterAs<TAskHost>(n, value);
+      return;
+    }
+    SetRegisterAs<TAskHost>(n, value);
+  }
   void SetPC(TWord value) { SetRegister(kRegPC, value); }
   // Stores FR, then NotifyRegister(6).
-  void SetFR(TWord value) { SetFRAs<TAskHost>(value); }
+  void SetFR(TWord value) {
+    if (journal_) [[unlikely]] {
+      TExternalChange change(*this);
+      SetFRAs<TAskHost>(value);
+      return;
+    }
+    SetFRAs<TAskHost>(value);
+  }
 
   // Mask and request flags are stored as 0 or 1 (any non-zero flag counts as 1); a line outside
   // 0..15 (masks) or 0..7 (requests) is ignored by the setters.
@@ -123,6 +145,16 @@ class TCometMachine {
   // while only store and register notifications reach it.
   void ExecuteInstructions(std::uint64_t& steps, std::uint64_t until);
 
+  // The journal that records every instruction and every change from outside for StepBack
+  // (machine_journal.h); null (the default) records nothing. The machine does not own it.
+  void AttachJournal(TMachineJournal* journal) { journal_ = journal; }
+  TMachineJournal* Journal() const { return journal_; }
+  // The data watchpoints checked by the instruction cycle; null (the default) checks none. The
+  // watch set's Hit is cleared at the start of ExecuteInstruction and ExecuteInstructions, and a
+  // run of instructions ends after the instruction that set it.
+  void AttachWatchSet(TWatchSet* watch) { watch_ = watch; }
+  TWatchSet* WatchSet() const { return watch_; }
+
   // Standard reset: GR0..GR4 := 0, PC := entry, FR := 0, Mask[0..7] := 1, Mask[8..15] := 0.
   void ResetMachine(TWord entry);
   // Extended reset: PC := 0, FR := 0, masks as above, every request := 0.
@@ -133,6 +165,46 @@ class TCometMachine {
  private:
   friend struct TInstructionSet;    // the instructions (machine/instruction_set.h)
   friend struct TInstructionCycle;  // the cycles (machine/instruction_cycle.cpp)
+  friend class TMachineJournal;     // restores the state it recorded
+
+  // A change from outside the instruction cycle, made while a journal is attached, is an entry
+  // of its own (for StepBack); nested changes (a request that takes an interrupt) join it.
+  class TExternalChange {
+   public:
+    explicit TExternalChange(TCometMachine& m);
+    ~TExternalChange();
+    TExternalChange(const TExternalChange&) = delete;
+    TExternalChange& operator=(const TExternalChange&) = delete;
+
+   private:
+    TMachineJournal* journal_ = nullptr;
+  };
+
+  // WriteWord with a journal or a watch set attached: records the old word, checks the watch.
+  void CheckedWrite(TWord address, TWord value) {
+    TExternalChange change(*this);
+    CheckedWriteAs<TAskHost>(address, value);
+  }
+  template <typename N>
+  void CheckedWriteAs(TWord address, TWord value) {
+    const TWord old = memory_.words_[address];
+    if (journal_ && journal_->Open()) journal_->NoteWrite(address, old);
+    if (watch_ && inCycle_ && watch_->Writes[address]) [[unlikely]]
+      NoteWatchHit(false, address, old, value);
+    WriteWordAs<N>(address, value);
+  }
+  // A data read of a console or extended instruction, checked against the watch set.
+  TWord ReadData(TWord address) {
+    const TWord value = memory_.words_[address];
+    if (watch_ && inCycle_ && watch_->Reads[address]) [[unlikely]]
+      NoteWatchHit(true, address, value, value);
+    return value;
+  }
+  void NoteWatchHit(bool read, TWord address, TWord oldValue, TWord newValue) {
+    if (watch_->Hit) return;  // the first hit of an instruction is the one reported
+    watch_->Hit = true;
+    watch_->LastHit = {read, address, oldValue, newValue, cyclePC_};
+  }
 
   // The memory as a flat array, for a run of cycles that keeps the registers in locals.
   TWord* MemoryWords() { return memory_.words_.data(); }
@@ -183,4 +255,9 @@ class TCometMachine {
   TRegSet regs_;
   int portNumber_ = 0;
   TPortBits portBits_ = {};
+  TMachineJournal* journal_ = nullptr;
+  TWatchSet* watch_ = nullptr;
+  // While the checked cycle runs an instruction: the address it began at.
+  bool inCycle_ = false;
+  TWord cyclePC_ = 0;
 };

@@ -15,10 +15,14 @@ constexpr std::size_t kLineLimit = 255;     // a console line holds at most 255 
 }  // namespace
 
 void TInstructionSet::IN(TCometMachine& m, TOperands) {
-  std::string line = m.Host().ReadConsoleLine();
+  // After a step back the journal gives the line the user typed before.
+  TMachineJournal* journal = m.Journal();
+  std::string line;
+  if (!journal || !journal->Open() || !journal->TakeReplayLine(line)) line = m.Host().ReadConsoleLine();
   // The host promises 0..255 bytes; a longer answer is cut so that the echo keeps the promise of
   // WriteConsoleLine too.
   if (line.size() > kLineLimit) line.resize(kLineLimit);
+  if (journal && journal->Open()) journal->NoteLine(line);
   const std::size_t n = std::min(line.size(), kInStoredLimit);  // may split a double-byte char
   const TWord pc = m.GetPC();
   m.WriteWord(m.ReadWord(Wrap(pc + 3u)), static_cast<TWord>(n));
@@ -33,11 +37,11 @@ void TInstructionSet::IN(TCometMachine& m, TOperands) {
 
 void TInstructionSet::OUT(TCometMachine& m, TOperands) {
   const TWord pc = m.GetPC();
-  const std::size_t n = std::min<std::size_t>(m.ReadWord(m.ReadWord(Wrap(pc + 3u))), kLineLimit);
+  const std::size_t n = std::min<std::size_t>(m.ReadData(m.ReadWord(Wrap(pc + 3u))), kLineLimit);
   const TWord base = m.ReadWord(Wrap(pc + 1u));
   std::string text(n, ' ');
   for (std::size_t i = 0; i < n; ++i) {
-    const unsigned c = m.ReadWord(Wrap(base + static_cast<unsigned>(i))) & 0xFFu;
+    const unsigned c = m.ReadData(Wrap(base + static_cast<unsigned>(i))) & 0xFFu;
     if (c >= 0x20) text[i] = static_cast<char>(c);  // control characters 0x00..0x1F: spaces
   }
   AdvancePC(m, 4);

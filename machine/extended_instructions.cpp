@@ -60,9 +60,9 @@ void I::DI(TCometMachine& m, TOperands) {
 
 // Restores PC, FR (zero, sign and IE only), GR0 and SP; takes no pending interrupt.
 void I::RETI(TCometMachine& m, TOperands) {
-  m.SetPC(m.ReadWord(m.GetRegister(kRegGR4)));
-  m.SetFR(m.ReadWord(Wrap(m.GetRegister(kRegGR4) + 1u)) & 7u);
-  m.SetRegister(kRegGR0, m.ReadWord(Wrap(m.GetRegister(kRegGR4) + 2u)));
+  m.SetPC(m.ReadData(m.GetRegister(kRegGR4)));
+  m.SetFR(m.ReadData(Wrap(m.GetRegister(kRegGR4) + 1u)) & 7u);
+  m.SetRegister(kRegGR0, m.ReadData(Wrap(m.GetRegister(kRegGR4) + 2u)));
   m.SetRegister(kRegGR4, Wrap(m.GetRegister(kRegGR4) + 3u));
 }
 
@@ -104,8 +104,16 @@ void I::NOP(TCometMachine&, TOperands) {}
 
 void I::INPUT(TCometMachine& m, TOperands o) {
   m.portNumber_ = o.adr & 0xFFu;
-  m.portBits_ = m.Host().InputPort(m.portNumber_, m.portBits_);
+  // After a step back the journal gives the bits the user set before.
+  TMachineJournal* journal = m.Journal();
+  TPortBits bits;
+  if (journal && journal->Open() && journal->TakeReplayPort(bits)) {
+    m.portBits_ = bits;
+  } else {
+    m.portBits_ = m.Host().InputPort(m.portNumber_, m.portBits_);
+  }
   for (auto& bit : m.portBits_) bit = bit != 0;
+  if (journal && journal->Open()) journal->NotePort(m.portBits_);
   TWord r = 0;
   m.SetRegister(kRegGR0, r);
   unsigned parity = 0;

@@ -35,20 +35,58 @@ enum class TCycle { kDone, kOther, kBadCode };
 
 struct TInstructionCycle {
   // The machine as a core (see instruction_set.h) whose writes notify as the policy N says.
-  template <typename N>
+  // With kChecks every instruction is an entry of the attached journal (if any) and its data
+  // reads and writes are checked against the attached watch set (if any).
+  template <typename N, bool kChecks = false>
   class TMachineCore {
    public:
+    static constexpr bool kChecking = kChecks;
     explicit TMachineCore(TCometMachine& m) : m_(m) {}
     TWord GetRegister(int n) const { return m_.GetRegister(n); }
     void SetRegister(int n, TWord value) { m_.SetRegisterAs<N>(n, value); }
     TWord GetPC() const { return m_.GetPC(); }
     TWord GetFR() const { return m_.GetFR(); }
     void SetFR(TWord value) { m_.SetFRAs<N>(value); }
-    TWord ReadWord(TWord address) const { return m_.ReadWord(address); }
-    void WriteWord(TWord address, TWord value) { m_.WriteWordAs<N>(address, value); }
+    TWord Fetch(TWord address) const { return m_.ReadWord(address); }
+    TWord ReadWord(TWord address) const {
+      if constexpr (kChecks) {
+        if (m_.watch_ && m_.watch_->Reads[address]) [[unlikely]] {
+          const TWord value = m_.ReadWord(address);
+          m_.NoteWatchHit(true, address, value, value);
+          return value;
+        }
+      }
+      return m_.ReadWord(address);
+    }
+    void WriteWord(TWord address, TWord value) {
+      if constexpr (kChecks) {
+        m_.CheckedWriteAs<N>(address, value);
+      } else {
+        m_.WriteWordAs<N>(address, value);
+      }
+    }
     // The machine's registers are the core's: nothing to hand over.
     void Store() {}
     void Load() {}
+    void BeginEntry() {
+      if constexpr (kChecks) {
+        m_.inCycle_ = true;
+        m_.cyclePC_ = m_.regs_.PC;
+        if (m_.journal_) m_.journal_->Begin(m_, TMachineJournal::kPlain);
+      }
+    }
+    void EndEntry() {
+      if constexpr (kChecks) {
+        m_.inCycle_ = false;
+        if (m_.journal_) m_.journal_->End();
+      }
+    }
+    void AbandonEntry() {
+      if constexpr (kChecks) {
+        m_.inCycle_ = false;
+        if (m_.journal_) m_.journal_->Abandon();
+      }
+    }
 
    private:
     TCometMachine& m_;
@@ -65,12 +103,16 @@ struct TInstructionCycle {
   // nobody is notified. With kMarks every word written, and every word a written register
   // pointed at, is marked in the host's store marks, and Store tells the host. Store hands the
   // registers back to the machine and Load takes them again.
-  template <TRegisterNotes kNotes, bool kMarks = false>
+  //
+  // With kJournal every instruction is an entry of the machine's journal, written through a
+  // local copy of the journal's position.
+  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false>
   class TLocalCore {
     static constexpr bool kRegisters = kNotes == TRegisterNotes::kEach;
     static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
 
    public:
+    static constexpr bool kChecking = kJournal;
     explicit TLocalCore(TCometMachine& m)
         : m_(m), host_(m.host_), memory_(m.MemoryWords()), marks_(m.host_->StoreMarks()) {
       Load();
@@ -83,6 +125,13 @@ struct TInstructionCycle {
     void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
         if constexpr (kMarks) Mark(gr_[n]);
+        if constexpr (kJournal) {
+          // The old value goes into the entry's slot at the register's first write.
+          if ((grSaved_ >> n & 1u) == 0) {
+            slots_[n] = gr_[n];
+            grSaved_ |= 1u << n;
+          }
+        }
         gr_[n] = value;
         if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
         if constexpr (kSummary) written_ |= 1u << n;
@@ -102,8 +151,15 @@ struct TInstructionCycle {
       if constexpr (kRegisters) Announce(kRegFR, m_.regs_.FR, value);
       if constexpr (kSummary) written_ |= 1u << kRegFR;
     }
+    TWord Fetch(TWord address) const { return memory_[address]; }
     TWord ReadWord(TWord address) const { return memory_[address]; }
     void WriteWord(TWord address, TWord value) {
+      if constexpr (kJournal) {
+        jpos_[0] = address;
+        jpos_[1] = memory_[address];
+        jpos_ += 2;
+        ++writes_;
+      }
       memory_[address] = value;
       if constexpr (kMarks) Mark(address);
     }
@@ -119,11 +175,46 @@ struct TInstructionCycle {
         if (marked_) host_->NotifyStoresMarked();
         marked_ = false;
       }
+      if constexpr (kJournal) {
+        m_.journal_->SetPosition(jpos_, added_);
+        added_ = 0;
+      }
     }
     void Load() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
       pc_ = m_.regs_.PC;
       fr_ = m_.regs_.FR;
+      if constexpr (kJournal) {
+        jpos_ = m_.journal_->Position();
+        jlimit_ = m_.journal_->Limit();
+      }
+    }
+    // A short entry (machine_journal.h): seven slots for the registers as they were (PC and
+    // FR always, a general register at its first write), the writes as they happen, then the
+    // word that counts them and says which general registers were saved.
+    void BeginEntry() {
+      if constexpr (kJournal) {
+        if (jpos_ >= jlimit_) [[unlikely]] {
+          Store();
+          m_.journal_->NewChunk();
+          Load();
+        }
+        slots_ = jpos_;
+        jpos_[kRegPC] = pc_;
+        jpos_[kRegFR] = fr_;
+        jpos_ += kRegisterCount;
+        grSaved_ = 0;
+        writes_ = 0;
+      }
+    }
+    void EndEntry() {
+      if constexpr (kJournal) {
+        *jpos_++ = static_cast<TWord>(writes_ | grSaved_ << TMachineJournal::kSavedShift);
+        ++added_;
+      }
+    }
+    void AbandonEntry() {
+      if constexpr (kJournal) jpos_ = slots_;
     }
 
    private:
@@ -146,6 +237,12 @@ struct TInstructionCycle {
     unsigned written_ = 0;  // kSummary: the registers written since the last Store
     TStoreMarks* marks_;
     bool marked_ = false;  // kMarks: a word was marked since the last Store
+    TWord* jpos_ = nullptr;
+    TWord* jlimit_ = nullptr;
+    TWord* slots_ = nullptr;
+    unsigned grSaved_ = 0;
+    unsigned writes_ = 0;
+    std::uint64_t added_ = 0;
   };
 
   // The standard instructions on the core c; the others are left to Other.
@@ -154,8 +251,8 @@ struct TInstructionCycle {
     using I = TInstructionSet;
     using enum TCycle;
     const TWord pc = c.GetPC();
-    const TWord w0 = c.ReadWord(pc);
-    const TOperands o{w0, c.ReadWord(static_cast<TWord>(pc + 1))};
+    const TWord w0 = c.Fetch(pc);
+    const TOperands o{w0, c.Fetch(static_cast<TWord>(pc + 1))};
     switch (w0 >> 8) {
       // clang-format off
       case ocLD:   I::LD(c, o);   return kDone;
@@ -236,22 +333,61 @@ struct TInstructionCycle {
     ThrowBadOperationCode(m.GetPC(), m.ReadWord(m.GetPC()) >> 8);
   }
 
+  // Other with the machine's journal and watch set: one entry, its kind from the operation.
+  static bool CheckedOther(TCometMachine& m) {
+    TMachineJournal* journal = m.journal_;
+    if (journal) {
+      unsigned kind = TMachineJournal::kOther;
+      switch (m.ReadWord(m.GetPC()) >> 8) {
+        case ocIN: kind = TMachineJournal::kIn; break;
+        case ocOUT: kind = TMachineJournal::kOut; break;
+        case ocINPUT: kind = TMachineJournal::kInput; break;
+        default: break;
+      }
+      journal->Begin(m, kind);
+    }
+    m.inCycle_ = true;
+    m.cyclePC_ = m.regs_.PC;
+    struct TEnd {
+      TCometMachine& m;
+      TMachineJournal* journal;
+      ~TEnd() {
+        m.inCycle_ = false;
+        if (journal) journal->End();  // also when the host threw: what was written stays undoable
+      }
+    } end{m, journal};
+    const bool ends = Other(m);
+    return ends || (m.watch_ && m.watch_->Hit);
+  }
+
   template <typename C>
   static void Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     C c(m);
     std::uint64_t done = steps;
     while (done < until) {
+      c.BeginEntry();
       const TCycle cycle = Standard(c);
       if (cycle != TCycle::kDone) [[unlikely]] {
         steps = done;
+        c.AbandonEntry();
         c.Store();
         if (cycle == TCycle::kBadCode) BadCode(m);
-        const bool ends = Other(m);
+        bool ends;
+        if constexpr (C::kChecking) {
+          ends = CheckedOther(m);
+        } else {
+          ends = Other(m);
+        }
         c.Load();
         ++done;
         if (ends) break;
       } else {
+        c.EndEntry();
         ++done;
+        if constexpr (C::kChecking) {
+          if (m.watch_ && m.watch_->Hit) [[unlikely]]
+            break;
+        }
       }
       if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]]
         break;
@@ -262,11 +398,49 @@ struct TInstructionCycle {
 };
 
 void TCometMachine::ExecuteInstruction() {
+  if (watch_) watch_->Hit = false;
+  if (journal_ || watch_) [[unlikely]] {
+    TInstructionCycle::TMachineCore<TAskHost, true> core(*this);
+    core.BeginEntry();
+    switch (TInstructionCycle::Standard(core)) {
+      case TCycle::kDone: core.EndEntry(); break;
+      case TCycle::kOther:
+        core.AbandonEntry();
+        TInstructionCycle::CheckedOther(*this);
+        break;
+      case TCycle::kBadCode: core.AbandonEntry(); TInstructionCycle::BadCode(*this);
+    }
+    return;
+  }
   TInstructionCycle::TMachineCore<TAskHost> core(*this);
   switch (TInstructionCycle::Standard(core)) {
     case TCycle::kDone: break;
     case TCycle::kOther: TInstructionCycle::Other(*this); break;
     case TCycle::kBadCode: TInstructionCycle::BadCode(*this);
+  }
+}
+
+// The runs with a journal or a watch set: the fast local core records the journal itself; the
+// watch set and the notifications go through the machine.
+[[gnu::noinline]] static void ExecuteChecked(TCometMachine& m, bool stores, bool registers,
+                                            std::uint64_t& steps, std::uint64_t until) {
+  using Cycle = TInstructionCycle;
+  if (m.WatchSet() || stores) {
+    if (stores && registers) {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<true, true>, true>>(m, steps, until);
+    } else if (stores) {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>, true>>(m, steps, until);
+    } else if (registers) {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<false, true>, true>>(m, steps, until);
+    } else {
+      Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
+    }
+  } else if (registers && m.Host().WantsRegisterSummary()) {
+    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kSummary, false, true>>(m, steps, until);
+  } else if (registers) {
+    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kEach, false, true>>(m, steps, until);
+  } else {
+    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kNone, false, true>>(m, steps, until);
   }
 }
 
@@ -276,6 +450,11 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
   using Cycle = TInstructionCycle;
   const bool stores = host_->WantsStoreNotifications();
   const bool registers = host_->WantsRegisterNotifications();
+  if (journal_ || watch_) [[unlikely]] {
+    if (watch_) watch_->Hit = false;
+    ExecuteChecked(*this, stores, registers, steps, until);
+    return;
+  }
   if (stores && host_->StoreMarks()) {
     using enum Cycle::TRegisterNotes;
     if (!registers) {

@@ -11,6 +11,7 @@ TCometMachine::TCometMachine(TMachineHost& host) : host_(&host), memory_(kMemory
 
 void TCometMachine::SetMask(int line, int flag) {
   if (static_cast<unsigned>(line) >= static_cast<unsigned>(kMaskLines)) return;
+  TExternalChange change(*this);
   const std::uint8_t f = flag != 0;
   regs_.Mask[line] = f;
   host_->NotifyMask(line, f);
@@ -19,6 +20,7 @@ void TCometMachine::SetMask(int line, int flag) {
 
 void TCometMachine::SetRequest(int line, int flag) {
   if (static_cast<unsigned>(line) >= static_cast<unsigned>(kRequestLines)) return;
+  TExternalChange change(*this);
   const std::uint8_t f = flag != 0;
   regs_.Request[line] = f;
   host_->NotifyRequest(line, f);

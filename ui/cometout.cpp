@@ -126,6 +126,21 @@ bool TForm_VMOut::AppendLine(const std::string& text) {
   return true;
 }
 
+void TForm_VMOut::RemoveLastLine() {
+  if (lines_.empty()) return;
+  byteCount_ -= lines_.back().size() + 2;
+  lines_.pop_back();
+  if (lines_.empty()) {
+    memo_Output_->clear();
+    return;
+  }
+  // The last block with the line break before it.
+  QTextCursor cursor(memo_Output_->document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.select(QTextCursor::BlockUnderCursor);
+  cursor.removeSelectedText();
+}
+
 void TForm_VMOut::Clear() {
   memo_Output_->clear();
   lines_.clear();

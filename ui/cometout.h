@@ -48,6 +48,7 @@ class TForm_VMOut : public QWidget, public TOutputView {
   bool IsMinimized() const override { return isMinimized(); }
   bool AppendLine(const std::string& text) override;
   void Clear() override;
+  void RemoveLastLine() override;
 
  private:
   TWindowLinks& links_;

@@ -244,6 +244,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunReset: manager_.ResetCommand(); break;
     case C::RunTests: RunTestCasesCommand(manager_, prompts_, this); break;
     case C::RunSpeed: ShowRunSpeedWindow(manager_, this); break;
+    case C::RunStepBack: manager_.StepBackCommand(); break;
+    case C::RunBackToBreakpoint: manager_.BackToBreakpointCommand(); break;
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;
     case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;

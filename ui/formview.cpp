@@ -125,6 +125,8 @@ void TForm_CodeView::BuildPopupMenu() {
                  [this](const TMenuEntry& entry) {
                    if (entry.command)
                      context_.Execute(*entry.command);
+                   else if (entry.caption == kConditionalBreakpointCaption)
+                     EditBreakpointCondition();
                    else
                      ToggleBreakpoint();
                  });
@@ -149,6 +151,16 @@ void TForm_CodeView::AttachPopupMenu() {
   breakpointKey->setShortcutContext(Qt::WindowShortcut);
   connect(breakpointKey, &QAction::triggered, this, &TForm_CodeView::ToggleBreakpoint);
   addAction(breakpointKey);
+  auto* conditionKey = new QAction(this);
+  conditionKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  conditionKey->setShortcutContext(Qt::WindowShortcut);
+  connect(conditionKey, &QAction::triggered, this, &TForm_CodeView::EditBreakpointCondition);
+  addAction(conditionKey);
+}
+
+void TForm_CodeView::EditBreakpointCondition() {
+  runControl_.BreakpointConditionCommand();
+  stringGrid_CodeView_->viewport()->update();
 }
 
 void TForm_CodeView::ToggleBreakpoint() {

@@ -40,6 +40,8 @@ class TForm_CodeView : public QWidget, public TCodeViewerView {
   int VisibleRows() const;
   // F3: toggles the breakpoint of the cursor line (a beep without one) and redraws.
   void ToggleBreakpoint();
+  // Shift+F3: asks for the condition of the cursor line's breakpoint and sets it.
+  void EditBreakpointCondition();
 
   // TCodeViewerView
   bool IsMinimized() const override { return isMinimized(); }

@@ -44,6 +44,8 @@ enum class TMainCommand {
   RunReset,
   RunTests,
   RunSpeed,
+  RunStepBack,
+  RunBackToBreakpoint,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

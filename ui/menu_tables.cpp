@@ -106,6 +106,12 @@ std::vector<TMenuEntry> BuildMainMenu() {
                     "ソースファイルのテストケースを別の計算機で実行します"),
                Item("mi_Run_Speed", "実行速度(&P)...", C::RunSpeed, {},
                     "実行の速さを 1 秒あたりの命令数で決めます"),
+               Separator(),
+               Item("mi_Run_StepBack", "1ステップ戻る(&B)", C::RunStepBack, "Shift+F7",
+                    "直前に実行した命令を取り消し、その前の状態に戻します"),
+               Item("mi_Run_BackToBreakpoint", "前のブレークポイントまで戻る(&K)",
+                    C::RunBackToBreakpoint, "Shift+F8",
+                    "ブレークポイントのある行に戻るまで、命令を1つずつ取り消します"),
            }),
       Menu("mi_Help", "ヘルプ(&H)",
            {
@@ -215,6 +221,8 @@ std::vector<TMenuEntry> BuildCodeViewPopup() {
       WithoutAccessKey(C::RunStop),
       Separator(),
       {{}, "ブレークポイントの設定", std::nullopt, "F3", {}, {}},
+      // After the design's items: a breakpoint that stops only while its condition holds.
+      {{}, kConditionalBreakpointCaption, std::nullopt, "Shift+F3", {}, {}},
   };
 }
 

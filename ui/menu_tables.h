@@ -14,3 +14,5 @@ const std::vector<TMenuEntry>& CodeEditorPopupTable();
 // The code viewer's pop-up menu: the main menu's run items without their access keys, naming
 // their shortcuts, and the breakpoint toggle (an item without a command).
 const std::vector<TMenuEntry>& CodeViewPopupTable();
+// The code viewer's pop-up item that asks for a breakpoint's condition.
+inline constexpr std::string_view kConditionalBreakpointCaption = "条件付きブレークポイント...";

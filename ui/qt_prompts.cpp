@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -105,6 +107,16 @@ void TQtPrompts::Beep() {
 
 std::string TQtPrompts::ReadInputLine() {
   return TForm_VMIn::ReadLine(context_, Parent(), links_);
+}
+
+std::optional<std::string> TQtPrompts::AskText(const std::string& title, const std::string& label,
+                                               const std::string& text) {
+  bool ok = false;
+  const QString answer =
+      QInputDialog::getText(Parent(), QString::fromStdString(title), QString::fromStdString(label),
+                            QLineEdit::Normal, QString::fromStdString(text), &ok);
+  if (!ok) return std::nullopt;
+  return answer.toStdString();
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {

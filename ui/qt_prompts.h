@@ -30,6 +30,8 @@ class TQtPrompts : public TPrompts {
   TPortBits PortInput(int portNumber, const TPortBits& bits) override;
   void PortOutput(int portNumber, const TPortBits& bits) override;
   std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest& request) override;
+  std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                     const std::string& text) override;
   std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest& request) override;
   std::optional<TColor> ChooseColor(TColor initial) override;
 

@@ -117,6 +117,24 @@ void TForm_VMRegister::SetRegisterText(int row, const std::string& text) {
   ShowText(row, text);
 }
 
+void TForm_VMRegister::BeginChangeMarking() {
+  for (int row = 0; row < kRegisterCount; ++row) baseline_[row] = machine_.GetRegister(row);
+  marking_ = true;
+  for (int row = 0; row < kRegisterCount; ++row) MarkRow(row);
+}
+
+bool TForm_VMRegister::RowMarkedChanged(int row) const {
+  const QTableWidgetItem* item = stringGrid_Register_->item(row, 1);
+  return item && item->background().color() == QColor::fromRgba(kChangedColor);
+}
+
+void TForm_VMRegister::MarkRow(int row) {
+  QTableWidgetItem* item = stringGrid_Register_->item(row, 1);
+  if (!item || !marking_) return;
+  const bool changed = machine_.GetRegister(row) != baseline_[row];
+  item->setBackground(changed ? QBrush(QColor::fromRgba(kChangedColor)) : QBrush());
+}
+
 void TForm_VMRegister::RegisterChanged(int row, TWord value) {
   ShowText(row, RegisterText(row, value));
 }
@@ -124,6 +142,7 @@ void TForm_VMRegister::RegisterChanged(int row, TWord value) {
 void TForm_VMRegister::ShowText(int row, const std::string& text) {
   if (QTableWidgetItem* item = stringGrid_Register_->item(row, 1))
     item->setText(QString::fromStdString(text));
+  if (row >= 0 && row < kRegisterCount) MarkRow(row);
 }
 
 void TForm_VMRegister::OpenRewriteDialog() {

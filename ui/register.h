@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 #include <QWidget>
 
 #include "app/views.h"
@@ -37,11 +39,20 @@ class TForm_VMRegister : public QWidget, public TRegisterView {
   bool IsMinimized() const override { return isMinimized(); }
   void SetRegisterText(int row, const std::string& text) override;
   void RegisterChanged(int row, TWord value) override;
+  // Rows whose value differs from the one at this moment get the changed-value colour.
+  void BeginChangeMarking() override;
   void Close() override { close(); }
+  // Whether the row has the changed-value colour.
+  bool RowMarkedChanged(int row) const;
+  static constexpr QRgb kChangedColor = 0xFFFFE08C;  // a light amber behind the value
 
  private:
   void ShowText(int row, const std::string& text);
+  // Colours the value cell of the row after the value it shows.
+  void MarkRow(int row);
 
+  std::array<TWord, kRegisterCount> baseline_{};  // the values when marking began
+  bool marking_ = false;
   const TUiContext& context_;
   TWindowLinks& links_;
   TSettings* settings_;

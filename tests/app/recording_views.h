@@ -25,6 +25,7 @@ class TScriptedPrompts : public TPrompts {
   std::deque<TConfirmAnswer> ConfirmAnswers;
   std::deque<std::string> InputLines;
   std::deque<TPortBits> PortAnswers;
+  std::deque<std::optional<std::string>> TextAnswers;
 
   void Information(const std::string& text) override;
   bool WarningYesNo(const std::string& text) override;
@@ -35,6 +36,15 @@ class TScriptedPrompts : public TPrompts {
   std::string ReadInputLine() override;
   TPortBits PortInput(int portNumber, const TPortBits& bits) override;
   void PortOutput(int portNumber, const TPortBits& bits) override;
+  // Logs "text TITLE [TEXT]" and answers from TextAnswers (then cancels).
+  std::optional<std::string> AskText(const std::string& title, const std::string&,
+                                     const std::string& text) override {
+    Log.push_back("text " + title + " [" + text + "]");
+    if (TextAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = TextAnswers.front();
+    TextAnswers.pop_front();
+    return answer;
+  }
 
   int Count(const std::string& line) const;
 };
@@ -144,6 +154,9 @@ class TRecordingOutput : public TOutputView {
   bool IsMinimized() const override { return false; }
   bool AppendLine(const std::string& text) override;
   void Clear() override { Lines.clear(); }
+  void RemoveLastLine() override {
+    if (!Lines.empty()) Lines.pop_back();
+  }
 };
 
 class TRecordingInterruptPanel : public TInterruptPanelView {

@@ -121,7 +121,11 @@ void MainMenuTest::menuItems_data() {
                                       "リセット(R)",
                                       "-",
                                       "テストケースを実行(&X)",
-                                      "実行速度(&P)..."};
+                                      "実行速度(&P)...",
+                                      // The step-back items come after the design's items.
+                                      "-",
+                                      "1ステップ戻る(&B)",
+                                      "前のブレークポイントまで戻る(&K)"};
   QTest::newRow("help") << "mi_Help"
                         << QStringList{"目次(&C)", "キーワードで検索(&S)...", "ヘルプの使い方(&H)",
                                        "バージョン情報(&A)..."};
@@ -155,6 +159,9 @@ void MainMenuTest::shortcuts_data() {
   QTest::newRow("stop") << C::RunStop << QKeySequence(Qt::Key_F4);
   QTest::newRow("close") << C::FileClose << QKeySequence();
   QTest::newRow("reset") << C::RunReset << QKeySequence();
+  QTest::newRow("step back") << C::RunStepBack << QKeySequence(Qt::SHIFT | Qt::Key_F7);
+  QTest::newRow("back to breakpoint")
+      << C::RunBackToBreakpoint << QKeySequence(Qt::SHIFT | Qt::Key_F8);
 }
 
 void MainMenuTest::shortcuts() {

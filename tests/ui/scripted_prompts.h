@@ -28,6 +28,7 @@ class TScriptedPrompts : public TPrompts {
   std::deque<TConfirmAnswer> confirmAnswers;
   std::deque<bool> warningAnswers;
   std::deque<std::string> inputLines;
+  std::deque<std::optional<std::string>> textAnswers;  // AskText
   // The files the file dialogs choose; an empty answer (or none left) cancels the dialog.
   std::deque<std::optional<TFileChoice>> openAnswers;
   std::deque<std::optional<TFileChoice>> saveAnswers;
@@ -54,6 +55,11 @@ class TScriptedPrompts : public TPrompts {
   }
   void Beep() override { asked.push_back("beep"); }
   std::string ReadInputLine() override { return Next(inputLines, std::string()); }
+  std::optional<std::string> AskText(const std::string& title, const std::string& label,
+                                     const std::string& text) override {
+    asked.push_back("text " + title + ": " + label + " [" + text + "]");
+    return Next(textAnswers, std::optional<std::string>());
+  }
   TPortBits PortInput(int, const TPortBits& bits) override { return bits; }
   void PortOutput(int, const TPortBits&) override {}
   std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest& request) override {

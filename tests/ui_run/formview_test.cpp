@@ -130,7 +130,9 @@ class TFormViewTest : public QObject {
                                "プログラムの一時停止\tF5",
                                "プログラムの終了\tF4",
                                "",
-                               "ブレークポイントの設定\tF3"};
+                               "ブレークポイントの設定\tF3",
+                               // Added after the design's items.
+                               "条件付きブレークポイント...\tShift+F3"};
     QCOMPARE(viewer->PopupMenu()->actions().size(), items.size());
     for (int i = 0; i < items.size(); ++i) QCOMPARE(viewer->PopupAction(i)->text(), items[i]);
 
@@ -142,6 +144,12 @@ class TFormViewTest : public QObject {
     QVERIFY(viewer->BreakpointFlag(3));
     QTest::keyClick(grid, Qt::Key_F3);
     QVERIFY(!viewer->BreakpointFlag(3));
+    // Shift+F3 asks for a condition and sets the breakpoint with it.
+    f_->prompts.textAnswers = {std::string("GR1 = 1")};
+    QTest::keyClick(grid, Qt::Key_F3, Qt::ShiftModifier);
+    QVERIFY(viewer->BreakpointFlag(3));
+    QCOMPARE(f_->manager->BreakpointConditionText(3), "GR1 = 1");
+    QTest::keyClick(grid, Qt::Key_F3);
     // A DC line takes no flag, and no beep either.
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Cell(4, 4).center());
     f_->prompts.asked.clear();

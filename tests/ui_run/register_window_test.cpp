@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/app_manager.h"
 #include "run_fixture.h"
 #include "ui/register.h"
 
@@ -35,6 +36,33 @@ class TRegisterWindowTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(window->ValueText(3), "7777");
     QCOMPARE(grid->item(3, 1)->text(), "7777");
+  }
+
+  // After a trace step (and after a step back) the rows the step changed have their own colour;
+  // the next step marks only what it changed.
+  void TheRowsTheLastStepChangedAreMarked() {
+    TRunFixture f;
+    QVERIFY(f.Assemble("mark.cas", "P START\n LD GR1,ONE\n ADD GR1,ONE\n EXIT\nONE DC 1\n END\n"));
+    TForm_VMRegister* window = f.NewRegisterWindow();
+    QVERIFY(window);
+    QCoreApplication::processEvents();
+    for (int row = 0; row < kRegisterCount; ++row) QVERIFY(!window->RowMarkedChanged(row));
+    f.manager->RunCommand(TRunState::rsTrace);  // LD GR1,ONE: GR1 and PC
+    QCoreApplication::processEvents();
+    QVERIFY(window->RowMarkedChanged(1));
+    QVERIFY(window->RowMarkedChanged(5));
+    QVERIFY(!window->RowMarkedChanged(2));
+    QVERIFY(!window->RowMarkedChanged(6));  // FR stays 0 after LD of 1
+    f.manager->StepBackCommand();
+    QCoreApplication::processEvents();
+    QVERIFY(window->RowMarkedChanged(1));
+    QVERIFY(window->RowMarkedChanged(5));
+    f.manager->RunCommand(TRunState::rsTrace);
+    f.manager->RunCommand(TRunState::rsTrace);  // ADD GR1,ONE: GR1 and PC, FR unchanged
+    QCoreApplication::processEvents();
+    QVERIFY(window->RowMarkedChanged(1));
+    QCOMPARE(window->Grid()->item(1, 1)->text(), "0002");
+    QVERIFY(!window->RowMarkedChanged(0));
   }
 };
 

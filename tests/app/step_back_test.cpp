@@ -1,0 +1,149 @@
+// The step-back commands of run control, and a run stopped by a data watchpoint.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/app/manager_fixture.h"
+
+namespace {
+
+using enum TRunState;
+
+class StepBackTest : public ManagerTest {
+ protected:
+  StepBackTest() { OpenWindows(); }
+  int Beeps() const {
+    return static_cast<int>(std::count(prompts.Log.begin(), prompts.Log.end(), "beep"));
+  }
+  TStopReason LastReason() const { return manager.LastRunResult().Reason; }
+  std::uint64_t LastSteps() const { return manager.LastRunResult().Steps; }
+  TRecordingOutput* Output() const {
+    return factory.OutputWindows.empty() ? nullptr : factory.OutputWindows.back().get();
+  }
+};
+
+TEST_F(StepBackTest, EachStepBackUndoesOneInstructionAndTheViewerFollows) {
+  LoadProgram(kCountProgram);
+  for (int i = 0; i < 3; ++i) manager.RunCommand(rsTrace);
+  ASSERT_EQ(GR(1), 3);
+  ASSERT_EQ(PC(), 6);
+
+  EXPECT_TRUE(manager.StepBackCommand());
+  EXPECT_EQ(GR(1), 2);
+  EXPECT_EQ(PC(), 4);
+  EXPECT_EQ(viewer.Cursor, 4);
+  EXPECT_EQ(manager.GetRunState(), rsPaused);
+  EXPECT_TRUE(manager.StepBackCommand());
+  EXPECT_TRUE(manager.StepBackCommand());
+  EXPECT_EQ(GR(1), 0);
+  EXPECT_EQ(PC(), 0);
+  EXPECT_EQ(viewer.Cursor, 2);
+  EXPECT_EQ(Beeps(), 0);
+  // The start of the history: nothing left to undo.
+  EXPECT_FALSE(manager.StepBackCommand());
+  EXPECT_EQ(Beeps(), 1);
+
+  // Going on runs the program again from there.
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Exit);
+  EXPECT_EQ(LastSteps(), 5u);
+}
+
+TEST_F(StepBackTest, AStepBackOverOutTakesItsLineBack) {
+  LoadProgram(kNewProgram);
+  manager.RunCommand(rsTrace);
+  TRecordingOutput* output = Output();
+  ASSERT_NE(output, nullptr);
+  ASSERT_EQ(output->Lines, std::vector<std::string>{"NEW"});
+  ASSERT_TRUE(manager.StepBackCommand());
+  EXPECT_EQ(output->Lines, std::vector<std::string>{});
+  manager.RunCommand(rsTrace);
+  EXPECT_EQ(output->Lines, std::vector<std::string>{"NEW"});
+}
+
+TEST_F(StepBackTest, BackToTheBreakpointStopsAtItsLine) {
+  LoadProgram(kCountProgram);
+  manager.SetBreakpoint(3, true);  // ADD at 2
+  for (int i = 0; i < 4; ++i) manager.RunCommand(rsTrace);
+  ASSERT_EQ(PC(), 8);
+  EXPECT_TRUE(manager.BackToBreakpointCommand());
+  EXPECT_EQ(PC(), 2);
+  EXPECT_EQ(GR(1), 1);
+  EXPECT_EQ(viewer.Cursor, 3);
+  // From the breakpoint's own line it goes on to the start.
+  EXPECT_TRUE(manager.BackToBreakpointCommand());
+  EXPECT_EQ(PC(), 0);
+}
+
+TEST_F(StepBackTest, WithTheJournalOffThereIsNothingToUndo) {
+  manager.SetJournalEnabled(false);
+  LoadProgram(kCountProgram);
+  manager.RunCommand(rsTrace);
+  EXPECT_FALSE(manager.StepBackCommand());
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(PC(), 2);
+}
+
+TEST_F(StepBackTest, AnEndedProgramStartsANewHistory) {
+  LoadProgram(kCountProgram);
+  manager.RunCommand(rsRun);
+  ASSERT_EQ(LastReason(), TStopReason::Exit);
+  EXPECT_TRUE(manager.Journal().Empty());
+  EXPECT_FALSE(manager.StepBackCommand());
+}
+
+TEST_F(StepBackTest, AWatchedReadStopsTheRunAtTheInstructionThatDidIt) {
+  LoadProgram(kCountProgram);
+  manager.Watchpoints().WatchReads(10, 10);  // ONE
+  manager.WatchpointsChanged();
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Watch);
+  EXPECT_EQ(LastSteps(), 1u);
+  EXPECT_EQ(PC(), 2);
+  EXPECT_EQ(manager.GetRunState(), rsPaused);
+  EXPECT_EQ(viewer.Cursor, 2);  // LD GR1,ONE
+  EXPECT_EQ(manager.Links().GetStatusText().find("#000A番地の読み出しで停止しました (#0001)") !=
+                std::string::npos,
+            true)
+      << manager.Links().GetStatusText();
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Watch);
+  EXPECT_EQ(PC(), 4);
+}
+
+TEST_F(StepBackTest, AConditionalBreakpointStopsOnlyWhileItsConditionHolds) {
+  LoadProgram(kEndlessProgram);
+  manager.SetStepLimit(1000);
+  viewer.Cursor = 3;  // LOOP ADD GR1,ONE
+  prompts.TextAnswers = {"GR1 = #05", "gr1 = 5"};
+  manager.BreakpointConditionCommand();
+  // The first answer is refused with its reason, and the dialog comes again with it.
+  EXPECT_EQ(prompts.Count("text 条件付きブレークポイント []"), 1);
+  EXPECT_EQ(prompts.Count("text 条件付きブレークポイント [GR1 = #05]"), 1);
+  EXPECT_EQ(prompts.Count("message [条件付きブレークポイント] error: 7文字目: 16進定数は\"#\"と4桁の16進数"
+                          "で書きます"),
+            1);
+  EXPECT_TRUE(manager.IsBreakpoint(3));
+  EXPECT_EQ(manager.BreakpointConditionText(3), "gr1 = 5");
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Breakpoint);
+  EXPECT_EQ(GR(1), 5);
+  EXPECT_EQ(PC(), 2);
+  EXPECT_EQ(LastSteps(), 9u);
+  // The empty text keeps the breakpoint and drops its condition.
+  EXPECT_EQ(manager.SetBreakpointCondition(3, ""), "");
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(GR(1), 6);
+  EXPECT_EQ(LastSteps(), 2u);
+}
+
+TEST_F(StepBackTest, AConditionWithAnUnknownLabelIsRefused) {
+  LoadProgram(kEndlessProgram);
+  EXPECT_EQ(manager.SetBreakpointCondition(3, "[ONE] = 1"), "");
+  EXPECT_EQ(manager.SetBreakpointCondition(3, "[TWO] = 1"),
+            "2文字目: ラベル\"TWO\"はプログラムにありません");
+  EXPECT_EQ(manager.BreakpointConditionText(3), "[ONE] = 1");
+}
+
+}  // namespace
