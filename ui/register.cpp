@@ -133,6 +133,8 @@ void TForm_VMRegister::MarkRow(int row) {
   if (!item || !marking_) return;
   const bool changed = machine_.GetRegister(row) != baseline_[row];
   item->setBackground(changed ? QBrush(QColor::fromRgba(kChangedColor)) : QBrush());
+  // Dark text on the light amber, on the dark colour scheme too.
+  item->setForeground(changed ? QBrush(Qt::black) : QBrush());
 }
 
 void TForm_VMRegister::RegisterChanged(int row, TWord value) {
