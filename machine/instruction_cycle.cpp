@@ -420,12 +420,23 @@ void TCometMachine::ExecuteInstruction() {
   }
 }
 
-// The runs with a journal or a watch set: the fast local core records the journal itself; the
-// watch set and the notifications go through the machine.
+// The runs with a journal or a watch set: the fast local core records the journal itself (and
+// marks the stores where the host keeps marks); the watch set and the other notifications go
+// through the machine.
 [[gnu::noinline]] static void ExecuteChecked(TCometMachine& m, bool stores, bool registers,
                                             std::uint64_t& steps, std::uint64_t until) {
   using Cycle = TInstructionCycle;
-  if (m.WatchSet() || stores) {
+  using enum Cycle::TRegisterNotes;
+  if (!m.WatchSet() && stores && m.Host().StoreMarks()) {
+    // The store marks and the journal together, for Run with the windows open.
+    if (!registers) {
+      Cycle::Run<Cycle::TLocalCore<kNone, true, true>>(m, steps, until);
+    } else if (m.Host().WantsRegisterSummary()) {
+      Cycle::Run<Cycle::TLocalCore<kSummary, true, true>>(m, steps, until);
+    } else {
+      Cycle::Run<Cycle::TLocalCore<kEach, true, true>>(m, steps, until);
+    }
+  } else if (m.WatchSet() || stores) {
     if (stores && registers) {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, true>, true>>(m, steps, until);
     } else if (stores) {
@@ -436,11 +447,11 @@ void TCometMachine::ExecuteInstruction() {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
     }
   } else if (registers && m.Host().WantsRegisterSummary()) {
-    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kSummary, false, true>>(m, steps, until);
+    Cycle::Run<Cycle::TLocalCore<kSummary, false, true>>(m, steps, until);
   } else if (registers) {
-    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kEach, false, true>>(m, steps, until);
+    Cycle::Run<Cycle::TLocalCore<kEach, false, true>>(m, steps, until);
   } else {
-    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kNone, false, true>>(m, steps, until);
+    Cycle::Run<Cycle::TLocalCore<kNone, false, true>>(m, steps, until);
   }
 }
 

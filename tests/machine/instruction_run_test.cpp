@@ -13,6 +13,7 @@
 
 #include "machine/comet_machine.h"
 #include "machine/operation_codes.h"
+#include "machine/machine_journal.h"
 #include "tests/machine/recording_host.h"
 
 namespace {
@@ -274,7 +275,12 @@ TEST(InstructionRun, ASummaryNamesTheRegistersWrittenOncePerRun) {
 // A host that gave the machine store marks finds every word a run of cycles wrote marked
 // there, with the words the written registers pointed at, and hears of them once per run
 // instead of a NotifyStore each.
-TEST(InstructionRun, StoreMarksTakeTheWordsARunWrote) {
+class InstructionRunMarks : public ::testing::TestWithParam<bool> {};
+
+// The same with the journal on (as in the environment): the marks are the same, and each
+// instruction can be stepped back.
+TEST_P(InstructionRunMarks, StoreMarksTakeTheWordsARunWrote) {
+  const bool journaled = GetParam();
   struct THost : TRecordingHost {
     void NotifyStoresMarked() override { log.push_back("marked"); }
     void NotifyRegistersWritten(unsigned registers) override {
@@ -284,6 +290,8 @@ TEST(InstructionRun, StoreMarksTakeTheWordsARunWrote) {
     using TMachineHost::SetStoreMarks;
   } host;
   TCometMachine m(host);
+  TMachineJournal journal;
+  if (journaled) m.AttachJournal(&journal);
   host.Attach(m);
   m.ResetMachine(0);
   m.SetRegister(2, 0x0345);
@@ -305,6 +313,13 @@ TEST(InstructionRun, StoreMarksTakeTheWordsARunWrote) {
   expected[0x0345 >> 4] |= 1u << 5;     // where GR2 pointed
   expected[0] |= 1u << 0 | 1u << 2;     // where PC pointed (EXIT leaves it)
   EXPECT_EQ(host.marks, expected);
+  if (journaled) {
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(journal.StepBack(m));
+    EXPECT_EQ(m.ReadWord(0x0200), 0);
+    EXPECT_EQ(m.GetRegister(2), 0x0345);
+    EXPECT_EQ(m.GetRegister(kRegPC), 0);
+  }
 }
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutJournal, InstructionRunMarks, ::testing::Bool());
 
 }  // namespace
