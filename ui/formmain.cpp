@@ -16,6 +16,8 @@
 
 #include "app/app_manager.h"
 #include "app/ini_integer.h"
+#include "app/run_state.h"
+#include "app/settings.h"
 #include "ui/app_title.h"
 #include "ui/casl_highlighter.h"
 #include "ui/theme.h"
@@ -94,6 +96,9 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})
     menu_->Action(c)->setCheckable(true);
   menu_->Action(C::ViewSyntaxColoring)->setCheckable(true);
+  menu_->Action(C::RunJournal)->setCheckable(true);
+  SetJournal(manager_.Settings() == nullptr ||
+             manager_.Settings()->ReadInteger(kJournalSection, kJournalKey, 1) != 0);
   auto* themes = new QActionGroup(this);
   for (C c : kThemeItems) themes->addAction(menu_->Action(c))->setCheckable(true);
   menu_->Action(kThemeItems[static_cast<int>(ThemeSetting(manager_.Settings()))])->setChecked(true);
@@ -153,6 +158,11 @@ void TForm_Main::SetTheme(TTheme theme) {
   WriteThemeSetting(manager_.Settings(), theme);
   menu_->Action(kThemeItems[static_cast<int>(theme)])->setChecked(true);
   ApplyTheme(theme);
+}
+
+void TForm_Main::SetJournal(bool on) {
+  manager_.SetJournalEnabled(on);
+  menu_->Action(C::RunJournal)->setChecked(on);
 }
 
 void TForm_Main::SetSyntaxColoring(bool on) {
@@ -244,6 +254,17 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunReset: manager_.ResetCommand(); break;
     case C::RunTests: RunTestCasesCommand(manager_, prompts_, this); break;
     case C::RunSpeed: ShowRunSpeedWindow(manager_, this); break;
+    case C::RunJournal:
+      if (IsRunInProgress(manager_.GetRunState())) {
+        // The journal changes between runs only; the item keeps its state.
+        prompts_.Beep();
+        menu_->Action(command)->setChecked(manager_.JournalEnabled());
+      } else {
+        SetJournal(!manager_.JournalEnabled());
+        if (TSettings* settings = manager_.Settings())
+          settings->WriteInteger(kJournalSection, kJournalKey, manager_.JournalEnabled() ? 1 : 0);
+      }
+      break;
     case C::RunStepBack: manager_.StepBackCommand(); break;
     case C::RunBackToBreakpoint: manager_.BackToBreakpointCommand(); break;
     case C::HelpContents: help_->ShowContents(); break;

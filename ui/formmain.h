@@ -46,6 +46,11 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   void SetSpeedBarSize(int requested);
   // The editor's colours on or off, kept in the settings file.
   void SetSyntaxColoring(bool on);
+  // The journal of executed instructions that back step needs: kept as "Journal" of the section
+  // "Debugger" (1, on, unless the file says 0).
+  static constexpr const char* kJournalSection = "Debugger";
+  static constexpr const char* kJournalKey = "Journal";
+  void SetJournal(bool on);
   // The program's colour scheme, kept in the settings file and applied to every window.
   void SetTheme(TTheme theme);
   void LayoutSpeedBar(int s);

@@ -46,6 +46,7 @@ enum class TMainCommand {
   RunSpeed,
   RunStepBack,
   RunBackToBreakpoint,
+  RunJournal,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

@@ -112,6 +112,8 @@ std::vector<TMenuEntry> BuildMainMenu() {
                Item("mi_Run_BackToBreakpoint", "前のブレークポイントまで戻る(&K)",
                     C::RunBackToBreakpoint, "Shift+F8",
                     "ブレークポイントのある行に戻るまで、命令を1つずつ取り消します"),
+               Item("mi_Run_Journal", "実行を記録する(&J)", C::RunJournal, {},
+                    "戻る実行のために、実行した命令を記録します（切ると高速実行が速くなります）"),
            }),
       Menu("mi_Help", "ヘルプ(&H)",
            {

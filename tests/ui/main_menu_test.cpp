@@ -125,7 +125,8 @@ void MainMenuTest::menuItems_data() {
                                       // The step-back items come after the design's items.
                                       "-",
                                       "1ステップ戻る(&B)",
-                                      "前のブレークポイントまで戻る(&K)"};
+                                      "前のブレークポイントまで戻る(&K)",
+                                      "実行を記録する(&J)"};
   QTest::newRow("help") << "mi_Help"
                         << QStringList{"目次(&C)", "キーワードで検索(&S)...", "ヘルプの使い方(&H)",
                                        "バージョン情報(&A)..."};
