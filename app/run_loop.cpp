@@ -21,6 +21,8 @@ void TAppManager::RunLoop() {
     const int cursorLine = viewer && viewer->CursorLine() > 0 ? viewer->CursorLine() : kNoLine;
     if (viewer) viewer->MarkLine(NextInstructionLine());
     if (TRegisterView* registers = links_.RegisterWindow()) registers->BeginChangeMarking();
+    for (TMemoryViewerView* memoryViewer : links_.MemoryViewers())
+      if (memoryViewer) memoryViewer->BeginChangeMarking();
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
     ShowChanges();
     if (result.Reason == TStopReason::Watch) result.Watch = watch_.LastHit;

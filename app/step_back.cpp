@@ -29,6 +29,8 @@ bool TAppManager::StepBackCommand() {
     return false;
   }
   if (TRegisterView* registers = links_.RegisterWindow()) registers->BeginChangeMarking();
+  for (TMemoryViewerView* memoryViewer : links_.MemoryViewers())
+    if (memoryViewer) memoryViewer->BeginChangeMarking();
   return StepBackOnce();
 }
 

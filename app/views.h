@@ -69,6 +69,9 @@ class TMemoryViewerView : public TStatusWindowView {
   // Shows the viewer again in front and rebuilds every cell from memory, keeping the scroll
   // position.
   virtual void ShowAndRebuild() = 0;
+  // A command that runs or undoes instructions begins: a viewer that marks changed words
+  // marks, from now on, each word whose value differs from the one memory holds now.
+  virtual void BeginChangeMarking() {}
 };
 
 class TRegisterView : public TWindowView {

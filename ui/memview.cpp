@@ -287,6 +287,11 @@ void TForm_MemView::ShowChanges(const TViewChanges& changes) {
     if (changes.RegisterPending(n)) UpdateCell(machine_.GetRegister(n));
 }
 
+void TForm_MemView::BeginChangeMarking() {
+  // The words the previous command changed lose their colour.
+  for (const TWord address : model_->BeginChangeMarking()) UpdateCell(address);
+}
+
 void TForm_MemView::Redraw() {
   model_->SetPalette(palette());
   stringGrid_MemView_->viewport()->update();

@@ -65,6 +65,7 @@ class TForm_MemView : public QWidget, public TMemoryViewerView {
   void SetStatusText(const std::string& text) override;
   void ShowChanges(const TViewChanges& changes) override;
   void Redraw() override;
+  void BeginChangeMarking() override;
   void Hide() override;
   void ShowAndRebuild() override;
 

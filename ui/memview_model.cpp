@@ -49,6 +49,22 @@ void TMemViewModel::SetTrace(int trace, TWord rangeStart, TWord rangeEnd) {
   rangeEnd_ = rangeEnd;
 }
 
+std::vector<TWord> TMemViewModel::BeginChangeMarking() {
+  std::vector<TWord> unmarked;
+  const bool marking = !baseline_.empty();  // no word was marked before the first call
+  baseline_.resize(kRows * kWords);
+  for (std::size_t a = 0; a < baseline_.size(); ++a) {
+    const TWord value = machine_.ReadWord(static_cast<TWord>(a));
+    if (marking && baseline_[a] != value) unmarked.push_back(static_cast<TWord>(a));
+    baseline_[a] = value;
+  }
+  return unmarked;
+}
+
+bool TMemViewModel::MarkedChanged(TWord address) const {
+  return !baseline_.empty() && machine_.ReadWord(address) != baseline_[address];
+}
+
 void TMemViewModel::Rebuild() {
   shown_.assign(shown_.size(), false);
 }
@@ -82,6 +98,10 @@ QVariant TMemViewModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
       const int pair = ColorPair(address);
+      if (pair < 0 && MarkedChanged(address)) {
+        return QBrush(role == Qt::BackgroundRole ? QColor::fromRgba(kChangedColor)
+                                                 : QColor(Qt::black));
+      }
       if (pair < 0) return {};
       const TColor color =
           role == Qt::BackgroundRole ? options_.BackColor(pair) : options_.TextColor(pair);

@@ -52,6 +52,12 @@ class TMemViewModel : public QAbstractTableModel {
   void SetLabelReturn(std::function<void()> labelReturn) { labelReturn_ = std::move(labelReturn); }
   // Every cell counts as never shown again.
   void Rebuild();
+  // From now on a word whose value differs from the one memory holds now is drawn on the
+  // changed-value colour, unless a colour pair takes its cell. Gives the words that were
+  // marked until now, whose cells lose the colour.
+  std::vector<TWord> BeginChangeMarking();
+  bool MarkedChanged(TWord address) const;
+  static constexpr QRgb kChangedColor = 0xFFFFE08C;  // the register window's light amber
   // Whether the word cell (column 0 to 15) has been shown since the last rebuild.
   bool Shown(int row, int column) const { return shown_[Cell(row, column)]; }
 
@@ -74,5 +80,6 @@ class TMemViewModel : public QAbstractTableModel {
   TWord rangeStart_ = 1;
   TWord rangeEnd_ = 0;
   mutable std::vector<bool> shown_;
+  std::vector<TWord> baseline_;  // memory when marking began; empty before
   std::function<void()> labelReturn_;
 };

@@ -181,6 +181,49 @@ class TMemViewTest : public QObject {
   }
 
   // A run marks what it writes for the viewers; when it stops they redraw those cells.
+  // After a Trace step the words it changed stand on the changed-value colour, until the next
+  // command that runs or undoes instructions begins; a word written with its old value is not
+  // changed.
+  void TheWordsTheLastStepChangedAreMarked() {
+    TMemViewFixture f;
+    QVERIFY(f.Assemble("MARK.CAS",
+                       "MARK   START\r\n"
+                       "       LEA   GR1,5\r\n"
+                       "       ST    GR1,64\r\n"
+                       "       ST    GR1,64\r\n"  // 5 over 5
+                       "       LEA   GR1,6\r\n"
+                       "       EXIT\r\n"
+                       "       END\r\n"));
+    TForm_MemView* viewer = f.NewViewer();
+    const auto marked = [viewer](TWord address) {
+      const QVariant back =
+          viewer->Grid()->model()->index(address / 16, address % 16).data(Qt::BackgroundRole);
+      return back.isValid() &&
+             back.value<QBrush>().color() == QColor::fromRgba(TMemViewModel::kChangedColor);
+    };
+    const QVariant before = viewer->Grid()->model()->index(4, 0).data();
+    f.manager->RunCommand(TRunState::rsTrace);  // LEA
+    Settle();
+    QVERIFY(!marked(0x40));
+    f.manager->RunCommand(TRunState::rsTrace);  // ST GR1
+    Settle();
+    QVERIFY(marked(0x40));
+    f.manager->RunCommand(TRunState::rsTrace);  // ST GR1 again: the same value
+    Settle();
+    QVERIFY(!marked(0x40));
+    // Back over the second store (the same value: not marked), then the first: the word gets
+    // its old value back, and that step back changed it.
+    f.manager->RunCommand(TRunState::rsTrace);  // LEA
+    QVERIFY(f.manager->StepBackCommand());
+    QVERIFY(f.manager->StepBackCommand());
+    Settle();
+    QVERIFY(!marked(0x40));
+    QVERIFY(f.manager->StepBackCommand());
+    Settle();
+    QCOMPARE(viewer->Grid()->model()->index(4, 0).data(), before);
+    QVERIFY(marked(0x40));
+  }
+
   void ARunRedrawsTheWordsItWrote_data() {
     QTest::addColumn<int>("trace");  // a traced register makes the run follow every write
     QTest::newRow("no trace") << -1;
