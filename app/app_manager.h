@@ -187,6 +187,14 @@ class TAppManager final : public TMachineHost,
   // The data watchpoints; call WatchpointsChanged after changing them.
   TWatchSet& Watchpoints() { return watch_; }
   void WatchpointsChanged() { machine_.AttachWatchSet(watch_.Empty() ? nullptr : &watch_); }
+  // Sets the watchpoints from a text: items separated by commas, each ADDR or ADDR:ADDR (a
+  // range, wrapping), prefixed by "R " for reads, writes otherwise; ADDR is a decimal numeral,
+  // "#" and four hexadecimal digits, or a label of the listing. The empty text clears them.
+  // Returns the error, empty on success (then the text is kept for the next dialog).
+  std::string SetWatchpoints(std::string_view text);
+  const std::string& WatchpointsText() const { return watchText_; }
+  // The Run menu's command: asks for the text until it is accepted or the dialog is cancelled.
+  void WatchpointCommand();
   // The words the last step back restored, in the order the undone entry had written them, for
   // windows that mark changed values.
   const std::vector<TWord>& LastChangedWords() const { return lastChangedWords_; }
@@ -273,6 +281,9 @@ class TAppManager final : public TMachineHost,
   }
   TMachineJournal journal_;
   TWatchSet watch_;
+  std::string watchText_;  // the text the watchpoints were set from
+  // The address of a label of the listing.
+  std::optional<TWord> ListingLabelAddress(std::string_view name) const;
   std::vector<TWord> lastChangedWords_;
   // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count
   // lets the execution loop skip asking the viewer after every instruction while none is set.

@@ -46,6 +46,13 @@ inline constexpr std::string_view kConditionTitle = "条件付きブレークポ
 inline constexpr std::string_view kConditionLabel =
     "停止する条件 (例: GR1 = #0010, [BUF+2] <> 0, FR & 1; 空にすると条件なし):";
 
+// The data watchpoints' dialog, and the error of an item it cannot read.
+inline constexpr std::string_view kWatchTitle = "ウォッチポイント";
+inline constexpr std::string_view kWatchLabel =
+    "止める番地 (例: BUF, #0040:#0043, R BUF で読み出し; 空にすると解除):";
+inline constexpr std::string_view kWatchItemError =
+    " は番地として読めません (10進数、#と4桁の16進数、またはプログラムのラベルで書きます)";
+
 // The status text of a run stopped by a data watchpoint: the word, and its old and new value
 // (the value read, for a read).
 std::string WatchStopText(const TWatchSet::THit& hit);

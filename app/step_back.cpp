@@ -1,5 +1,6 @@
 // Going back: the step-back commands on the machine journal, and switching the journal.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/app_manager.h"
@@ -62,21 +63,23 @@ bool TAppManager::BackToBreakpointCommand() {
 
 // --- Conditional breakpoints ---
 
+std::optional<TWord> TAppManager::ListingLabelAddress(std::string_view name) const {
+  for (const TAsmLineRecord& record : listing_.Records) {
+    const auto index = static_cast<std::size_t>(record.Line);
+    if (record.LabelLength == 0 || index >= listing_.SourceLines.size()) continue;
+    if (std::string_view(listing_.SourceLines[index]).substr(0, record.LabelLength) == name)
+      return record.Address;
+  }
+  return std::nullopt;
+}
+
 std::string TAppManager::SetBreakpointCondition(int line, std::string_view text) {
   if (text.find_first_not_of(" \t") == std::string_view::npos) {
     conditions_.erase(line);
     return {};
   }
-  TBreakpointCondition condition =
-      TBreakpointCondition::Parse(text, [this](std::string_view name) -> std::optional<TWord> {
-        for (const TAsmLineRecord& record : listing_.Records) {
-          const auto index = static_cast<std::size_t>(record.Line);
-          if (record.LabelLength == 0 || index >= listing_.SourceLines.size()) continue;
-          if (std::string_view(listing_.SourceLines[index]).substr(0, record.LabelLength) == name)
-            return record.Address;
-        }
-        return std::nullopt;
-      });
+  TBreakpointCondition condition = TBreakpointCondition::Parse(
+      text, [this](std::string_view name) { return ListingLabelAddress(name); });
   if (!condition.Valid()) return condition.Error();
   SetBreakpoint(line, true);
   if (!IsBreakpoint(line)) return {};
@@ -105,6 +108,94 @@ void TAppManager::BreakpointConditionCommand() {
     const std::string error = SetBreakpointCondition(line, *answer);
     if (error.empty()) return;
     prompts_->MessageBox(std::string(kConditionTitle), error, TMessageIcon::Error);
+    text = *answer;
+  }
+}
+
+// --- Data watchpoints ---
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+// A decimal numeral 0 to 65535 or "#" and four hexadecimal digits, as the assembler writes them.
+std::optional<TWord> NumberAddress(std::string_view text) {
+  if (text.size() == 5 && text[0] == '#') {
+    unsigned value = 0;
+    for (const char c : text.substr(1)) {
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                               : -1;
+      if (digit < 0) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return static_cast<TWord>(value);
+  }
+  if (text.empty() || text.size() > 5) return std::nullopt;
+  unsigned value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (value > 0xFFFF) return std::nullopt;
+  return static_cast<TWord>(value);
+}
+
+}  // namespace
+
+std::string TAppManager::SetWatchpoints(std::string_view text) {
+  TWatchSet set;
+  const auto address = [this](std::string_view part) -> std::optional<TWord> {
+    part = Trimmed(part);
+    if (const std::optional<TWord> number = NumberAddress(part)) return number;
+    return ListingLabelAddress(part);
+  };
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    std::string_view item = Trimmed(text.substr(start, comma - start));
+    start = comma + 1;
+    if (item.empty()) continue;
+    const bool read = item.size() > 2 && (item[0] == 'R' || item[0] == 'r') &&
+                      (item[1] == ' ' || item[1] == '\t');
+    const std::string_view range = read ? Trimmed(item.substr(2)) : item;
+    const std::size_t colon = range.find(':');
+    const std::optional<TWord> first = address(range.substr(0, colon));
+    const std::optional<TWord> last =
+        colon == std::string_view::npos ? first : address(range.substr(colon + 1));
+    if (!first || !last) return "\"" + std::string(item) + "\"" + std::string(kWatchItemError);
+    if (read) {
+      set.WatchReads(*first, *last);
+    } else {
+      set.WatchWrites(*first, *last);
+    }
+  }
+  watch_.Writes = set.Writes;
+  watch_.Reads = set.Reads;
+  watchText_ = std::string(Trimmed(text));
+  WatchpointsChanged();
+  return {};
+}
+
+void TAppManager::WatchpointCommand() {
+  if (IsRunInProgress(runState_) || !prompts_) {
+    if (prompts_) prompts_->Beep();
+    return;
+  }
+  std::string text = watchText_;
+  for (;;) {
+    const std::optional<std::string> answer =
+        prompts_->AskText(std::string(kWatchTitle), std::string(kWatchLabel), text);
+    if (!answer) return;
+    const std::string error = SetWatchpoints(*answer);
+    if (error.empty()) return;
+    prompts_->MessageBox(std::string(kWatchTitle), error, TMessageIcon::Error);
     text = *answer;
   }
 }

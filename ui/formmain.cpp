@@ -266,6 +266,7 @@ void TForm_Main::Execute(TMainCommand command) {
       }
       break;
     case C::RunStepBack: manager_.StepBackCommand(); break;
+    case C::RunWatchpoints: manager_.WatchpointCommand(); break;
     case C::RunBackToBreakpoint: manager_.BackToBreakpointCommand(); break;
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;

@@ -47,6 +47,7 @@ enum class TMainCommand {
   RunStepBack,
   RunBackToBreakpoint,
   RunJournal,
+  RunWatchpoints,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

@@ -114,6 +114,8 @@ std::vector<TMenuEntry> BuildMainMenu() {
                     "ブレークポイントのある行に戻るまで、命令を1つずつ取り消します"),
                Item("mi_Run_Journal", "実行を記録する(&J)", C::RunJournal, {},
                     "戻る実行のために、実行した命令を記録します（切ると高速実行が速くなります）"),
+               Item("mi_Run_Watchpoints", "ウォッチポイントの設定(&W)...", C::RunWatchpoints, {},
+                    "メモリの語に書き込んだ（または読み出した）命令の直後で止めます"),
            }),
       Menu("mi_Help", "ヘルプ(&H)",
            {

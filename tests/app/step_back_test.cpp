@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/app_texts.h"
 #include "tests/app/manager_fixture.h"
 
 namespace {
@@ -110,6 +111,36 @@ TEST_F(StepBackTest, AWatchedReadStopsTheRunAtTheInstructionThatDidIt) {
   manager.RunCommand(rsRun);
   EXPECT_EQ(LastReason(), TStopReason::Watch);
   EXPECT_EQ(PC(), 4);
+}
+
+// The Run menu's watchpoint dialog: a refused item comes back with its reason, labels and
+// ranges are read, "R " watches reads, the empty text clears every watchpoint.
+TEST_F(StepBackTest, TheWatchpointDialogSetsWritesReadsAndRanges) {
+  LoadProgram(kEndlessProgram);  // LD GR1,ONE; LOOP ADD GR1,ONE; JMP LOOP; ONE DC 1
+  prompts.TextAnswers = {"TWO", "R ONE"};
+  manager.WatchpointCommand();
+  EXPECT_EQ(prompts.Count("text ウォッチポイント []"), 1);
+  EXPECT_EQ(prompts.Count("text ウォッチポイント [TWO]"), 1);
+  EXPECT_EQ(prompts.Count("message [ウォッチポイント] error: \"TWO\"" + std::string(kWatchItemError)),
+            1);
+  EXPECT_EQ(manager.WatchpointsText(), "R ONE");
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastReason(), TStopReason::Watch);  // LD reads ONE
+  EXPECT_EQ(PC(), 2);
+
+  for (const char* text : {"#0000:#0001", "0", "0:1, R 9"}) {
+    EXPECT_EQ(manager.SetWatchpoints(text), "") << text;
+    EXPECT_TRUE(manager.Watchpoints().Writes.test(0)) << text;
+  }
+  EXPECT_TRUE(manager.Watchpoints().Reads.test(9));
+  EXPECT_EQ(manager.SetWatchpoints("#00G0"), "\"#00G0\"" + std::string(kWatchItemError));
+  EXPECT_EQ(manager.SetWatchpoints("65536"), "\"65536\"" + std::string(kWatchItemError));
+  EXPECT_EQ(manager.WatchpointsText(), "0:1, R 9");  // a refused text changes nothing
+  EXPECT_EQ(manager.SetWatchpoints("  "), "");
+  EXPECT_TRUE(manager.Watchpoints().Empty());
+  manager.SetStepLimit(100);
+  manager.RunCommand(rsRun);
+  EXPECT_NE(LastReason(), TStopReason::Watch);
 }
 
 TEST_F(StepBackTest, AConditionalBreakpointStopsOnlyWhileItsConditionHolds) {
