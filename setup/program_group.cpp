@@ -15,10 +15,9 @@ namespace {
 // and no other folder of the menu takes them.
 const QString kCategories = QStringLiteral("Categories=X-Tsumiki;");
 
+// Menu readers take the file without a document type declaration, so it has none.
 QByteArray MenuFile() {
   return QByteArrayLiteral(
-             "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-             " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
              "<Menu>\n"
              "  <Name>Applications</Name>\n"
              "  <Menu>\n"
