@@ -143,9 +143,7 @@ void PlaceClientNearScreenCorner(QWidget* window, int right, int bottom) {
   if (!screen) return;
   const TWindowMetrics m = SystemWindowMetrics(window);
   const int bar = m.frameHeight + m.captionHeight;
-  const QRect s = screen->geometry();
-  window->move(s.width() - window->width() - right * bar,
-               s.height() - window->height() - bottom * bar);
+  window->move(ScreenCornerPlace(screen->geometry(), window->size(), right * bar, bottom * bar));
 }
 
 void KeepBelowMaximizedMainWindow(QWidget* window, const TUiContext& context) {
