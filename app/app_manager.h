@@ -189,7 +189,7 @@ class TAppManager final : public TMachineHost,
   void WatchpointsChanged() { machine_.AttachWatchSet(watch_.Empty() ? nullptr : &watch_); }
   // Sets the watchpoints from a text: items separated by commas, each ADDR or ADDR:ADDR (a
   // range, wrapping), prefixed by "R " for reads, writes otherwise; ADDR is a decimal numeral,
-  // "#" and four hexadecimal digits, or a label of the listing. The empty text clears them.
+  // hexadecimal digits after "#" or "0x", or a label of the listing. The empty text clears them.
   // Returns the error, empty on success (then the text is kept for the next dialog).
   std::string SetWatchpoints(std::string_view text);
   const std::string& WatchpointsText() const { return watchText_; }

@@ -51,7 +51,7 @@ inline constexpr std::string_view kWatchTitle = "ウォッチポイント";
 inline constexpr std::string_view kWatchLabel =
     "止める番地 (例: BUF, #0040:#0043, R BUF で読み出し; 空にすると解除):";
 inline constexpr std::string_view kWatchItemError =
-    " は番地として読めません (10進数、#と4桁の16進数、またはプログラムのラベルで書きます)";
+    " は番地として読めません (10進数、#か0xの後に16進数、またはプログラムのラベルで書きます)";
 
 // The status text of a run stopped by a data watchpoint: the word, and its old and new value
 // (the value read, for a read).

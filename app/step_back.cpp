@@ -5,6 +5,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/number_text.h"
 #include "assembler/operation_table.h"
 
 std::string WatchStopText(const TWatchSet::THit& hit) {
@@ -123,28 +124,12 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// A decimal numeral 0 to 65535 or "#" and four hexadecimal digits, as the assembler writes them.
+// An address as the command line and the test files write it: decimal, or hexadecimal after
+// "#" or "0x"; 0 to 65535.
 std::optional<TWord> NumberAddress(std::string_view text) {
-  if (text.size() == 5 && text[0] == '#') {
-    unsigned value = 0;
-    for (const char c : text.substr(1)) {
-      const int digit = c >= '0' && c <= '9'   ? c - '0'
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                               : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    return static_cast<TWord>(value);
-  }
-  if (text.empty() || text.size() > 5) return std::nullopt;
-  unsigned value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<unsigned>(c - '0');
-  }
-  if (value > 0xFFFF) return std::nullopt;
-  return static_cast<TWord>(value);
+  const TNumberText number = ReadDecimalOrHex(text);
+  if (number.Status != TNumberText::TStatus::kOk || number.Value > 0xFFFF) return std::nullopt;
+  return static_cast<TWord>(number.Value);
 }
 
 }  // namespace
