@@ -20,6 +20,7 @@
 #include "app/settings.h"
 #include "ui/app_title.h"
 #include "ui/casl_highlighter.h"
+#include "ui/interface_language.h"
 #include "ui/theme.h"
 #include "ui/code_editor_window.h"
 #include "ui/cometout.h"
@@ -45,6 +46,8 @@ using C = TMainCommand;
 // The commands that run control enables once something has been assembled.
 // The 配色 menu's items in the order of TTheme.
 constexpr C kThemeItems[] = {C::ViewThemeStandard, C::ViewThemeDark, C::ViewThemeDesktop};
+// The 言語 menu's items in the order of TInterfaceLanguage.
+constexpr C kLanguageItems[] = {C::ViewLanguageJapanese, C::ViewLanguageEnglish};
 constexpr C kRunMenuItems[] = {C::RunFast,  C::RunRun,  C::RunTrace, C::RunToCursor,
                                C::RunPause, C::RunStop, C::RunReset};
 constexpr C kRunButtons[] = {C::RunStop, C::RunPause, C::RunTrace, C::RunRun, C::RunFast};
@@ -103,6 +106,10 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   for (C c : kThemeItems) themes->addAction(menu_->Action(c))->setCheckable(true);
   menu_->Action(kThemeItems[static_cast<int>(ThemeSetting(manager_.Settings()))])->setChecked(true);
   menu_->Action(C::ViewSyntaxColoring)->setChecked(SyntaxColoringSetting(manager_.Settings()));
+  auto* languages = new QActionGroup(this);
+  for (C c : kLanguageItems) languages->addAction(menu_->Action(c))->setCheckable(true);
+  menu_->Action(kLanguageItems[static_cast<int>(LanguageSetting(manager_.Settings()))])
+      ->setChecked(true);
 
   // The hints of every window's buttons and menu items become the status text, and F1 opens
   // help in every window (see eventFilter).
@@ -158,6 +165,14 @@ void TForm_Main::SetTheme(TTheme theme) {
   WriteThemeSetting(manager_.Settings(), theme);
   menu_->Action(kThemeItems[static_cast<int>(theme)])->setChecked(true);
   ApplyTheme(theme);
+}
+
+void TForm_Main::SetLanguage(TInterfaceLanguage language) {
+  const bool changed = LanguageSetting(manager_.Settings()) != language;
+  WriteLanguageSetting(manager_.Settings(), language);
+  menu_->Action(kLanguageItems[static_cast<int>(language)])->setChecked(true);
+  // Every window's texts are made when it is, so the language changes with the next start.
+  if (changed) prompts_.Information(tr("表示の言語は次に起動したときから切り替わります。").toStdString());
 }
 
 void TForm_Main::SetJournal(bool on) {
@@ -240,6 +255,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewThemeStandard: SetTheme(TTheme::Standard); break;
     case C::ViewThemeDark: SetTheme(TTheme::Dark); break;
     case C::ViewThemeDesktop: SetTheme(TTheme::Desktop); break;
+    case C::ViewLanguageJapanese: SetLanguage(TInterfaceLanguage::Japanese); break;
+    case C::ViewLanguageEnglish: SetLanguage(TInterfaceLanguage::English); break;
     case C::ViewSyntaxColoring: SetSyntaxColoring(!SyntaxColoringSetting(manager_.Settings())); break;
     case C::ViewInterrupt:
       ShowOrCreate(windows.InterruptPanel(), false, [&windows] { windows.CreateInterruptPanel(); });

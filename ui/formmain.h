@@ -16,6 +16,7 @@ class TPrompts;
 class TSpeedBar;
 class TUiContext;
 enum class TTheme;
+enum class TInterfaceLanguage;
 struct TSpeedBarScreen;
 
 // What the main window measures on the screen; tests put in the screen they need.
@@ -53,6 +54,7 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   void SetJournal(bool on);
   // The program's colour scheme, kept in the settings file and applied to every window.
   void SetTheme(TTheme theme);
+  void SetLanguage(TInterfaceLanguage language);
   void LayoutSpeedBar(int s);
 
   // For the code editor: its Edit menu, its Undo command, and the Repeat item that repeats the

@@ -2,17 +2,19 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/app_manager.h"
+#include "app/settings.h"
+#include "app/settings_location.h"
 #include "ui/changes_timer.h"
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
-#include "ui/qt_translations.h"
+#include "ui/interface_language.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
 #include "ui/single_instance.h"
@@ -77,11 +79,12 @@ void DestroyOtherWindows(const QWidget& mainWindow) {
 }  // namespace
 
 int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
-  // Qt's own dialogs and buttons speak Japanese beside the program's texts; without Qt's
-  // translation they stay English and the program goes on.
-  QTranslator qtTexts;
-  if (LoadQtTranslations(qtTexts)) QCoreApplication::installTranslator(&qtTexts);
-  if (options.helpOnly) return RunHelpOnly();
+  if (options.helpOnly) {
+    // The settings file is only read, for the language.
+    const TSettings settings(DefaultSettingsFile());
+    InstallInterfaceLanguage(ChooseInterfaceLanguage(std::getenv("KOBUNE_LANG"), &settings));
+    return RunHelpOnly();
+  }
 
   // A second instance ends before it reads or writes anything, so that it cannot overwrite the
   // settings the running instance saves meanwhile.
@@ -89,6 +92,7 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   if (!instance.Acquire()) return 0;
 
   TAppManager manager;
+  InstallInterfaceLanguage(ChooseInterfaceLanguage(std::getenv("KOBUNE_LANG"), manager.Settings()));
   ApplyTheme(ThemeSetting(manager.Settings()));
   if (options.SetupMode()) return RunSetup(manager, setupMode);
 

@@ -34,6 +34,8 @@ enum class TMainCommand {
   ViewThemeStandard,
   ViewThemeDark,
   ViewThemeDesktop,
+  ViewLanguageJapanese,
+  ViewLanguageEnglish,
   RunAssemble,
   RunFast,
   RunRun,

@@ -86,6 +86,13 @@ std::vector<TMenuEntry> BuildMainMenu() {
                              C::ViewThemeDesktop, {},
                              "デスクトップの明暗の設定に合わせて表示します"),
                     }),
+               Menu("mi_View_Language", "言語(&L)",
+                    {
+                        Item("mi_View_Language_Japanese", "日本語(&J)", C::ViewLanguageJapanese, {},
+                             "次に起動したときから日本語で表示します"),
+                        Item("mi_View_Language_English", "English(&E)", C::ViewLanguageEnglish, {},
+                             "次に起動したときから英語で表示します"),
+                    }),
            }),
       Menu("mi_Run", "実行(&R)",
            {

@@ -103,9 +103,11 @@ void MainMenuTest::menuItems_data() {
                                        // Ours, after the designed items.
                                        "-",
                                        "構文の色分け(&Y)",
-                                       "配色(&T)>"};
+                                       "配色(&T)>",
+                                       "言語(&L)>"};
   QTest::newRow("theme") << "mi_View_Theme"
                          << QStringList{"標準(&S)", "ダーク(&D)", "デスクトップに合わせる(&F)"};
+  QTest::newRow("language") << "mi_View_Language" << QStringList{"日本語(&J)", "English(&E)"};
   QTest::newRow("speed bar") << "mi_View_SpeedBar" << QStringList{"大(&1)", "中(&2)", "小(&3)"};
   QTest::newRow("run") << "mi_Run"
                        << QStringList{"アセンブル(&A)",

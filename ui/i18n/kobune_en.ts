@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>TForm_Main</name>
+    <message>
+        <source>表示の言語は次に起動したときから切り替わります。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
