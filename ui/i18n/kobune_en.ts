@@ -5,7 +5,7 @@
     <name>TForm_Main</name>
     <message>
         <source>表示の言語は次に起動したときから切り替わります。</source>
-        <translation type="unfinished"></translation>
+        <translation>The interface language changes the next time Tsumiki starts.</translation>
     </message>
 </context>
 </TS>

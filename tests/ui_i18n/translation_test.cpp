@@ -1,0 +1,103 @@
+// The English translation as the program loads it: every text of the translation file is found
+// in the compiled translation by its context and Japanese text, and each English text keeps
+// what the program relies on: the same numbered arguments, an access key where the Japanese
+// has one, the "..." of an item that opens a dialog, and the line breaks of a message.
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct TMessage {
+  QString context;
+  QString source;
+  QString translation;
+};
+
+QList<TMessage> ReadTranslationFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader xml(&file);
+  QList<TMessage> messages;
+  QString context;
+  TMessage message;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto name = xml.name();
+    if (name == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (name == QLatin1String("message")) {
+      message = {context, {}, {}};
+    } else if (name == QLatin1String("source")) {
+      message.source = xml.readElementText();
+    } else if (name == QLatin1String("translation")) {
+      message.translation = xml.readElementText();
+      messages << message;
+    }
+  }
+  return xml.hasError() ? QList<TMessage>{} : messages;
+}
+
+QSet<QString> Arguments(const QString& text) {
+  static const QRegularExpression argument(QStringLiteral("%[1-9]"));
+  QSet<QString> found;
+  for (const auto& m : argument.globalMatch(text)) found << m.captured();
+  return found;
+}
+
+// An access key: "&" before anything but another "&".
+bool HasAccessKey(const QString& text) {
+  static const QRegularExpression key(QStringLiteral("(^|[^&])&[^&]"));
+  return key.match(text).hasMatch();
+}
+
+bool HasJapanese(const QString& text) {
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+  return japanese.match(text).hasMatch();
+}
+
+}  // namespace
+
+class TTranslationTest : public QObject {
+  Q_OBJECT
+ private:
+  QList<TMessage> messages_;
+  QTranslator translator_;
+
+ private slots:
+  void initTestCase() {
+    messages_ = ReadTranslationFile(QStringLiteral(KOBUNE_TS_FILE));
+    QVERIFY2(!messages_.isEmpty(), "the translation file cannot be read");
+    QVERIFY(translator_.load(QStringLiteral(":/i18n/kobune_en.qm")));
+  }
+
+  void EveryTextIsFoundInTheCompiledTranslation() {
+    for (const TMessage& m : messages_) {
+      const QString shown = translator_.translate(m.context.toUtf8(), m.source.toUtf8());
+      QVERIFY2(shown == m.translation && !shown.isEmpty(),
+               qPrintable(m.context + QStringLiteral(": ") + m.source));
+    }
+  }
+
+  void TheEnglishKeepsWhatTheProgramReliesOn() {
+    for (const TMessage& m : messages_) {
+      const QString where = m.context + QStringLiteral(": ") + m.source + QStringLiteral(" → ") +
+                            m.translation;
+      QVERIFY2(!HasJapanese(m.translation) || m.source.startsWith(QStringLiteral("日本語")),
+               qPrintable(where));
+      QVERIFY2(Arguments(m.source) == Arguments(m.translation), qPrintable(where));
+      QVERIFY2(HasAccessKey(m.source) == HasAccessKey(m.translation), qPrintable(where));
+      QVERIFY2(m.source.endsWith(QStringLiteral("...")) == m.translation.endsWith(QStringLiteral("...")),
+               qPrintable(where));
+      QVERIFY2(m.source.count(QLatin1Char('\r')) == m.translation.count(QLatin1Char('\r')),
+               qPrintable(where));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TTranslationTest)
+#include "translation_test.moc"
