@@ -1,0 +1,209 @@
+// The English interface as a student sees it: every window and dialog of the program made in
+// English, every text they show walked — captions, labels, buttons, group titles, menus and
+// pop-up menus, hints, tab and column titles, combo box items, placeholders, accessible names —
+// and the messages of an assembly with an error, an assembly and a run to the end. None may
+// hold a Japanese character; the language menu's "日本語" is the one name kept as it is.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/app_manager.h"
+#include "scripted_prompts.h"
+#include "setup/frmsetup.h"
+#include "ui/changes_timer.h"
+#include "ui/cometin.h"
+#include "ui/editwin.h"
+#include "ui/form_opt.h"
+#include "ui/formmain.h"
+#include "ui/formport.h"
+#include "ui/help_viewer.h"
+#include "ui/interface_language.h"
+#include "ui/main_menu.h"
+#include "ui/memcolor.h"
+#include "ui/memwrite.h"
+#include "ui/qt_window_factory.h"
+#include "ui/run_speed.h"
+#include "ui/run_windows.h"
+#include "ui/test_results.h"
+#include "ui/title.h"
+#include "ui/ui_context.h"
+
+namespace {
+
+using C = TMainCommand;
+
+bool HasJapanese(const QString& text) {
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+  return japanese.match(text).hasMatch() && !text.startsWith(QStringLiteral("日本語")) &&
+         !text.contains(QStringLiteral("(日本語)"));
+}
+
+// Every text a widget shows, with where it is shown.
+class TTextWalk {
+ public:
+  QStringList found;
+
+  void Check(const QString& where, const QString& text) {
+    if (HasJapanese(text)) found << where + QStringLiteral(": ") + text;
+  }
+
+  void Actions(const QString& where, const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+      const QString at = where + QStringLiteral(" > ") + action->text();
+      Check(at, action->text());
+      Check(at + QStringLiteral(" (hint)"), action->statusTip());
+      if (action->toolTip() != action->text()) Check(at + QStringLiteral(" (tip)"), action->toolTip());
+      if (QMenu* menu = action->menu()) Actions(at, menu->actions());
+    }
+  }
+
+  void Widget(QWidget* w) {
+    const QString where = w->window()->objectName() + QStringLiteral("/") +
+                          QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" ") +
+                          w->objectName();
+    if (w->isWindow()) Check(where + QStringLiteral(" caption"), w->windowTitle());
+    Check(where + QStringLiteral(" tip"), w->toolTip());
+    Check(where + QStringLiteral(" hint"), w->statusTip());
+    Check(where + QStringLiteral(" accessible"), w->accessibleName());
+    Check(where + QStringLiteral(" description"), w->accessibleDescription());
+    if (auto* label = qobject_cast<QLabel*>(w)) Check(where, label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) Check(where, button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(w)) Check(where, group->title());
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) Check(where, edit->placeholderText());
+    if (auto* spin = qobject_cast<QSpinBox*>(w)) Check(where, spin->prefix() + spin->suffix());
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      for (int k = 0; k < combo->count(); ++k) Check(where, combo->itemText(k));
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+      for (int k = 0; k < tabs->count(); ++k) Check(where, tabs->tabText(k));
+    }
+    if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+      QAbstractItemModel* model = view->model();
+      for (int k = 0; k < model->columnCount(); ++k)
+        Check(where + QStringLiteral(" column"), model->headerData(k, Qt::Horizontal).toString());
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(w)) Actions(where, bar->actions());
+    if (auto* menu = qobject_cast<QMenu*>(w)) Actions(where, menu->actions());
+    for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      Widget(child);
+  }
+};
+
+const QByteArray kWrongProgram = "PGM      START\r\n         LDX      GR1,A\r\n         EXIT\r\n"
+                                 "A        DC       1\r\n         END\r\n";
+const QByteArray kProgram = "PGM      START\r\n         LD       GR1,A\r\n         EXIT\r\n"
+                            "A        DC       1\r\n         END\r\n";
+
+}  // namespace
+
+class TEnglishWindowsTest : public QObject {
+  Q_OBJECT
+ private:
+  QTemporaryDir dir_;
+  TScriptedPrompts prompts_;
+  TQtWindowFactory windows_;
+  std::unique_ptr<TAppManager> manager_;
+  std::unique_ptr<TChangesTimer> changesTimer_;
+  std::unique_ptr<TUiContext> context_;
+  std::unique_ptr<TForm_Main> main_;
+
+  QString Write(const QString& name, const QByteArray& text) const {
+    QFile file(dir_.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    return file.fileName();
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
+    manager_ = std::make_unique<TAppManager>(dir_.filePath("kobune.ini").toStdString());
+    manager_->SetPrompts(&prompts_);
+    manager_->SetWindowFactory(&windows_);
+    manager_->SetEventSlice(std::chrono::nanoseconds(0));
+    manager_->SetExtendedMode(true);
+    changesTimer_ = std::make_unique<TChangesTimer>(*manager_);
+    context_ = std::make_unique<TUiContext>(windows_, *manager_);
+    windows_.MakeCodeEditor = [this] {
+      return new TForm_CodeEdit(*context_, manager_->Links(), manager_->Settings(), *manager_,
+                                prompts_);
+    };
+    RegisterRunWindows(*context_, *manager_, prompts_);
+    main_ = std::make_unique<TForm_Main>(*context_, *manager_, prompts_);
+    main_->show();
+  }
+  void cleanupTestCase() {
+    manager_->SetShuttingDown(true);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != main_.get() && !window->parentWidget()) windows << window;
+    for (const QPointer<QWidget>& window : windows) delete window.data();
+    main_.reset();
+    context_.reset();
+    changesTimer_.reset();
+    manager_.reset();
+    InstallInterfaceLanguage(TInterfaceLanguage::Japanese);
+  }
+
+  void TheMessagesOfASessionAreEnglish() {
+    manager_->SourceFileOpened(Write(QStringLiteral("WRONG.CAS"), kWrongProgram).toStdString());
+    manager_->RunCommand(TRunState::rsReady);
+    // The error opened the editor on the program; the corrected program is opened in it.
+    QVERIFY(windows_.CodeEditor());
+    static_cast<TCodeEditorView*>(windows_.CodeEditor())->OpenFile(Write(QStringLiteral("GOOD.CAS"), kProgram).toStdString());
+    manager_->RunCommand(TRunState::rsReady);
+    manager_->RunCommand(TRunState::rsRun);
+    QVERIFY(prompts_.asked.size() >= 3);
+    TTextWalk walk;
+    for (const std::string& text : prompts_.asked)
+      walk.Check(QStringLiteral("message"), QString::fromStdString(text));
+    walk.Check(QStringLiteral("main caption"), main_->windowTitle());
+    QVERIFY2(walk.found.isEmpty(), qPrintable(walk.found.join(QLatin1Char('\n'))));
+  }
+
+  void EveryWindowShowsEnglish() {
+    // The windows of the View menu, as the student opens them.
+    for (C c : {C::ViewCodeEdit, C::ViewCodeView, C::ViewOutput, C::ViewRegister, C::ViewMemView,
+                C::ViewInterrupt})
+      main_->Menu()->Action(c)->trigger();
+    QCoreApplication::processEvents();
+    if (auto* editor = dynamic_cast<TForm_CodeEdit*>(windows_.CodeEditor())) {
+      editor->Find();
+      editor->Replace();
+    }
+    // The dialogs, made as their commands make them.
+    TForm_Option options(*context_, *manager_, main_.get());
+    TForm_RunSpeed speed(*manager_, main_.get());
+    TForm_MemReWrite rewrite(*context_, manager_->Settings(), manager_->Machine(), prompts_,
+                             main_.get());
+    TForm_MemViewColor colours(*context_, manager_->Links(), *manager_, prompts_, main_.get());
+    TForm_IOPort port(*context_, main_.get());
+    port.ShowPort(200, {});
+    TForm_VMIn input(*context_, main_.get());
+    TForm_TestResults results(*manager_, prompts_, main_.get());
+    TForm_Setup setup(*context_, prompts_, TDesktopPlaces::Current(), main_.get());
+    THelpViewer help;
+    help.ShowContents();
+    TForm_Title title;
+
+    TTextWalk walk;
+    for (QWidget* window : QApplication::topLevelWidgets()) walk.Widget(window);
+    QVERIFY2(walk.found.isEmpty(), qPrintable(walk.found.join(QLatin1Char('\n'))));
+  }
+};
+
+QTEST_MAIN(TEnglishWindowsTest)
+#include "english_windows_test.moc"
