@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/settings.h"
+#include "ui/desktop_scheme_watcher.h"
 
 namespace {
 
@@ -35,6 +36,20 @@ std::optional<int> PortalColorScheme() {
   const int scheme = value.toInt(&ok);
   if (!ok) return std::nullopt;
   return scheme;
+}
+
+// The theme applied last.
+TTheme gTheme = TTheme::Standard;
+
+// The dark palette, or the platform's palette as the program found it, before any theme
+// replaced it (for the platform's palette nothing is set while it is the program's).
+void SetDarkPalette(bool dark) {
+  static const QPalette platform = QApplication::palette();
+  if (dark) {
+    QApplication::setPalette(DarkPalette());
+  } else if (QApplication::palette() != platform) {
+    QApplication::setPalette(platform);
+  }
 }
 
 }  // namespace
@@ -99,13 +114,17 @@ bool ThemeIsDark(TTheme theme) {
 }
 
 void ApplyTheme(TTheme theme) {
-  // The platform's palette as the program found it, before any theme replaced it.
-  static const QPalette platform = QApplication::palette();
-  if (ThemeIsDark(theme)) {
-    QApplication::setPalette(DarkPalette());
-  } else if (QApplication::palette() != platform) {
-    QApplication::setPalette(platform);
+  gTheme = theme;
+  if (theme == TTheme::Desktop) {
+    // From the first time the program follows the desktop on, it hears of every change.
+    static auto* watcher = new TDesktopSchemeWatcher(qApp);
+    (void)watcher;
   }
+  SetDarkPalette(ThemeIsDark(theme));
+}
+
+void DesktopSchemeChanged(int scheme) {
+  if (gTheme == TTheme::Desktop) SetDarkPalette(scheme == 1);
 }
 
 bool IsDarkPalette(const QPalette& palette) {

@@ -28,6 +28,9 @@ bool ThemeIsDark(TTheme theme);
 // program found it (for Standard nothing changes until another theme was applied). Every window
 // follows at once.
 void ApplyTheme(TTheme theme);
+// The desktop's colour scheme has changed to the portal's value (0 no preference, 1 dark,
+// 2 light): while the theme is Desktop the program's palette follows at once.
+void DesktopSchemeChanged(int scheme);
 
 // Whether a palette is dark: its base (the background of texts and grids) is darker than
 // mid-grey. The windows choose their own colours by it.

@@ -3,6 +3,7 @@
 // following a change while they are open: the output window's text (black on the standard
 // scheme, as designed), the code viewer's next-instruction arrow, the editor's syntax colours.
 #include <QApplication>
+#include <QDBusVariant>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 #include "ui/formmain.h"
 #include "ui/formview.h"
 #include "ui/main_menu.h"
+#include "ui/desktop_scheme_watcher.h"
 #include "ui/theme.h"
 
 namespace {
@@ -75,6 +77,35 @@ class TThemeTest : public QObject {
     WriteThemeSetting(&settings, TTheme::Desktop);
     QCOMPARE(ThemeSetting(&settings), TTheme::Desktop);
     QCOMPARE(ThemeSetting(nullptr), TTheme::Standard);
+  }
+
+  void TheDesktopSchemeIsFollowedWhileRunning() {
+    Apply(TTheme::Desktop);
+    if (IsDarkPalette(QApplication::palette())) QSKIP("this desktop prefers dark already");
+    TDesktopSchemeWatcher watcher;
+    const QString appearance = QStringLiteral("org.freedesktop.appearance");
+    const QString scheme = QStringLiteral("color-scheme");
+    const auto announce = [&](const QString& key, uint value) {
+      watcher.SettingChanged(appearance, key, QDBusVariant(QVariant::fromValue(value)));
+      QCoreApplication::processEvents();
+    };
+    announce(scheme, 1);
+    QCOMPARE(QApplication::palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+    announce(QStringLiteral("accent-color"), 2);  // another setting changes nothing
+    QVERIFY(IsDarkPalette(QApplication::palette()));
+    announce(scheme, 2);
+    QCOMPARE(QApplication::palette(), platform_);
+    announce(scheme, 1);
+    announce(scheme, 0);  // no preference: the standard look
+    QCOMPARE(QApplication::palette(), platform_);
+
+    // Another theme chosen, the desktop's changes are not followed.
+    Apply(TTheme::Standard);
+    announce(scheme, 1);
+    QCOMPARE(QApplication::palette(), platform_);
+    Apply(TTheme::Dark);
+    announce(scheme, 2);
+    QVERIFY(IsDarkPalette(QApplication::palette()));
   }
 
   void TheStandardSchemeGivesThePlatformsPaletteBack() {
