@@ -1,6 +1,7 @@
 #include "ui/desktop_scheme_watcher.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusVariant>
 
 #include "ui/theme.h"
@@ -10,15 +11,16 @@ TDesktopSchemeWatcher::TDesktopSchemeWatcher(QObject* parent) : QObject(parent) 
   if (!bus.isConnected()) return;
   bus.connect(QString(), QStringLiteral("/org/freedesktop/portal/desktop"),
               QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"),
-              this, SLOT(SettingChanged(QString, QString, QDBusVariant)));
+              this, SLOT(SettingChanged(QDBusMessage)));
 }
 
-void TDesktopSchemeWatcher::SettingChanged(const QString& nameSpace, const QString& key,
-                                           const QDBusVariant& value) {
-  if (nameSpace != QLatin1String("org.freedesktop.appearance") ||
-      key != QLatin1String("color-scheme"))
+void TDesktopSchemeWatcher::SettingChanged(const QDBusMessage& message) {
+  const QList<QVariant> arguments = message.arguments();
+  if (arguments.size() != 3 ||
+      arguments[0].toString() != QLatin1String("org.freedesktop.appearance") ||
+      arguments[1].toString() != QLatin1String("color-scheme"))
     return;
-  QVariant scheme = value.variant();
+  QVariant scheme = arguments[2];
   while (scheme.canConvert<QDBusVariant>()) scheme = scheme.value<QDBusVariant>().variant();
   bool ok = false;
   const int number = scheme.toInt(&ok);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QDBusVariant;
+class QDBusMessage;
 
 // Follows the desktop's light or dark preference while the program runs: the freedesktop
 // settings portal announces every change of it on the session bus, and the program's palette
@@ -15,6 +15,7 @@ class TDesktopSchemeWatcher : public QObject {
 
  public slots:
   // The portal's SettingChanged(namespace, key, value); only the appearance's colour scheme
-  // counts.
-  void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+  // counts. (Taken as the whole message: QtDBus does not match a slot with a variant
+  // argument to the signal.)
+  void SettingChanged(const QDBusMessage& message);
 };

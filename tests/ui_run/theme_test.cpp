@@ -3,6 +3,7 @@
 // following a change while they are open: the output window's text (black on the standard
 // scheme, as designed), the code viewer's next-instruction arrow, the editor's syntax colours.
 #include <QApplication>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -86,7 +87,11 @@ class TThemeTest : public QObject {
     const QString appearance = QStringLiteral("org.freedesktop.appearance");
     const QString scheme = QStringLiteral("color-scheme");
     const auto announce = [&](const QString& key, uint value) {
-      watcher.SettingChanged(appearance, key, QDBusVariant(QVariant::fromValue(value)));
+      QDBusMessage signal = QDBusMessage::createSignal(
+          QStringLiteral("/org/freedesktop/portal/desktop"),
+          QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("SettingChanged"));
+      signal << appearance << key << QVariant::fromValue(QDBusVariant(value));
+      watcher.SettingChanged(signal);
       QCoreApplication::processEvents();
     };
     announce(scheme, 1);
