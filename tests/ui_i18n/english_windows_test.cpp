@@ -24,6 +24,7 @@
 #include "setup/frmsetup.h"
 #include "ui/changes_timer.h"
 #include "ui/cometin.h"
+#include "ui/cometout.h"
 #include "ui/editwin.h"
 #include "ui/form_opt.h"
 #include "ui/formmain.h"
@@ -104,8 +105,10 @@ class TTextWalk {
 
 const QByteArray kWrongProgram = "PGM      START\r\n         LDX      GR1,A\r\n         EXIT\r\n"
                                  "A        DC       1\r\n         END\r\n";
-const QByteArray kProgram = "PGM      START\r\n         LD       GR1,A\r\n         EXIT\r\n"
-                            "A        DC       1\r\n         END\r\n";
+// Writes "アイウ" (Shift-JIS): the program's output is the same whatever the interface language.
+const QByteArray kProgram = "PGM      START\r\n         OUT      A,N\r\n         EXIT\r\n"
+                            "A        DC       '\x83\x41\x83\x43\x83\x45'\r\nN        DC       6\r\n"
+                            "         END\r\n";
 
 }  // namespace
 
@@ -167,6 +170,8 @@ class TEnglishWindowsTest : public QObject {
     manager_->RunCommand(TRunState::rsReady);
     manager_->RunCommand(TRunState::rsRun);
     QVERIFY(prompts_.asked.size() >= 3);
+    QVERIFY(windows_.OutputWindow());
+    QCOMPARE(windows_.OutputWindow()->Lines(), QStringList{QStringLiteral("アイウ")});
     TTextWalk walk;
     for (const std::string& text : prompts_.asked)
       walk.Check(QStringLiteral("message"), QString::fromStdString(text));
