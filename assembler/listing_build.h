@@ -7,7 +7,8 @@
 #include "machine/comet_machine.h"
 
 // After a successful assembly: loads the program (LoadImage), shows the listing in the code
-// viewer when the host has one (caption "コードビュア - " + fileName, fileName in UTF-8),
+// viewer when the host has one (caption "コードビュア - " + fileName in the interface language,
+// fileName in UTF-8),
 // empties the console output, adds one row per source line, sets LastListingLine and rebuilds
 // LineMap. The model's Records and SourceLines are those of the assembly.
 //
