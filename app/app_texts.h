@@ -3,20 +3,28 @@
 #include <string>
 #include <string_view>
 
+#include "machine/interface_text.h"
 #include "machine/watch_set.h"
 
 // The texts the application manager shows (UTF-8). A "\r" breaks the line in a message box.
+// The constants are the Japanese texts, context "AppTexts": InterfaceText("AppTexts", k...) gives
+// one in the interface language where it is shown. The functions below compose their texts from
+// translated templates.
 inline constexpr std::string_view kAppTitle = "Tsumiki for Windows";
-inline constexpr std::string_view kRunEndedText = "COMET計算機の実行を終了しました。";
-inline constexpr std::string_view kRuntimeExceptionPrefix = "COMET 計算機の実行時例外 : ";
-inline constexpr std::string_view kOutputFailedTitle = "COMET 計算機実行時エラー";
+inline constexpr std::string_view kRunEndedText =
+    TSUMIKI_TEXT("AppTexts", "COMET計算機の実行を終了しました。");
+inline constexpr std::string_view kRuntimeExceptionPrefix =
+    TSUMIKI_TEXT("AppTexts", "COMET 計算機の実行時例外 : ");
+inline constexpr std::string_view kOutputFailedTitle =
+    TSUMIKI_TEXT("AppTexts", "COMET 計算機実行時エラー");
 inline constexpr std::string_view kOutputFailedText =
-    "文字列の出力に失敗しました。 OUT命令の使い方をチェックして下さい。 ";
+    TSUMIKI_TEXT("AppTexts", "文字列の出力に失敗しました。 OUT命令の使い方をチェックして下さい。 ");
 inline constexpr std::string_view kAssembleWhileRunningText =
-    "現在プログラムを実行しています。\rアセンブルを実行しますか？";
+    TSUMIKI_TEXT("AppTexts", "現在プログラムを実行しています。\rアセンブルを実行しますか？");
 inline constexpr std::string_view kSourceModifiedText =
-    "プログラムは変更されています。アセンブルしますか？";
-inline constexpr std::string_view kAssembledText = "アセンブルが終了しました。";
+    TSUMIKI_TEXT("AppTexts", "プログラムは変更されています。アセンブルしますか？");
+inline constexpr std::string_view kAssembledText =
+    TSUMIKI_TEXT("AppTexts", "アセンブルが終了しました。");
 // The name that stands for a source text that has no file yet.
 inline constexpr std::string_view kUnnamedSourceName = "NONAME.CAS";
 
@@ -42,16 +50,18 @@ std::string ElapsedTimeText(long long seconds);
 std::string MainCaptionFor(std::string_view statusText);
 
 // The conditional-breakpoint dialog.
-inline constexpr std::string_view kConditionTitle = "条件付きブレークポイント";
-inline constexpr std::string_view kConditionLabel =
-    "停止する条件 (例: GR1 = #0010, [BUF+2] <> 0, FR & 1; 空にすると条件なし):";
+inline constexpr std::string_view kConditionTitle =
+    TSUMIKI_TEXT("AppTexts", "条件付きブレークポイント");
+inline constexpr std::string_view kConditionLabel = TSUMIKI_TEXT(
+    "AppTexts", "停止する条件 (例: GR1 = #0010, [BUF+2] <> 0, FR & 1; 空にすると条件なし):");
 
 // The data watchpoints' dialog, and the error of an item it cannot read.
-inline constexpr std::string_view kWatchTitle = "ウォッチポイント";
-inline constexpr std::string_view kWatchLabel =
-    "止める番地 (例: BUF, #0040:#0043, R BUF で読み出し; 空にすると解除):";
-inline constexpr std::string_view kWatchItemError =
-    " は番地として読めません (10進数、#か0xの後に16進数、またはプログラムのラベルで書きます)";
+inline constexpr std::string_view kWatchTitle = TSUMIKI_TEXT("AppTexts", "ウォッチポイント");
+inline constexpr std::string_view kWatchLabel = TSUMIKI_TEXT(
+    "AppTexts", "止める番地 (例: BUF, #0040:#0043, R BUF で読み出し; 空にすると解除):");
+inline constexpr std::string_view kWatchItemError = TSUMIKI_TEXT(
+    "AppTexts",
+    " は番地として読めません (10進数、#か0xの後に16進数、またはプログラムのラベルで書きます)");
 
 // The status text of a run stopped by a data watchpoint: the word, and its old and new value
 // (the value read, for a read).

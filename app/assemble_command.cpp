@@ -12,7 +12,7 @@
 
 bool TAppManager::Assemble() {
   if (IsRunInProgress(runState_) &&
-      !(prompts_ && prompts_->WarningYesNo(std::string(kAssembleWhileRunningText)))) {
+      !(prompts_ && prompts_->WarningYesNo(InterfaceText("AppTexts", kAssembleWhileRunningText)))) {
     return false;
   }
   sourceLines_.clear();
@@ -45,7 +45,7 @@ bool TAppManager::Assemble() {
   SetEditState(TEditState::esEditing);
   SetRunState(TRunState::rsReady);
   ResetProgram();
-  if (prompts_) prompts_->Information(std::string(kAssembledText));
+  if (prompts_) prompts_->Information(InterfaceText("AppTexts", kAssembledText));
   return true;
 }
 
@@ -80,7 +80,7 @@ void TAppManager::ShowAssembleError(const TAsmError& error) {
   if (TCodeEditorView* editor = links_.CodeEditor()) {
     editor->SetSelection(selection.Start, selection.Length);
   }
-  const std::string message(AsmErrorMessage(error.Code));
+  const std::string message = InterfaceText("AsmError", AsmErrorMessage(error.Code));
   if (prompts_) {
     prompts_->Error(AssembleErrorText(error.Line + 1, message), AsmErrorHelpContext(error.Code));
   }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "machine/interface_text.h"
+
 // A value: a constant, a register, the word at an address, or a sum of terms.
 struct TBreakpointCondition::TNode {
   enum class TKind { kConstant, kRegister, kWord, kSum } kind = TKind::kConstant;
@@ -49,9 +51,12 @@ class TParser {
     Blanks();
     return pos_ >= text_.size();
   }
-  // "N文字目: ..." with the 1-based column of the current position.
-  void Fail(const std::string& what) {
-    if (error_.empty()) error_ = std::to_string(pos_ + 1) + "文字目: " + what;
+  // "N文字目: ..." with the 1-based column of the current position; what is in the interface
+  // language already.
+  void Fail(std::string_view what) {
+    if (error_.empty())
+      error_ = FormatInterfaceText(InterfaceText("BreakpointCondition", "%1文字目: %2"),
+                                   {std::to_string(pos_ + 1), what});
   }
   static bool IsWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
@@ -79,7 +84,7 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
   auto term = [&]() -> TValue {
     p.Blanks();
     if (p.pos_ >= text.size()) {
-      p.Fail("値がありません");
+      p.Fail(InterfaceText("BreakpointCondition", "値がありません"));
       return nullptr;
     }
     const char c = text[p.pos_];
@@ -90,7 +95,7 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       if (!address) return nullptr;
       p.Blanks();
       if (p.pos_ >= text.size() || text[p.pos_] != ']') {
-        p.Fail("\"]\"がありません");
+        p.Fail(InterfaceText("BreakpointCondition", "\"]\"がありません"));
         return nullptr;
       }
       ++p.pos_;
@@ -109,7 +114,7 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       }
       if (digits != 4 || (p.pos_ < text.size() && TParser::IsWordChar(text[p.pos_]))) {
         p.pos_ = start;
-        p.Fail("16進定数は\"#\"と4桁の16進数で書きます");
+        p.Fail(InterfaceText("BreakpointCondition", "16進定数は\"#\"と4桁の16進数で書きます"));
         return nullptr;
       }
       node->constant = static_cast<TWord>(v);
@@ -124,12 +129,12 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       }
       if (p.pos_ < text.size() && TParser::IsWordChar(text[p.pos_])) {
         p.pos_ = start;
-        p.Fail("数値の記述に誤りがあります");
+        p.Fail(InterfaceText("BreakpointCondition", "数値の記述に誤りがあります"));
         return nullptr;
       }
       if (v > 65535) {
         p.pos_ = start;
-        p.Fail("数値は-32768から65535までです");
+        p.Fail(InterfaceText("BreakpointCondition", "数値は-32768から65535までです"));
         return nullptr;
       }
       node->constant = static_cast<TWord>(v);
@@ -157,19 +162,15 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       if (!address && labels && upper != word) address = labels(upper);
       if (!address) {
         p.pos_ = start;
-        std::string what = "ラベル\"";
-        what += word;
-        what += "\"はプログラムにありません";
-        p.Fail(what);
+        p.Fail(FormatInterfaceText(
+            InterfaceText("BreakpointCondition", "ラベル\"%1\"はプログラムにありません"), {word}));
         return nullptr;
       }
       node->constant = *address;
       return node;
     }
-    std::string what = "\"";
-    what += c;
-    what += "\"は値になりません";
-    p.Fail(what);
+    p.Fail(FormatInterfaceText(InterfaceText("BreakpointCondition", "\"%1\"は値になりません"),
+                               {std::string_view(&c, 1)}));
     return nullptr;
   };
   value = [&]() -> TValue {
@@ -206,16 +207,17 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       }
     }
     if (condition.relation_.empty()) {
-      p.Fail("比較 (=, <>, <, >, <=, >=, &) がありません");
+      p.Fail(InterfaceText("BreakpointCondition", "比較 (=, <>, <, >, <=, >=, &) がありません"));
     } else {
       condition.right_ = value();
-      if (condition.right_ && !p.AtEnd()) p.Fail("条件の後に余分な記述があります");
+      if (condition.right_ && !p.AtEnd())
+        p.Fail(InterfaceText("BreakpointCondition", "条件の後に余分な記述があります"));
     }
   }
   if (text.find_first_not_of(" \t") == std::string_view::npos) {
     p.error_.clear();
     p.pos_ = 0;
-    p.Fail("条件がありません");
+    p.Fail(InterfaceText("BreakpointCondition", "条件がありません"));
   }
   condition.left_ = left;
   condition.error_ = p.error_;

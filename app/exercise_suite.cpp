@@ -4,31 +4,38 @@
 #include "app/app_texts.h"
 #include "app/file_io.h"
 #include "app/source_file.h"
+#include "machine/interface_text.h"
 
 namespace {
 
 // "テストファイル <name> が見つかりません。" and, on a second line, where the cases belong.
 std::string TestsFileMissingText(const std::string& file) {
-  return "テストファイル " + file +
-         " が見つかりません。\rテストケースはソースファイルと同じ名前で拡張子が .tests "
-         "のファイルに書きます。";
+  return FormatInterfaceText(
+      InterfaceText(
+          "ExerciseSuite",
+          "テストファイル %1 が見つかりません。\r"
+          "テストケースはソースファイルと同じ名前で拡張子が .tests のファイルに書きます。"),
+      {file});
 }
 
 // The text of a source that has no file yet, and so no test file beside it.
 constexpr const char* kUnnamedSourceText =
-    "テストケースはソースファイルと同じ名前で拡張子が .tests のファイルに書きます。\r"
-    "ソースファイルを保存してから実行して下さい。";
+    TSUMIKI_TEXT("ExerciseSuite",
+                 "テストケースはソースファイルと同じ名前で拡張子が .tests のファイルに書きます。\r"
+                 "ソースファイルを保存してから実行して下さい。");
 
 // "テストファイル <name> の<line>行<column>桁目に誤りがあります。" and the fault on a second line.
 std::string TestsFileFaultText(const std::string& file, const EExerciseFile& error) {
-  return "テストファイル " + file + " の" + std::to_string(error.Line()) + "行" +
-         std::to_string(error.Column()) + "桁目に誤りがあります。\r" + error.what();
+  return FormatInterfaceText(
+      InterfaceText("ExerciseSuite", "テストファイル %1 の%2行%3桁目に誤りがあります。\r%4"),
+      {file, std::to_string(error.Line()), std::to_string(error.Column()), error.what()});
 }
 
 }  // namespace
 
 TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
-  if (manager.FileName().empty()) return {std::nullopt, kUnnamedSourceText};
+  if (manager.FileName().empty())
+    return {std::nullopt, InterfaceText("ExerciseSuite", kUnnamedSourceText)};
   const std::string testsFile = TestsFileFor(manager.FileName()).string();
   const TFileBytes bytes = ReadFileBytes(testsFile);
   if (bytes.Status == TFileReadStatus::Missing)

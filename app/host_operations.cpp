@@ -108,8 +108,8 @@ void TAppManager::WriteConsoleLine(const std::string& text) {
   TOutputView* output = links_.OutputWindow();
   if (!output || output->AppendLine(text)) return;
   if (prompts_) {
-    prompts_->MessageBox(std::string(kOutputFailedTitle), std::string(kOutputFailedText),
-                         TMessageIcon::Error);
+    prompts_->MessageBox(InterfaceText("AppTexts", kOutputFailedTitle),
+                         InterfaceText("AppTexts", kOutputFailedText), TMessageIcon::Error);
   }
   EndRun();
 }

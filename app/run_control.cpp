@@ -21,7 +21,7 @@ void TAppManager::SetRunState(TRunState state) {
   }
   if (links_.CodeViewer()) links_.CodeViewer()->SetRunModeText(std::string(RunStateText(state)));
   if (state == TRunState::rsEnded && IsRunInProgress(runState_) && prompts_) {
-    prompts_->Information(std::string(kRunEndedText));
+    prompts_->Information(InterfaceText("AppTexts", kRunEndedText));
   }
   if (links_.MainWindow()) {
     if (state == TRunState::rsFastRun || state == TRunState::rsRun) {
@@ -76,7 +76,8 @@ void TAppManager::RunCommand(TRunState command) {
     }
   } else if (editState_ == TEditState::esModified) {
     const TConfirmAnswer answer =
-        prompts_ ? prompts_->Confirm(std::string(kSourceModifiedText)) : TConfirmAnswer::Cancel;
+        prompts_ ? prompts_->Confirm(InterfaceText("AppTexts", kSourceModifiedText))
+                 : TConfirmAnswer::Cancel;
     if (answer == TConfirmAnswer::Cancel) return;
     if (answer == TConfirmAnswer::Yes && !Assemble()) return;
     SetRunState(command);

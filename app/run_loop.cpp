@@ -41,7 +41,8 @@ void TAppManager::RunLoop() {
     SetRunState(rsEnded);  // shows the changes first
     if (prompts_) {
       prompts_->MessageBox(std::string(kAppTitle),
-                           std::string(kRuntimeExceptionPrefix) + error.what(), TMessageIcon::None);
+                           InterfaceText("AppTexts", kRuntimeExceptionPrefix) + error.what(),
+                           TMessageIcon::None);
     }
   }
   lastRunResult_ = result;

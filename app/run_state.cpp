@@ -1,24 +1,26 @@
 #include "app/run_state.h"
 
-std::string_view RunStateText(TRunState state) {
+#include "machine/interface_text.h"
+
+std::string RunStateText(TRunState state) {
   switch (state) {
-    case TRunState::rsInitial: return "初期状態";
-    case TRunState::rsReady: return "実行可能";
-    case TRunState::rsFastRun: return "高速実行";
-    case TRunState::rsRun: return "実  行";
-    case TRunState::rsTrace: return "ﾄﾚｰｽ実行";
-    case TRunState::rsToCursor: return "ｶｰｿﾙ位置";
-    case TRunState::rsPaused: return "一時停止";
-    case TRunState::rsEnded: return "実行終了";
+    case TRunState::rsInitial: return InterfaceText("RunState", "初期状態");
+    case TRunState::rsReady: return InterfaceText("RunState", "実行可能");
+    case TRunState::rsFastRun: return InterfaceText("RunState", "高速実行");
+    case TRunState::rsRun: return InterfaceText("RunState", "実  行");
+    case TRunState::rsTrace: return InterfaceText("RunState", "ﾄﾚｰｽ実行");
+    case TRunState::rsToCursor: return InterfaceText("RunState", "ｶｰｿﾙ位置");
+    case TRunState::rsPaused: return InterfaceText("RunState", "一時停止");
+    case TRunState::rsEnded: return InterfaceText("RunState", "実行終了");
   }
   return {};
 }
 
-std::string_view EditStateText(TEditState state) {
+std::string EditStateText(TEditState state) {
   switch (state) {
-    case TEditState::esInitial: return "初期状態";
-    case TEditState::esEditing: return "ﾌｧｲﾙ編集";
-    case TEditState::esModified: return "ﾌｧｲﾙ変更";
+    case TEditState::esInitial: return InterfaceText("EditState", "初期状態");
+    case TEditState::esEditing: return InterfaceText("EditState", "ﾌｧｲﾙ編集");
+    case TEditState::esModified: return InterfaceText("EditState", "ﾌｧｲﾙ変更");
   }
   return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 // The run state of the COMET machine as run control sees it. The values are those the rest of the
 // system stores and compares; the names follow the commands that ask for them.
@@ -45,8 +45,8 @@ constexpr bool IsRunInProgress(TRunState state) {
   return false;
 }
 
-// The text of the code viewer's run-mode panel (UTF-8).
-std::string_view RunStateText(TRunState state);
+// The text of the code viewer's run-mode panel (UTF-8), in the interface language.
+std::string RunStateText(TRunState state);
 
-// The text of the code editor's edit-mode panel (UTF-8).
-std::string_view EditStateText(TEditState state);
+// The text of the code editor's edit-mode panel (UTF-8), in the interface language.
+std::string EditStateText(TEditState state);

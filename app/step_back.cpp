@@ -9,15 +9,18 @@
 #include "assembler/operation_table.h"
 
 std::string WatchStopText(const TWatchSet::THit& hit) {
-  char text[96];
+  const auto hex = [](TWord value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", unsigned{value});
+    return std::string(text);
+  };
   if (hit.Read) {
-    std::snprintf(text, sizeof text, "#%04X番地の読み出しで停止しました (#%04X)",
-                  unsigned{hit.Address}, unsigned{hit.OldValue});
-  } else {
-    std::snprintf(text, sizeof text, "#%04X番地の書き込みで停止しました (#%04X → #%04X)",
-                  unsigned{hit.Address}, unsigned{hit.OldValue}, unsigned{hit.NewValue});
+    return FormatInterfaceText(InterfaceText("AppTexts", "#%1番地の読み出しで停止しました (#%2)"),
+                               {hex(hit.Address), hex(hit.OldValue)});
   }
-  return text;
+  return FormatInterfaceText(
+      InterfaceText("AppTexts", "#%1番地の書き込みで停止しました (#%2 → #%3)"),
+      {hex(hit.Address), hex(hit.OldValue), hex(hit.NewValue)});
 }
 
 void TAppManager::SetJournalEnabled(bool enabled) {
@@ -104,11 +107,12 @@ void TAppManager::BreakpointConditionCommand() {
   std::string text = BreakpointConditionText(line);
   for (;;) {
     const std::optional<std::string> answer =
-        prompts_->AskText(std::string(kConditionTitle), std::string(kConditionLabel), text);
+        prompts_->AskText(InterfaceText("AppTexts", kConditionTitle),
+                          InterfaceText("AppTexts", kConditionLabel), text);
     if (!answer) return;
     const std::string error = SetBreakpointCondition(line, *answer);
     if (error.empty()) return;
-    prompts_->MessageBox(std::string(kConditionTitle), error, TMessageIcon::Error);
+    prompts_->MessageBox(InterfaceText("AppTexts", kConditionTitle), error, TMessageIcon::Error);
     text = *answer;
   }
 }
@@ -154,7 +158,8 @@ std::string TAppManager::SetWatchpoints(std::string_view text) {
     const std::optional<TWord> first = address(range.substr(0, colon));
     const std::optional<TWord> last =
         colon == std::string_view::npos ? first : address(range.substr(colon + 1));
-    if (!first || !last) return "\"" + std::string(item) + "\"" + std::string(kWatchItemError);
+    if (!first || !last)
+      return "\"" + std::string(item) + "\"" + InterfaceText("AppTexts", kWatchItemError);
     if (read) {
       set.WatchReads(*first, *last);
     } else {
@@ -175,12 +180,12 @@ void TAppManager::WatchpointCommand() {
   }
   std::string text = watchText_;
   for (;;) {
-    const std::optional<std::string> answer =
-        prompts_->AskText(std::string(kWatchTitle), std::string(kWatchLabel), text);
+    const std::optional<std::string> answer = prompts_->AskText(
+        InterfaceText("AppTexts", kWatchTitle), InterfaceText("AppTexts", kWatchLabel), text);
     if (!answer) return;
     const std::string error = SetWatchpoints(*answer);
     if (error.empty()) return;
-    prompts_->MessageBox(std::string(kWatchTitle), error, TMessageIcon::Error);
+    prompts_->MessageBox(InterfaceText("AppTexts", kWatchTitle), error, TMessageIcon::Error);
     text = *answer;
   }
 }

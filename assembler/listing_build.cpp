@@ -6,13 +6,16 @@
 #include "assembler/listing_row.h"
 #include "assembler/loader.h"
 #include "assembler/operation_table.h"
+#include "machine/interface_text.h"
 
 void BuildListing(TListingModel& model, TCometMachine& machine,
                   const std::vector<TWord>& objectCode, TWord startAddress, bool extended,
                   const std::string& fileName, TListingHost& host) {
   LoadImage(machine, objectCode, startAddress, extended, host);
   TListingSink* sink = host.ListingSink();
-  if (sink != nullptr) sink->ShowListing("コードビュア - " + fileName);
+  if (sink != nullptr)
+    sink->ShowListing(
+        FormatInterfaceText(InterfaceText("Listing", "コードビュア - %1"), {fileName}));
   host.ClearConsoleOutput();
   const int lineCount = static_cast<int>(model.Records.size());
   if (sink != nullptr) {

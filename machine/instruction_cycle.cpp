@@ -6,25 +6,24 @@
 
 #include "machine/comet_machine.h"
 #include "machine/instruction_set.h"
+#include "machine/interface_text.h"
 #include "machine/operation_codes.h"
 #include "machine/standard_instructions.h"
 
 namespace {
 
-// "#1004番地にてエラーが発生しました。\r命令 \"00\"は無効なオペレーションコードです"
+// "#1004番地にてエラーが発生しました。\r命令 \"00\"は無効なオペレーションコードです", in the
+// interface language.
 [[noreturn, gnu::cold, gnu::noinline]] void ThrowBadOperationCode(TWord pc, unsigned op) {
   char address[8];
   char code[4];
   std::snprintf(address, sizeof address, "%04X", static_cast<unsigned>(pc));
   std::snprintf(code, sizeof code, "%02X", op & 0xFFu);
-  std::string message = "#";
-  message += address;
-  message += "番地にてエラーが発生しました。";
-  message += '\r';
-  message += "命令 \"";
-  message += code;
-  message += "\"は無効なオペレーションコードです";
-  throw EBadOperationCode(message);
+  throw EBadOperationCode(FormatInterfaceText(
+      InterfaceText(
+          "Machine",
+          "#%1番地にてエラーが発生しました。\r命令 \"%2\"は無効なオペレーションコードです"),
+      {address, code}));
 }
 
 // What the dispatch of a standard instruction found: it ran it, or the code is one of the other
