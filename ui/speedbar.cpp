@@ -46,7 +46,8 @@ TSpeedBar::TSpeedBar(QWidget* parent, Handler handler) : QWidget(parent) {
     if (entry.IsGap()) continue;
     auto* button = new QToolButton(this);
     button->setObjectName(Text(entry.button));
-    // The table's texts are the Japanese source texts of the translation file.
+    // The table's texts are the Japanese source texts of the translation file (string
+    // literals, so that data() ends in a NUL).
     const QString tooltip = tr(entry.tooltip.data());
     button->setToolTip(tooltip);
     button->setStatusTip(tr(entry.statusText.data()));
