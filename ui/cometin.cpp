@@ -20,9 +20,9 @@ TForm_VMIn::TForm_VMIn(const TUiContext& context, QWidget* parent, TWindowLinks*
       links_(links),
       edit_Input_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("TForm_VMIn"));
-  setWindowTitle(QStringLiteral("Comet計算機の入力"));
+  setWindowTitle(tr("Comet計算機の入力"));
   SetHelpContext(this, kHelpContext);
-  auto* label = new QLabel(QStringLiteral("文字列を入力して下さい"), this);
+  auto* label = new QLabel(tr("文字列を入力して下さい"), this);
   edit_Input_->setObjectName(QStringLiteral("Edit_Input"));
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);

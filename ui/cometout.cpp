@@ -23,8 +23,10 @@
 
 namespace {
 
-constexpr const char* kSaveFilter =
-    "出力ﾃｷｽﾄ(*.OUT)|*.OUT|ﾃｷｽﾄﾌｧｲﾙ(*.TXT)|*.TXT|すべてのﾌｧｲﾙ(*.*)|*.*";
+// The file dialog shows the descriptions in the interface language.
+constexpr const char* kSaveFilter = QT_TRANSLATE_NOOP("FileDialog", "出力ﾃｷｽﾄ(*.OUT)") "|*.OUT|"
+    QT_TRANSLATE_NOOP("FileDialog", "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)") "|*.TXT|"
+    QT_TRANSLATE_NOOP("FileDialog", "すべてのﾌｧｲﾙ(*.*)") "|*.*";
 
 // A serif face for Japanese text, as the console's "ＭＳ 明朝" was.
 QFont ConsoleFont() {
@@ -57,7 +59,7 @@ TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettin
       menu_(new QMenu(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("TForm_VMOut"));
-  setWindowTitle(QStringLiteral("Comet計算機の出力"));
+  setWindowTitle(tr("Comet計算機の出力"));
   SetHelpContext(this, kHelpContext);
   links_.SetOutputWindow(this);
 
@@ -78,9 +80,8 @@ TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettin
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(memo_Output_);
 
-  saveAction_ = menu_->addAction(QStringLiteral("ファイルに保存"), this, &TForm_VMOut::SaveToFile);
-  copyAction_ = menu_->addAction(QStringLiteral("クリップボードにコピー"), memo_Output_,
-                                 &QPlainTextEdit::copy);
+  saveAction_ = menu_->addAction(tr("ファイルに保存"), this, &TForm_VMOut::SaveToFile);
+  copyAction_ = menu_->addAction(tr("クリップボードにコピー"), memo_Output_, &QPlainTextEdit::copy);
   connect(memo_Output_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     ContextMenu()->popup(memo_Output_->viewport()->mapToGlobal(at));
   });

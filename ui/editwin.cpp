@@ -214,7 +214,7 @@ void TForm_CodeEdit::SizeBottomBar() {
   for (const TEditState state : kEditStates) editStates << QString::fromUtf8(EditStateText(state));
   editMode_->setFixedWidth(
       StatusPanelWidth(*editMode_, 5 * metrics.height() + 4 * kStatusPanelBevel, editStates));
-  const QString readOnly = QString::fromUtf8(kReadOnlyText);
+  const QString readOnly = tr(kReadOnlyText);
   readOnlyPanel_->setFixedWidth(StatusPanelWidth(
       *readOnlyPanel_, metrics.horizontalAdvance(readOnly) + 4 * kStatusPanelBevel + 4,
       {readOnly}));
@@ -434,13 +434,11 @@ void TForm_CodeEdit::Repeat() {
   if (repeatCommand_) Execute(*repeatCommand_);
 }
 
-// The Repeat item of both menus takes the command, the caption without its accelerator suffix
-// ("(&T)") followed by "を繰り返す(&R)", and the hint of the item just used.
+// The Repeat item of both menus takes the command, the caption without its access key
+// followed by "を繰り返す(&R)" ("&Repeat Cut" in English), and the hint of the item just used.
 void TForm_CodeEdit::SetRepeatCommand(TMainCommand command) {
   const QAction* used = PopupAction(command);
-  QString caption = used->text();
-  caption.chop(4);
-  caption += QStringLiteral("を繰り返す(&R)");
+  const QString caption = tr("%1を繰り返す(&R)").arg(WithoutAccessKey(used->text()));
   repeatCommand_ = command;
   repeatItem_->setText(caption);
   repeatItem_->setStatusTip(used->statusTip());

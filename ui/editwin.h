@@ -67,7 +67,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   static constexpr int kSaveDialogHelpContext = 4007;
   static constexpr const char* kPlacementSection = "TForm_CodeEdit";
   // The read-only panel's text while the read-only mark is set.
-  static constexpr const char* kReadOnlyText = "書込み禁止";
+  static constexpr const char* kReadOnlyText = QT_TR_NOOP("書込み禁止");
 
   QPlainTextEdit* Editor() const { return editor_; }
   TCaslHighlighter* Highlighter() const { return highlighter_; }

@@ -17,11 +17,16 @@
 namespace {
 
 constexpr int kDialogNameCharacters = 79;
-const char kCaptionPrefix[] = "コードエディタ - ";
-const char kWriteProtectedText[] =
-    "このファイルは書込み禁止です。\r別のファイル名を指定してください。";
-const char kOpenFilter[] = "CASL ソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*";
-const char kSaveFilter[] = "CASLソースコード|*.CAS|テキストファイル|*.TXT|すべてのファイル|*.*";
+const char kCaptionPrefix[] = QT_TRANSLATE_NOOP("TForm_CodeEdit", "コードエディタ - ");
+const char kWriteProtectedText[] = QT_TRANSLATE_NOOP(
+    "TForm_CodeEdit", "このファイルは書込み禁止です。\r別のファイル名を指定してください。");
+// The file dialog shows the descriptions in the interface language.
+const char kOpenFilter[] = QT_TRANSLATE_NOOP("FileDialog", "CASL ソースコード") "|*.CAS|"
+    QT_TRANSLATE_NOOP("FileDialog", "テキストファイル") "|*.TXT|"
+    QT_TRANSLATE_NOOP("FileDialog", "すべてのファイル") "|*.*";
+const char kSaveFilter[] = QT_TRANSLATE_NOOP("FileDialog", "CASLソースコード") "|*.CAS|"
+    QT_TRANSLATE_NOOP("FileDialog", "テキストファイル") "|*.TXT|"
+    QT_TRANSLATE_NOOP("FileDialog", "すべてのファイル") "|*.*";
 
 QString FileNameText(const std::string& fileName) {
   return QString::fromStdString(fileName);
@@ -57,11 +62,11 @@ QString InsertedText(std::string bytes) {
 }  // namespace
 
 void TForm_CodeEdit::SetCaption(const std::string& fileName) {
-  setWindowTitle(QString::fromUtf8(kCaptionPrefix) + FileNameText(fileName));
+  setWindowTitle(tr(kCaptionPrefix) + FileNameText(fileName));
 }
 
 void TForm_CodeEdit::ShowReadOnlyMark() {
-  readOnlyPanel_->setText(readOnly_ ? QString::fromUtf8(kReadOnlyText) : QString());
+  readOnlyPanel_->setText(readOnly_ ? tr(kReadOnlyText) : QString());
 }
 
 TFileDialogRequest TForm_CodeEdit::OpenDialogRequest() const {
@@ -166,7 +171,9 @@ bool TForm_CodeEdit::SaveQuery() {
   if (!editor_->document()->isModified()) return true;
   const std::string name = source_.FileName();
   const std::string shown = name.empty() ? std::string(kUnnamedSourceName) : name;
-  switch (prompts_.Confirm("'" + shown + "' は変更されています。保存しますか？")) {
+  const QString question =
+      tr("'%1' は変更されています。保存しますか？").arg(QString::fromStdString(shown));
+  switch (prompts_.Confirm(question.toStdString())) {
     case TConfirmAnswer::Yes: {
       if (!name.empty() && !readOnly_) return WriteText(name);
       // A text opened read-only is not written over its file: as Save does, the user names
@@ -243,7 +250,8 @@ void TForm_CodeEdit::SaveFileAs() {
 // write-protection message.
 bool TForm_CodeEdit::IsWriteProtected(const std::string& fileName) {
   if ((fileName == source_.FileName() && readOnly_) || IsReadOnlyFile(fileName)) {
-    prompts_.MessageBox(std::string(kAppTitle), kWriteProtectedText, TMessageIcon::Error);
+    prompts_.MessageBox(std::string(kAppTitle), tr(kWriteProtectedText).toStdString(),
+                        TMessageIcon::Error);
     return true;
   }
   return false;

@@ -19,10 +19,10 @@
 TForm_Option::TForm_Option(const TUiContext& context, TOptions& options, QWidget* parent)
     : QDialog(parent),
       options_(options),
-      extendedMode_(new QCheckBox(QStringLiteral("COMET 計算機拡張機能を使用する(&X)"), this)),
+      extendedMode_(new QCheckBox(tr("COMET 計算機拡張機能を使用する(&X)"), this)),
       startAddress_(new QComboBox(this)) {
   setObjectName(QStringLiteral("TForm_Option"));
-  setWindowTitle(QStringLiteral("オプション"));
+  setWindowTitle(tr("オプション"));
   SetHelpContext(this, kHelpContext);
   extendedMode_->setObjectName(QStringLiteral("CheckBox_ExtendedMode"));
   startAddress_->setObjectName(QStringLiteral("ComboBox_StartAddress"));
@@ -31,9 +31,9 @@ TForm_Option::TForm_Option(const TUiContext& context, TOptions& options, QWidget
   for (int k = 0; k < 16; ++k)
     startAddress_->addItem(QLatin1Char('#') + QString::number(k, 16).toUpper() + "000");
 
-  auto* label = new QLabel(QStringLiteral("プログラムの先頭アドレス(&A)"), this);
+  auto* label = new QLabel(tr("プログラムの先頭アドレス(&A)"), this);
   label->setBuddy(startAddress_);
-  auto* unit = new QLabel(QStringLiteral("番地(16進)"), this);
+  auto* unit = new QLabel(tr("番地(16進)"), this);
   auto* buttons = new QDialogButtonBox(
       QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BitBtn_OK"));

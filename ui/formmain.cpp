@@ -172,7 +172,8 @@ void TForm_Main::SetLanguage(TInterfaceLanguage language) {
   WriteLanguageSetting(manager_.Settings(), language);
   menu_->Action(kLanguageItems[static_cast<int>(language)])->setChecked(true);
   // Every window's texts are made when it is, so the language changes with the next start.
-  if (changed) prompts_.Information(tr("表示の言語は次に起動したときから切り替わります。").toStdString());
+  if (changed)
+    prompts_.Information(tr("表示の言語は次に起動したときから切り替わります。").toStdString());
 }
 
 void TForm_Main::SetJournal(bool on) {
@@ -323,7 +324,7 @@ void TForm_Main::OpenExample(const QString& program) {
 void TForm_Main::NewMemoryViewer() {
   if (manager_.GetRunState() == TRunState::rsFastRun) {
     prompts_.Beep();
-    manager_.Links().SetStatusText("高速実行中はメモリビュアーは起動できません");
+    manager_.Links().SetStatusText(tr("高速実行中はメモリビュアーは起動できません").toStdString());
     return;
   }
   context_.Windows().CreateMemoryViewer();

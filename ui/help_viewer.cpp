@@ -47,7 +47,7 @@ const QList<TIndexEntry>& IndexEntries() {
       for (const QString& keyword : page.keywords) {
         if (page.title.startsWith(keyword)) continue;
         list.push_back({pagesOf.value(keyword) > 1
-                            ? keyword + QStringLiteral("（") + page.title + QStringLiteral("）")
+                            ? THelpViewer::tr("%1（%2）").arg(keyword, page.title)
                             : keyword,
                         page.resource});
       }
@@ -83,8 +83,8 @@ QToolButton* BarButton(QWidget* parent, const char* name, const QString& text) {
 THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
       browser_(new QTextBrowser(this)),
-      back_(BarButton(this, "HelpBack", QStringLiteral("← 戻る"))),
-      forward_(BarButton(this, "HelpForward", QStringLiteral("進む →"))),
+      back_(BarButton(this, "HelpBack", tr("← 戻る"))),
+      forward_(BarButton(this, "HelpForward", tr("進む →"))),
       tabs_(new QTabWidget(this)),
       searchField_(new QLineEdit(this)),
       index_(new QListWidget(this)),
@@ -97,20 +97,19 @@ THelpViewer::THelpViewer(QWidget* parent)
   // Links are followed here: example links open the editor, the others move the page.
   browser_->setOpenLinks(false);
   searchField_->setObjectName(QStringLiteral("HelpSearch"));
-  searchField_->setPlaceholderText(QStringLiteral("キーワード"));
+  searchField_->setPlaceholderText(tr("キーワード"));
   index_->setObjectName(QStringLiteral("HelpIndex"));
   textField_->setObjectName(QStringLiteral("HelpTextSearch"));
-  textField_->setPlaceholderText(QStringLiteral("探す語（空白で区切って複数）"));
+  textField_->setPlaceholderText(tr("探す語（空白で区切って複数）"));
   results_->setObjectName(QStringLiteral("HelpResults"));
   tabs_->setObjectName(QStringLiteral("HelpTabs"));
-  tabs_->addTab(SearchTab(tabs_, QStringLiteral("キーワードの入力(&K)"), searchField_, index_),
-                QStringLiteral("キーワード"));
-  tabs_->addTab(SearchTab(tabs_, QStringLiteral("本文の検索(&F)"), textField_, results_),
-                QStringLiteral("検索"));
+  tabs_->addTab(SearchTab(tabs_, tr("キーワードの入力(&K)"), searchField_, index_),
+                tr("キーワード"));
+  tabs_->addTab(SearchTab(tabs_, tr("本文の検索(&F)"), textField_, results_), tr("検索"));
 
-  auto* contents = BarButton(this, "HelpContentsButton", QStringLiteral("目次"));
-  back_->setToolTip(QStringLiteral("前に見たページへ (Alt+←)"));
-  forward_->setToolTip(QStringLiteral("戻る前のページへ (Alt+→)"));
+  auto* contents = BarButton(this, "HelpContentsButton", tr("目次"));
+  back_->setToolTip(tr("前に見たページへ (Alt+←)"));
+  forward_->setToolTip(tr("戻る前のページへ (Alt+→)"));
   back_->setEnabled(false);
   forward_->setEnabled(false);
   auto* bar = new QHBoxLayout;
@@ -146,7 +145,7 @@ THelpViewer::THelpViewer(QWidget* parent)
           [this](QListWidgetItem* item) { OpenResult(results_->row(item)); });
   connect(textField_, &QLineEdit::returnPressed, this, [this] { OpenResult(0); });
   connect(browser_, &QTextBrowser::sourceChanged, this,
-          [this] { setWindowTitle(QStringLiteral("Tsumiki ヘルプ - ") + CurrentTitle()); });
+          [this] { setWindowTitle(tr("Tsumiki ヘルプ - ") + CurrentTitle()); });
   FillIndex({});
 }
 

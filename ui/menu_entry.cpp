@@ -1,6 +1,7 @@
 #include "ui/menu_entry.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -10,18 +11,23 @@ QString Text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+QString Translated(std::string_view s) {
+  if (s.empty()) return {};
+  return QCoreApplication::translate(kMenuTextContext, std::string(s).c_str());
+}
+
 void Name(QMenu* menu, const TMenuEntry& entry) {
   menu->setObjectName(Text(entry.name));
   menu->menuAction()->setObjectName(Text(entry.name));
 }
 
 void AddItem(QMenu* menu, const TMenuEntry& entry, TMenuKeys keys, const TMenuHandler& handler) {
-  QString caption = Text(entry.caption);
+  QString caption = MenuCaption(entry);
   if (keys == TMenuKeys::Named && !entry.shortcut.empty())
     caption += QLatin1Char('\t') + Text(entry.shortcut);
   QAction* action = menu->addAction(caption);
   action->setObjectName(Text(entry.name));
-  action->setStatusTip(Text(entry.hint));
+  action->setStatusTip(MenuHint(entry));
   if (entry.command) action->setData(static_cast<int>(*entry.command));
   if (keys != TMenuKeys::Named && !entry.shortcut.empty())
     action->setShortcut(QKeySequence(Text(entry.shortcut), QKeySequence::PortableText));
@@ -36,13 +42,36 @@ void AddItem(QMenu* menu, const TMenuEntry& entry, TMenuKeys keys, const TMenuHa
 
 }  // namespace
 
+QString MenuCaption(const TMenuEntry& entry) {
+  if (!entry.keyedCaption.empty()) return WithoutAccessKey(Translated(entry.keyedCaption));
+  return Translated(entry.caption);
+}
+
+QString MenuHint(const TMenuEntry& entry) {
+  return Translated(entry.hint);
+}
+
+QString WithoutAccessKey(const QString& caption) {
+  // The Japanese form: the key in parentheses after the caption.
+  if (caption.size() > 4 && caption.endsWith(u')') && caption[caption.size() - 4] == u'(' &&
+      caption[caption.size() - 3] == u'&')
+    return caption.left(caption.size() - 4);
+  // The English form: "&" before the key's letter within the caption.
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
 void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, TMenuKeys keys,
                     const TMenuHandler& handler) {
   for (const TMenuEntry& entry : entries) {
     if (entry.IsSeparator()) {
       menu->addSeparator();
     } else if (entry.IsSubmenu()) {
-      QMenu* sub = menu->addMenu(Text(entry.caption));
+      QMenu* sub = menu->addMenu(MenuCaption(entry));
       Name(sub, entry);
       AddMenuEntries(sub, entry.children, keys, handler);
     } else {
@@ -54,7 +83,7 @@ void AddMenuEntries(QMenu* menu, const std::vector<TMenuEntry>& entries, TMenuKe
 void AddMenuEntries(QMenuBar* bar, const std::vector<TMenuEntry>& menus, TMenuKeys keys,
                     const TMenuHandler& handler) {
   for (const TMenuEntry& entry : menus) {
-    QMenu* menu = bar->addMenu(Text(entry.caption));
+    QMenu* menu = bar->addMenu(MenuCaption(entry));
     Name(menu, entry);
     AddMenuEntries(menu, entry.children, keys, handler);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -21,6 +22,9 @@ struct TMenuEntry {
   std::string_view shortcut;  // in QKeySequence's portable text form; empty for none
   std::string_view hint;      // shown as status text while the item is highlighted
   std::vector<TMenuEntry> children;
+  // For a caption made from another one by dropping its access key ("高速実行" from
+  // "高速実行(&F)"): that caption. The menu shows its translation without the access key.
+  std::string_view keyedCaption;
 
   bool IsSeparator() const { return caption.empty(); }
   bool IsSubmenu() const { return !children.empty(); }
@@ -38,6 +42,17 @@ enum class TMenuKeys {
 
 // What choosing an item does, given the item's entry.
 using TMenuHandler = std::function<void(const TMenuEntry& entry)>;
+
+// The context of the menu tables' captions and hints in the translation file.
+inline constexpr char kMenuTextContext[] = "MainMenu";
+
+// The entry's caption and hint as the menus show them: in the interface language.
+QString MenuCaption(const TMenuEntry& entry);
+QString MenuHint(const TMenuEntry& entry);
+
+// The caption without its access key: "高速実行(&F)" gives "高速実行", "&Fast Run" gives
+// "Fast Run" ("&&" stands for one "&").
+QString WithoutAccessKey(const QString& caption);
 
 // Adds the entries to the menu in their order: items with their object names, shortcuts and
 // hints, separators and sub-menus. Every item with a command carries the command as its data.

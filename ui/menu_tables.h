@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <vector>
 
 #include "ui/menu_entry.h"
@@ -15,4 +16,5 @@ const std::vector<TMenuEntry>& CodeEditorPopupTable();
 // their shortcuts, and the breakpoint toggle (an item without a command).
 const std::vector<TMenuEntry>& CodeViewPopupTable();
 // The code viewer's pop-up item that asks for a breakpoint's condition.
-inline constexpr std::string_view kConditionalBreakpointCaption = "条件付きブレークポイント...";
+inline constexpr std::string_view kConditionalBreakpointCaption =
+    QT_TRANSLATE_NOOP("MainMenu", "条件付きブレークポイント...");

@@ -131,7 +131,8 @@ QStringList FileDialogNameFilters(const std::string& filter) {
   const QStringList parts = QString::fromStdString(filter).split(u'|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString description = parts[i];
+    // The callers mark their descriptions for translation in the context "FileDialog".
+    QString description = QCoreApplication::translate("FileDialog", parts[i].toUtf8().constData());
     QString pattern = parts[i + 1];
     pattern.replace(u';', u' ');
     if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
@@ -183,7 +184,8 @@ std::optional<TFileChoice> TQtPrompts::RunFileDialog(const TFileDialogRequest& r
   SetHelpContext(&dialog, request.HelpContext);
   QCheckBox* readOnly = nullptr;
   if (request.ShowReadOnly) {
-    readOnly = new QCheckBox(QStringLiteral("読み取り専用(&R)"), &dialog);
+    readOnly =
+        new QCheckBox(QCoreApplication::translate("FileDialog", "読み取り専用(&R)"), &dialog);
     readOnly->setObjectName(QStringLiteral("ReadOnly"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
       grid->addWidget(readOnly, grid->rowCount(), 0, 1, grid->columnCount());

@@ -31,18 +31,18 @@ int PaceAt(int position) {
 TForm_RunSpeed::TForm_RunSpeed(TAppManager& manager, QWidget* parent)
     : QWidget(parent, Qt::Tool),
       manager_(manager),
-      limit_(new QCheckBox(QStringLiteral("速度を制限する(&L)"), this)),
+      limit_(new QCheckBox(tr("速度を制限する(&L)"), this)),
       slider_(new QSlider(Qt::Horizontal, this)),
       speed_(new QSpinBox(this)) {
   setObjectName(QString::fromLatin1(kObjectName));
-  setWindowTitle(QStringLiteral("実行速度"));
+  setWindowTitle(tr("実行速度"));
   SetHelpContext(this, kHelpContext);
   limit_->setObjectName(QStringLiteral("CheckBox_Limit"));
   slider_->setObjectName(QStringLiteral("TrackBar_Speed"));
   speed_->setObjectName(QStringLiteral("SpinEdit_Speed"));
   slider_->setRange(0, SliderPosition(TAppManager::kMaxRunPace));
   speed_->setRange(1, TAppManager::kMaxRunPace);
-  speed_->setSuffix(QStringLiteral(" 命令/秒"));
+  speed_->setSuffix(tr(" 命令/秒"));
 
   const unsigned pace = manager_.RunPace();
   limit_->setChecked(pace > 0);
@@ -61,8 +61,8 @@ TForm_RunSpeed::TForm_RunSpeed(TAppManager& manager, QWidget* parent)
     Apply();
   });
 
-  auto* note = new QLabel(
-      QStringLiteral("実行 (F8) の速度です。高速実行 (F9) は常に最高速度で実行します。"), this);
+  auto* note =
+      new QLabel(tr("実行 (F8) の速度です。高速実行 (F9) は常に最高速度で実行します。"), this);
   note->setWordWrap(true);
   auto* layout = new QGridLayout(this);
   layout->addWidget(limit_, 0, 0, 1, 2);

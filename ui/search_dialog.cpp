@@ -47,14 +47,14 @@ TSearchDialog::TSearchDialog(TKind kind, QWidget* parent)
     : QDialog(parent),
       kind_(kind),
       findText_(TextField(QStringLiteral("FindText"), this)),
-      wholeWord_(new QCheckBox(QStringLiteral("単語単位で探す(&W)"), this)),
-      matchCase_(new QCheckBox(QStringLiteral("大文字と小文字を区別する(&C)"), this)),
-      up_(new QRadioButton(QStringLiteral("上へ(&U)"))),
-      down_(new QRadioButton(QStringLiteral("下へ(&D)"))),
-      findNext_(Button(QStringLiteral("FindNext"), QStringLiteral("次を検索(&F)"), this)) {
+      wholeWord_(new QCheckBox(tr("単語単位で探す(&W)"), this)),
+      matchCase_(new QCheckBox(tr("大文字と小文字を区別する(&C)"), this)),
+      up_(new QRadioButton(tr("上へ(&U)"))),
+      down_(new QRadioButton(tr("下へ(&D)"))),
+      findNext_(Button(QStringLiteral("FindNext"), tr("次を検索(&F)"), this)) {
   const bool replacing = kind == TKind::Replace;
   setObjectName(replacing ? QStringLiteral("ReplaceDialog1") : QStringLiteral("FindDialog1"));
-  setWindowTitle(replacing ? QStringLiteral("置換") : QStringLiteral("検索"));
+  setWindowTitle(replacing ? tr("置換") : tr("検索"));
   setModal(false);
   wholeWord_->setObjectName(QStringLiteral("WholeWord"));
   matchCase_->setObjectName(QStringLiteral("MatchCase"));
@@ -63,12 +63,12 @@ TSearchDialog::TSearchDialog(TKind kind, QWidget* parent)
   down_->setChecked(true);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("検索する文字列(&N):"), findText_);
+  fields->addRow(tr("検索する文字列(&N):"), findText_);
   if (replacing) {
     replaceText_ = TextField(QStringLiteral("ReplaceText"), this);
-    fields->addRow(QStringLiteral("置換後の文字列(&P):"), replaceText_);
+    fields->addRow(tr("置換後の文字列(&P):"), replaceText_);
   }
-  auto* direction = new QGroupBox(QStringLiteral("方向"), this);
+  auto* direction = new QGroupBox(tr("方向"), this);
   auto* directionLayout = new QHBoxLayout(direction);
   directionLayout->addWidget(up_);
   directionLayout->addWidget(down_);
@@ -88,14 +88,14 @@ TSearchDialog::TSearchDialog(TKind kind, QWidget* parent)
   findNext_->setDefault(true);
   connect(findNext_, &QPushButton::clicked, this, &TSearchDialog::FindNext);
   if (replacing) {
-    replace_ = Button(QStringLiteral("Replace"), QStringLiteral("置換して次に(&R)"), this);
-    replaceAll_ = Button(QStringLiteral("ReplaceAll"), QStringLiteral("すべて置換(&A)"), this);
+    replace_ = Button(QStringLiteral("Replace"), tr("置換して次に(&R)"), this);
+    replaceAll_ = Button(QStringLiteral("ReplaceAll"), tr("すべて置換(&A)"), this);
     buttons->addWidget(replace_);
     buttons->addWidget(replaceAll_);
     connect(replace_, &QPushButton::clicked, this, [this] { emit ReplaceClicked(false); });
     connect(replaceAll_, &QPushButton::clicked, this, [this] { emit ReplaceClicked(true); });
   }
-  QPushButton* cancel = Button(QStringLiteral("Cancel"), QStringLiteral("キャンセル"), this);
+  QPushButton* cancel = Button(QStringLiteral("Cancel"), tr("キャンセル"), this);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
   buttons->addStretch();

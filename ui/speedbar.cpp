@@ -46,9 +46,12 @@ TSpeedBar::TSpeedBar(QWidget* parent, Handler handler) : QWidget(parent) {
     if (entry.IsGap()) continue;
     auto* button = new QToolButton(this);
     button->setObjectName(Text(entry.button));
-    button->setToolTip(Text(entry.tooltip));
-    button->setStatusTip(Text(entry.statusText));
-    button->setAccessibleName(Text(entry.tooltip));
+    // The table's texts are the Japanese source texts of the translation file (string
+    // literals, so that data() ends in a NUL).
+    const QString tooltip = tr(entry.tooltip.data());
+    button->setToolTip(tooltip);
+    button->setStatusTip(tr(entry.statusText.data()));
+    button->setAccessibleName(tooltip);
     button->setFocusPolicy(Qt::NoFocus);
     const TMainCommand command = *entry.command;
     connect(button, &QToolButton::clicked, this, [handler, command] { handler(command); });

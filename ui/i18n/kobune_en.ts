@@ -329,6 +329,41 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>出力ﾃｷｽﾄ(*.OUT)</source>
+        <translation>Output Text (*.OUT)</translation>
+    </message>
+    <message>
+        <source>ﾃｷｽﾄﾌｧｲﾙ(*.TXT)</source>
+        <translation>Text File (*.TXT)</translation>
+    </message>
+    <message>
+        <source>すべてのﾌｧｲﾙ(*.*)</source>
+        <translation>All Files (*.*)</translation>
+    </message>
+    <message>
+        <source>CASL ソースコード</source>
+        <translation>CASL Source Files</translation>
+    </message>
+    <message>
+        <source>テキストファイル</source>
+        <translation>Text Files</translation>
+    </message>
+    <message>
+        <source>すべてのファイル</source>
+        <translation>All Files</translation>
+    </message>
+    <message>
+        <source>CASLソースコード</source>
+        <translation>CASL Source Files</translation>
+    </message>
+    <message>
+        <source>読み取り専用(&amp;R)</source>
+        <translation>Open &amp;read-only</translation>
+    </message>
+</context>
+<context>
     <name>Listing</name>
     <message>
         <source>コードビュア - %1</source>
@@ -340,6 +375,337 @@
     <message>
         <source>#%1番地にてエラーが発生しました。<byte value="xd"/>命令 &quot;%2&quot;は無効なオペレーションコードです</source>
         <translation>An error occurred at address #%1.<byte value="xd"/>The instruction &quot;%2&quot; is not a valid operation code.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>新しいソースコードを編集します。</source>
+        <translation>Starts editing new source code.</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>ソースコードファイルを開きます</source>
+        <translation>Opens a source code file.</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>編集中のファイルを閉じます</source>
+        <translation>Closes the file being edited.</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>編集中のソースコードを保存します</source>
+        <translation>Saves the source code being edited.</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>編集中のソースコードに名前をつけて保存します</source>
+        <translation>Saves the source code being edited under a new name.</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>ソースコードを印刷します</source>
+        <translation>Prints the source code.</translation>
+    </message>
+    <message>
+        <source>プリンタの設定(&amp;T)...</source>
+        <translation>Prin&amp;ter Setup...</translation>
+    </message>
+    <message>
+        <source>プリンタの設定をします</source>
+        <translation>Sets up the printer.</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了します</source>
+        <translation>Quits the application.</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&lt;コマンド&gt;を繰り返す(&amp;R)</source>
+        <translation>&amp;Repeat &lt;Command&gt;</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>選択した文字列をクリップボードにコピーします</source>
+        <translation>Copies the selected text to the clipboard.</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>ファイルの挿入(I)...</source>
+        <translation>&amp;Insert File...</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F)...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>置換(&amp;E)...</source>
+        <translation>R&amp;eplace...</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ソースコードエディタ(&amp;E)</source>
+        <translation>Code &amp;Editor</translation>
+    </message>
+    <message>
+        <source>ソースコードビュアー(&amp;V)</source>
+        <translation>Code &amp;Viewer</translation>
+    </message>
+    <message>
+        <source>COMET計算機出力画面(&amp;C)</source>
+        <translation>&amp;COMET Computer Output</translation>
+    </message>
+    <message>
+        <source>レジスタ(&amp;R)</source>
+        <translation>&amp;Registers</translation>
+    </message>
+    <message>
+        <source>メモリービュアー(&amp;M)</source>
+        <translation>&amp;Memory Viewer</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>スピードバー(&amp;S)</source>
+        <translation>&amp;Speed Bar</translation>
+    </message>
+    <message>
+        <source>大(&amp;1)</source>
+        <translation>&amp;1 Large</translation>
+    </message>
+    <message>
+        <source>中(&amp;2)</source>
+        <translation>&amp;2 Medium</translation>
+    </message>
+    <message>
+        <source>小(&amp;3)</source>
+        <translation>&amp;3 Small</translation>
+    </message>
+    <message>
+        <source>割り込み・マスクレジスタ(&amp;I)</source>
+        <translation>&amp;Interrupts and Mask Register</translation>
+    </message>
+    <message>
+        <source>構文の色分け(&amp;Y)</source>
+        <translation>S&amp;yntax Coloring</translation>
+    </message>
+    <message>
+        <source>ソースコードエディタの文字をラベル・命令・レジスタ・数値・注釈ごとに色分けします</source>
+        <translation>Colors the text of the code editor by labels, instructions, registers, numbers and comments.</translation>
+    </message>
+    <message>
+        <source>配色(&amp;T)</source>
+        <translation>Color &amp;Theme</translation>
+    </message>
+    <message>
+        <source>標準(&amp;S)</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>システムの標準の配色で表示します</source>
+        <translation>Shows the system&apos;s standard colors.</translation>
+    </message>
+    <message>
+        <source>ダーク(&amp;D)</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>暗い背景に明るい文字で表示します</source>
+        <translation>Shows light text on a dark background.</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる(&amp;F)</source>
+        <translation>&amp;Follow the Desktop</translation>
+    </message>
+    <message>
+        <source>デスクトップの明暗の設定に合わせて表示します</source>
+        <translation>Follows the desktop&apos;s light or dark setting.</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>次に起動したときから日本語で表示します</source>
+        <translation>Shows the program in Japanese from the next start.</translation>
+    </message>
+    <message>
+        <source>次に起動したときから英語で表示します</source>
+        <translation>Shows the program in English from the next start.</translation>
+    </message>
+    <message>
+        <source>実行(&amp;R)</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>アセンブル(&amp;A)</source>
+        <translation>&amp;Assemble</translation>
+    </message>
+    <message>
+        <source>高速実行(&amp;F)</source>
+        <translation>&amp;Fast Run</translation>
+    </message>
+    <message>
+        <source>トレース実行(&amp;T)</source>
+        <translation>&amp;Trace</translation>
+    </message>
+    <message>
+        <source>カーソル位置まで実行(&amp;C)</source>
+        <translation>Run to &amp;Cursor</translation>
+    </message>
+    <message>
+        <source>プログラムの一時停止(&amp;G)</source>
+        <translation>Pause Pro&amp;gram</translation>
+    </message>
+    <message>
+        <source>プログラムの終了(&amp;E)</source>
+        <translation>&amp;End Program</translation>
+    </message>
+    <message>
+        <source>リセット(R)</source>
+        <translation>Re&amp;set</translation>
+    </message>
+    <message>
+        <source>テストケースを実行(&amp;X)</source>
+        <translation>R&amp;un Test Cases</translation>
+    </message>
+    <message>
+        <source>ソースファイルのテストケースを別の計算機で実行します</source>
+        <translation>Runs the source file&apos;s test cases on a separate computer.</translation>
+    </message>
+    <message>
+        <source>実行速度(&amp;P)...</source>
+        <translation>Run S&amp;peed...</translation>
+    </message>
+    <message>
+        <source>実行の速さを 1 秒あたりの命令数で決めます</source>
+        <translation>Sets the speed of Run in instructions per second.</translation>
+    </message>
+    <message>
+        <source>1ステップ戻る(&amp;B)</source>
+        <translation>Step &amp;Back</translation>
+    </message>
+    <message>
+        <source>直前に実行した命令を取り消し、その前の状態に戻します</source>
+        <translation>Undoes the instruction just run and goes back to the state before it.</translation>
+    </message>
+    <message>
+        <source>前のブレークポイントまで戻る(&amp;K)</source>
+        <translation>Back to Previous Brea&amp;kpoint</translation>
+    </message>
+    <message>
+        <source>ブレークポイントのある行に戻るまで、命令を1つずつ取り消します</source>
+        <translation>Undoes instructions one at a time until a line with a breakpoint is reached.</translation>
+    </message>
+    <message>
+        <source>実行を記録する(&amp;J)</source>
+        <translation>Keep a Run &amp;Journal</translation>
+    </message>
+    <message>
+        <source>戻る実行のために、実行した命令を記録します（切ると高速実行が速くなります）</source>
+        <translation>Records the instructions run, so that you can step back (Fast Run is faster without it).</translation>
+    </message>
+    <message>
+        <source>ウォッチポイントの設定(&amp;W)...</source>
+        <translation>&amp;Watchpoints...</translation>
+    </message>
+    <message>
+        <source>メモリの語に書き込んだ（または読み出した）命令の直後で止めます</source>
+        <translation>Stops right after an instruction that writes (or reads) a word of memory.</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>目次(&amp;C)</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>キーワードで検索(&amp;S)...</source>
+        <translation>&amp;Search by Keyword...</translation>
+    </message>
+    <message>
+        <source>ヘルプの使い方(&amp;H)</source>
+        <translation>&amp;How to Use Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報(&amp;A)...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>プリンタの設定(&amp;R)...</source>
+        <translation>P&amp;rinter Setup...</translation>
+    </message>
+    <message>
+        <source>アセンブル(&amp;R)</source>
+        <translation>&amp;Assemble</translation>
+    </message>
+    <message>
+        <source>ブレークポイントの設定</source>
+        <translation>Toggle Breakpoint</translation>
+    </message>
+    <message>
+        <source>条件付きブレークポイント...</source>
+        <translation>Conditional Breakpoint...</translation>
     </message>
 </context>
 <context>
@@ -378,10 +744,386 @@
     </message>
 </context>
 <context>
+    <name>TForm_CodeEdit</name>
+    <message>
+        <source>%1を繰り返す(&amp;R)</source>
+        <translation>&amp;Repeat %1</translation>
+    </message>
+    <message>
+        <source>書込み禁止</source>
+        <translation>Read-only</translation>
+    </message>
+    <message>
+        <source>コードエディタ - </source>
+        <translation>Code Editor - </translation>
+    </message>
+    <message>
+        <source>このファイルは書込み禁止です。<byte value="xd"/>別のファイル名を指定してください。</source>
+        <translation>This file is write-protected.<byte value="xd"/>Please choose another file name.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; は変更されています。保存しますか？</source>
+        <translation>&apos;%1&apos; has been changed. Do you want to save it?</translation>
+    </message>
+</context>
+<context>
     <name>TForm_Main</name>
     <message>
         <source>表示の言語は次に起動したときから切り替わります。</source>
         <translation>The interface language changes the next time Tsumiki starts.</translation>
+    </message>
+    <message>
+        <source>高速実行中はメモリビュアーは起動できません</source>
+        <translation>The memory viewer cannot be opened during a fast run.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_Option</name>
+    <message>
+        <source>COMET 計算機拡張機能を使用する(&amp;X)</source>
+        <translation>Use the COMET computer&apos;s e&amp;xtended features</translation>
+    </message>
+    <message>
+        <source>オプション</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>プログラムの先頭アドレス(&amp;A)</source>
+        <translation>Program start &amp;address</translation>
+    </message>
+    <message>
+        <source>番地(16進)</source>
+        <translation>(hexadecimal)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_RunSpeed</name>
+    <message>
+        <source>速度を制限する(&amp;L)</source>
+        <translation>&amp;Limit the speed</translation>
+    </message>
+    <message>
+        <source>実行速度</source>
+        <translation>Run Speed</translation>
+    </message>
+    <message>
+        <source> 命令/秒</source>
+        <translation> instructions/s</translation>
+    </message>
+    <message>
+        <source>実行 (F8) の速度です。高速実行 (F9) は常に最高速度で実行します。</source>
+        <translation>This is the speed of Run (F8). Fast Run (F9) always runs at full speed.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_VMIn</name>
+    <message>
+        <source>Comet計算機の入力</source>
+        <translation>COMET Computer Input</translation>
+    </message>
+    <message>
+        <source>文字列を入力して下さい</source>
+        <translation>Please type a line of text:</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_VMOut</name>
+    <message>
+        <source>Comet計算機の出力</source>
+        <translation>COMET Computer Output</translation>
+    </message>
+    <message>
+        <source>ファイルに保存</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>THelpViewer</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>← 戻る</source>
+        <translation>← Back</translation>
+    </message>
+    <message>
+        <source>進む →</source>
+        <translation>Forward →</translation>
+    </message>
+    <message>
+        <source>キーワード</source>
+        <translation>Keyword</translation>
+    </message>
+    <message>
+        <source>探す語（空白で区切って複数）</source>
+        <translation>Words to find (separate them with spaces)</translation>
+    </message>
+    <message>
+        <source>キーワードの入力(&amp;K)</source>
+        <translation>Type a &amp;keyword:</translation>
+    </message>
+    <message>
+        <source>本文の検索(&amp;F)</source>
+        <translation>&amp;Find in the pages:</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>前に見たページへ (Alt+←)</source>
+        <translation>To the page seen before (Alt+←)</translation>
+    </message>
+    <message>
+        <source>戻る前のページへ (Alt+→)</source>
+        <translation>To the page left by going back (Alt+→)</translation>
+    </message>
+    <message>
+        <source>Tsumiki ヘルプ - </source>
+        <translation>Tsumiki Help - </translation>
+    </message>
+</context>
+<context>
+    <name>TSearchDialog</name>
+    <message>
+        <source>単語単位で探す(&amp;W)</source>
+        <translation>Match &amp;whole word only</translation>
+    </message>
+    <message>
+        <source>大文字と小文字を区別する(&amp;C)</source>
+        <translation>Match &amp;case</translation>
+    </message>
+    <message>
+        <source>上へ(&amp;U)</source>
+        <translation>&amp;Up</translation>
+    </message>
+    <message>
+        <source>下へ(&amp;D)</source>
+        <translation>&amp;Down</translation>
+    </message>
+    <message>
+        <source>次を検索(&amp;F)</source>
+        <translation>&amp;Find Next</translation>
+    </message>
+    <message>
+        <source>置換</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>検索する文字列(&amp;N):</source>
+        <translation>Fi&amp;nd what:</translation>
+    </message>
+    <message>
+        <source>置換後の文字列(&amp;P):</source>
+        <translation>Re&amp;place with:</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>置換して次に(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>すべて置換(&amp;A)</source>
+        <translation>Replace &amp;All</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TSpeedBar</name>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>新しいソースコードを編集します。</source>
+        <translation>Starts editing new source code.</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>ソースコードファイルを開きます</source>
+        <translation>Opens a source code file.</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>編集中のソースコードを保存します</source>
+        <translation>Saves the source code being edited.</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>ソースコードを印刷します</source>
+        <translation>Prints the source code.</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>直前の編集操作を取り消します</source>
+        <translation>Undoes the last edit.</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>選択部分を切り取ってクリップボードに入れます</source>
+        <translation>Cuts the selection and puts it on the clipboard.</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>選択部分をコピーしてクリップボードに入れます</source>
+        <translation>Copies the selection to the clipboard.</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>クリップボードの内容をカーソル位置にコピーします</source>
+        <translation>Inserts the clipboard&apos;s contents at the cursor.</translation>
+    </message>
+    <message>
+        <source>アセンブル</source>
+        <translation>Assemble</translation>
+    </message>
+    <message>
+        <source>現在編集中のファイルをアセンブルします。</source>
+        <translation>Assembles the file being edited.</translation>
+    </message>
+    <message>
+        <source>プログラムの終了</source>
+        <translation>End Program</translation>
+    </message>
+    <message>
+        <source>プログラムの実行を終了します</source>
+        <translation>Ends the run of the program.</translation>
+    </message>
+    <message>
+        <source>プログラムの停止</source>
+        <translation>Pause Program</translation>
+    </message>
+    <message>
+        <source>プログラムの実行を一時中断します</source>
+        <translation>Pauses the run of the program.</translation>
+    </message>
+    <message>
+        <source>トレース実行</source>
+        <translation>Trace</translation>
+    </message>
+    <message>
+        <source>プログラムを一度に１行ずつ実行します</source>
+        <translation>Runs the program one line at a time.</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>各行ごとに一時停止せずに現在のプログラムを実行します</source>
+        <translation>Runs the program without pausing at each line.</translation>
+    </message>
+    <message>
+        <source>高速実行</source>
+        <translation>Fast Run</translation>
+    </message>
+    <message>
+        <source>プログラムを画面再描画を行わずに高速に実行します</source>
+        <translation>Runs the program at full speed without redrawing the windows.</translation>
+    </message>
+    <message>
+        <source>ソースコードエディタ</source>
+        <translation>Code Editor</translation>
+    </message>
+    <message>
+        <source>プログラム編集画面を表示ます</source>
+        <translation>Shows the code editor.</translation>
+    </message>
+    <message>
+        <source>ソースコードビュア</source>
+        <translation>Code Viewer</translation>
+    </message>
+    <message>
+        <source>プログラムの実行過程を表示します</source>
+        <translation>Shows the program as it runs.</translation>
+    </message>
+    <message>
+        <source>標準出力</source>
+        <translation>Standard Output</translation>
+    </message>
+    <message>
+        <source>COMET計算機の標準出力画面を表示します</source>
+        <translation>Shows the COMET computer&apos;s output window.</translation>
+    </message>
+    <message>
+        <source>レジスタ</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>COMET計算機のレジスタを表示します</source>
+        <translation>Shows the COMET computer&apos;s registers.</translation>
+    </message>
+    <message>
+        <source>メモリビュア</source>
+        <translation>Memory Viewer</translation>
+    </message>
+    <message>
+        <source>COMET計算機のすべてのメモリを参照できます</source>
+        <translation>Shows all of the COMET computer&apos;s memory.</translation>
+    </message>
+    <message>
+        <source>オプション設定ダイヤログを表示します。</source>
+        <translation>Shows the options dialog.</translation>
+    </message>
+    <message>
+        <source>割り込み</source>
+        <translation>Interrupts</translation>
+    </message>
+    <message>
+        <source>COMET計算機の拡張仕様の割り込みです</source>
+        <translation>The extended COMET computer&apos;s interrupts.</translation>
+    </message>
+    <message>
+        <source>アプリケーションのヘルプを表示します</source>
+        <translation>Shows the application&apos;s help.</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>アプリケーションを終了します</source>
+        <translation>Quits the application.</translation>
     </message>
 </context>
 </TS>
