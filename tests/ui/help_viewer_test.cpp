@@ -40,23 +40,32 @@ class HelpViewerTest : public QObject {
   void helpContextIsInherited();
 };
 
+// Each window's topic, with its title in the Japanese and in the English interface.
 void HelpViewerTest::everyWindowHasATopic_data() {
   QTest::addColumn<int>("context");
   QTest::addColumn<QString>("title");
-  QTest::newRow("main window") << 1000 << "メインウィンドウ";
-  QTest::newRow("options") << 22000 << "オプション設定";
-  QTest::newRow("interrupt panel") << 22001 << "割り込み・マスクレジスタ";
-  QTest::newRow("port panel") << 22003 << "I/O ポート";
-  QTest::newRow("panel buttons") << 4000 << "割り込みとポートの操作";
-  QTest::newRow("input dialog") << 23040 << "COMET計算機の入力";
-  QTest::newRow("code editor") << 4044 << "ソースコードエディタ";
-  QTest::newRow("code viewer") << 4045 << "ソースコードビュアー";
-  QTest::newRow("register window") << 4046 << "レジスタ";
-  QTest::newRow("memory viewer") << 4047 << "メモリービュアー";
-  QTest::newRow("rewrite dialog") << 4048 << "レジスタ・メモリの書き換え";
-  QTest::newRow("setup") << 3001 << "セットアップ";
-  QTest::newRow("open dialog") << 4004 << "ファイルを開く";
-  QTest::newRow("save dialog") << 4007 << "名前を付けて保存";
+  QTest::addColumn<QString>("english");
+  QTest::newRow("main window") << 1000 << "メインウィンドウ" << "Main Window";
+  QTest::newRow("options") << 22000 << "オプション設定" << "Options";
+  QTest::newRow("interrupt panel") << 22001 << "割り込み・マスクレジスタ"
+                                   << "Interrupts and Mask Register";
+  QTest::newRow("port panel") << 22003 << "I/O ポート" << "I/O Port";
+  QTest::newRow("panel buttons") << 4000 << "割り込みとポートの操作"
+                                 << "Using the Interrupt and Port Panels";
+  QTest::newRow("input dialog") << 23040 << "COMET計算機の入力" << "COMET Computer Input";
+  QTest::newRow("code editor") << 4044 << "ソースコードエディタ" << "Code Editor";
+  QTest::newRow("code viewer") << 4045 << "ソースコードビュアー" << "Code Viewer";
+  QTest::newRow("register window") << 4046 << "レジスタ" << "Registers";
+  QTest::newRow("memory viewer") << 4047 << "メモリービュアー" << "Memory Viewer";
+  QTest::newRow("rewrite dialog") << 4048 << "レジスタ・メモリの書き換え"
+                                  << "Changing Registers and Memory";
+  QTest::newRow("setup") << 3001 << "セットアップ" << "Setup";
+  QTest::newRow("open dialog") << 4004 << "ファイルを開く" << "Open File";
+  QTest::newRow("save dialog") << 4007 << "名前を付けて保存" << "Save As";
+  QTest::newRow("test cases") << 30001 << "テストケース" << "Test Cases";
+  QTest::newRow("run speed") << 30002 << "実行速度" << "Run Speed";
+  QTest::newRow("stepping back") << 30003 << "戻る実行と条件付きブレークポイント"
+                                 << "Stepping Back and Conditional Breakpoints";
 }
 
 void HelpViewerTest::everyWindowHasATopic() {
@@ -89,35 +98,18 @@ QString ShownResource(const THelpViewer& viewer) {
 // In the English interface the windows' topics, the contents and help on help are English pages,
 // under the same names as the Japanese ones.
 void HelpViewerTest::englishTopicsOpenTheEnglishPages_data() {
-  QTest::addColumn<int>("context");
-  QTest::addColumn<QString>("title");
-  QTest::newRow("main window") << 1000 << "Main Window";
-  QTest::newRow("setup") << 3001 << "Setup";
-  QTest::newRow("panel buttons") << 4000 << "Using the Interrupt and Port Panels";
-  QTest::newRow("open dialog") << 4004 << "Open File";
-  QTest::newRow("save dialog") << 4007 << "Save As";
-  QTest::newRow("code editor") << 4044 << "Code Editor";
-  QTest::newRow("code viewer") << 4045 << "Code Viewer";
-  QTest::newRow("register window") << 4046 << "Registers";
-  QTest::newRow("memory viewer") << 4047 << "Memory Viewer";
-  QTest::newRow("rewrite dialog") << 4048 << "Changing Registers and Memory";
-  QTest::newRow("options") << 22000 << "Options";
-  QTest::newRow("interrupt panel") << 22001 << "Interrupts and Mask Register";
-  QTest::newRow("port panel") << 22003 << "I/O Port";
-  QTest::newRow("input dialog") << 23040 << "COMET Computer Input";
-  QTest::newRow("test cases") << 30001 << "Test Cases";
-  QTest::newRow("run speed") << 30002 << "Run Speed";
-  QTest::newRow("stepping back") << 30003 << "Stepping Back and Conditional Breakpoints";
+  everyWindowHasATopic_data();
 }
 
 void HelpViewerTest::englishTopicsOpenTheEnglishPages() {
   QFETCH(int, context);
-  QFETCH(QString, title);
-  const TLanguageScope english(TInterfaceLanguage::English);
+  QFETCH(QString, english);
+  const TLanguageScope scope(TInterfaceLanguage::English);
   THelpViewer viewer;
   QVERIFY(viewer.ShowTopic(context));
   QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/%1.html").arg(context));
-  QCOMPARE(viewer.CurrentTitle(), title);
+  QCOMPARE(viewer.CurrentTitle(), english);
+  QVERIFY(viewer.windowTitle().endsWith(english));
   viewer.ShowContents();
   QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/contents.html"));
   QCOMPARE(viewer.CurrentTitle(), QStringLiteral("Contents"));
