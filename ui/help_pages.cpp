@@ -83,8 +83,8 @@ const QList<THelpPage>& InterfaceHelpPages() {
   };
   static const QList<THelpPage> japanese = shown(false);
   if (!EnglishInterface()) return japanese;
-  static const QList<THelpPage> inEnglish = shown(true);
-  return inEnglish;
+  static const QList<THelpPage> englishAndUntranslated = shown(true);
+  return englishAndUntranslated;
 }
 
 QString HelpPageHtml(const QString& resource) {

@@ -105,13 +105,14 @@ QMap<QString, QStringList> ExamplePromises(const QString& html) {
     for (const auto& [name, value] : Attributes(m.captured(2)).asKeyValueRange())
       promise << name + QLatin1Char('=') + value;
     promise << WithoutComments(HelpExampleProgram(html, id));
-    for (const TPromise& output : Promises(html, QStringLiteral("pre"), QStringLiteral("output"), id))
+    for (const TPromise& output :
+         Promises(html, QStringLiteral("pre"), QStringLiteral("output"), id))
       promise << QStringLiteral("output: ") + output.text;
     for (const TPromise& state : Promises(html, QStringLiteral("p"), QStringLiteral("state"), id)) {
       QStringList values;
       for (const auto& v : named.globalMatch(state.text)) values << v.captured(0);
-      promise << QStringLiteral("after %1: ").arg(state.attributes.value(QStringLiteral("data-steps"))) +
-                     values.join(QLatin1Char(' '));
+      const QString steps = state.attributes.value(QStringLiteral("data-steps"));
+      promise << QStringLiteral("after %1: %2").arg(steps, values.join(QLatin1Char(' ')));
     }
   }
   return promises;

@@ -386,10 +386,13 @@ void HelpViewerTest::indexAndSearchOfferThePagesOfTheLanguage() {
   for (const THelpPage& page : InterfaceHelpPages())
     QVERIFY2(indexed.contains(page.resource), qPrintable(page.resource));
   QVERIFY(index.contains(std::pair(QStringLiteral("Main Window"), english + "1000.html")));
-  QVERIFY(index.contains(std::pair(QStringLiteral("命令の一覧"), QStringLiteral(":/help/instructions.html"))));
-  QVERIFY(!index.contains(std::pair(QStringLiteral("メインウィンドウ"), QStringLiteral(":/help/1000.html"))));
+  QVERIFY(index.contains(
+      std::pair(QStringLiteral("命令の一覧"), QStringLiteral(":/help/instructions.html"))));
+  QVERIFY(!index.contains(
+      std::pair(QStringLiteral("メインウィンドウ"), QStringLiteral(":/help/1000.html"))));
   // A keyword of two English pages names each page.
-  QVERIFY(index.contains(std::pair(QStringLiteral("breakpoint (Code Viewer)"), english + "4045.html")));
+  QVERIFY(
+      index.contains(std::pair(QStringLiteral("breakpoint (Code Viewer)"), english + "4045.html")));
   QTest::keyClicks(field, "mask reg");
   QTest::keyClick(field, Qt::Key_Return);
   QCOMPARE(ShownResource(viewer), english + "22001.html");
