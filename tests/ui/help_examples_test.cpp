@@ -7,7 +7,10 @@
 // the text of every <pre class="output" data-for="ID">; a <p class="state" data-for="ID"
 // data-steps="N"> names registers as "GR1 = 8000" or "FR = 010" that must hold after N
 // instructions. The English pages run their examples like the Japanese ones, and must show the
-// same programs (their comments aside), promises and outputs as the Japanese page of their name.
+// same programs (their comments aside), promises and outputs as the Japanese page of their name,
+// wherever those are ASCII.
+
+#include <algorithm>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,9 +240,16 @@ void HelpExamplesTest::englishPagesShowTheExamplesOfTheJapanesePages() {
     const QMap<QString, QStringList> want = ExamplePromises(HelpPageHtml(japanese));
     const QMap<QString, QStringList> have = ExamplePromises(HelpPageHtml(page.resource));
     QCOMPARE(have.keys(), want.keys());
-    for (const QString& id : want.keys())
-      QCOMPARE(page.resource + '#' + id + '\n' + have[id].join('\n'),
-               page.resource + '#' + id + '\n' + want[id].join('\n'));
+    for (const QString& id : want.keys()) {
+      const QString where = page.resource + '#' + id + '\n';
+      QCOMPARE(have[id].size(), want[id].size());
+      // What is Japanese on the Japanese page (a string constant, an output) may be translated.
+      for (qsizetype item = 0; item < want[id].size(); ++item) {
+        const QString& wanted = want[id][item];
+        if (std::all_of(wanted.begin(), wanted.end(), [](QChar c) { return c.unicode() < 0x80; }))
+          QCOMPARE(where + have[id][item], where + wanted);
+      }
+    }
     ++pages;
   }
   QVERIFY(pages > 0);
