@@ -6,7 +6,11 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 
+#include "ui/interface_language.h"
+
 namespace {
+
+const QString kHelpFolder = QStringLiteral(":/help/");
 
 QString Captured(const QString& html, const QRegularExpression& pattern) {
   const QRegularExpressionMatch match = pattern.match(html);
@@ -45,6 +49,42 @@ const QList<THelpPage>& HelpPages() {
     return list;
   }();
   return pages;
+}
+
+QString InterfaceHelpResource(const QString& resource) {
+  if (!EnglishInterface() || !resource.startsWith(kHelpFolder)) return resource;
+  const QString english = QLatin1String(kEnglishHelpFolder);
+  const QString name =
+      resource.mid(resource.startsWith(english) ? english.size() : kHelpFolder.size());
+  if (QFile::exists(english + name)) return english + name;
+  if (QFile::exists(kHelpFolder + name)) return kHelpFolder + name;
+  return resource;
+}
+
+QUrl InterfaceHelpUrl(const QUrl& url) {
+  const QString resource = HelpResourceOf(url);
+  if (resource.isEmpty()) return url;
+  QUrl shown(QStringLiteral("qrc") + InterfaceHelpResource(resource));
+  shown.setFragment(url.fragment());
+  return shown;
+}
+
+const QList<THelpPage>& InterfaceHelpPages() {
+  const QString english = QLatin1String(kEnglishHelpFolder);
+  const auto shown = [&english](bool inEnglish) {
+    QList<THelpPage> list;
+    for (const THelpPage& page : HelpPages()) {
+      const bool isEnglish = page.resource.startsWith(english);
+      const bool translated =
+          !isEnglish && QFile::exists(english + page.resource.mid(kHelpFolder.size()));
+      if (inEnglish ? isEnglish || !translated : !isEnglish) list.push_back(page);
+    }
+    return list;
+  };
+  static const QList<THelpPage> japanese = shown(false);
+  if (!EnglishInterface()) return japanese;
+  static const QList<THelpPage> englishAndUntranslated = shown(true);
+  return englishAndUntranslated;
 }
 
 QString HelpPageHtml(const QString& resource) {

@@ -15,8 +15,25 @@ struct THelpPage {
   QString text;          // the page without markup, for the search
 };
 
-// Every page that has a title, in resource order.
+// Every page that has a title, in resource order: the Japanese pages and the English ones.
 const QList<THelpPage>& HelpPages();
+
+// The English pages live under :/help/en with the names of the Japanese pages they stand in for
+// (":/help/en/1000.html" for ":/help/1000.html"), and link to each other by the same names.
+inline constexpr const char* kEnglishHelpFolder = ":/help/en/";
+
+// The page a help resource shows in the interface language. In the English interface: the
+// English page of the resource's name where there is one, else the Japanese page of that name,
+// so that a link of an English page to a page without an English version opens the Japanese
+// one. In the Japanese interface: the resource as it is.
+QString InterfaceHelpResource(const QString& resource);
+// The same for a qrc URL of the viewer, keeping its anchor; any other URL as it is.
+QUrl InterfaceHelpUrl(const QUrl& url);
+
+// The pages the viewer's index and search are made of: in the English interface the English
+// pages and the Japanese pages that have no English version, so that every page stays
+// reachable; in the Japanese interface the Japanese pages.
+const QList<THelpPage>& InterfaceHelpPages();
 
 // The HTML of a page resource; empty when there is none.
 QString HelpPageHtml(const QString& resource);

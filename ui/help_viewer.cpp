@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "ui/help_pages.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -35,14 +36,15 @@ struct TIndexEntry {
 
 // The keyword index: every page under its title and under each of its keywords, except a keyword
 // that the title begins with (the title's entry stands for it). A keyword that several pages
-// carry is shown with the page's title, so that the entries can be told apart.
+// carry is shown with the page's title, so that the entries can be told apart. One index for
+// each interface language, of the pages that it shows.
 const QList<TIndexEntry>& IndexEntries() {
-  static const QList<TIndexEntry> entries = [] {
+  const auto entries = [] {
     QHash<QString, int> pagesOf;
-    for (const THelpPage& page : HelpPages())
+    for (const THelpPage& page : InterfaceHelpPages())
       for (const QString& keyword : page.keywords) ++pagesOf[keyword];
     QList<TIndexEntry> list;
-    for (const THelpPage& page : HelpPages()) {
+    for (const THelpPage& page : InterfaceHelpPages()) {
       list.push_back({page.title, page.resource});
       for (const QString& keyword : page.keywords) {
         if (page.title.startsWith(keyword)) continue;
@@ -53,8 +55,11 @@ const QList<TIndexEntry>& IndexEntries() {
       }
     }
     return list;
-  }();
-  return entries;
+  };
+  static const QList<TIndexEntry> japanese = entries();
+  if (!EnglishInterface()) return japanese;
+  static const QList<TIndexEntry> english = entries();
+  return english;
 }
 
 QWidget* SearchTab(QWidget* parent, const QString& label, QLineEdit* field, QListWidget* list) {
@@ -152,7 +157,7 @@ THelpViewer::THelpViewer(QWidget* parent)
 THelpViewer::~THelpViewer() = default;
 
 void THelpViewer::Open(const QString& resource) {
-  browser_->setSource(QUrl(QStringLiteral("qrc") + resource));
+  browser_->setSource(QUrl(QStringLiteral("qrc") + InterfaceHelpResource(resource)));
   Present();
 }
 
@@ -163,7 +168,7 @@ void THelpViewer::Follow(const QUrl& url) {
     if (!program.isEmpty() && exampleOpener_) exampleOpener_(program);
     return;
   }
-  if (!HelpResourceOf(url).isEmpty()) browser_->setSource(url);
+  if (!HelpResourceOf(url).isEmpty()) browser_->setSource(InterfaceHelpUrl(url));
 }
 
 void THelpViewer::Present() {
@@ -252,7 +257,7 @@ void THelpViewer::FillResults(const QString& words) {
   const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (wanted.isEmpty()) return;
   QList<const THelpPage*> found;
-  for (const THelpPage& page : HelpPages()) {
+  for (const THelpPage& page : InterfaceHelpPages()) {
     const QString text = page.title + QLatin1Char('\n') + page.text;
     const bool all = std::all_of(wanted.begin(), wanted.end(), [&text](const QString& word) {
       return text.contains(word, Qt::CaseInsensitive);

@@ -6,7 +6,11 @@
 // other program runs to its end (exit status data-status, 0 when absent) and must write exactly
 // the text of every <pre class="output" data-for="ID">; a <p class="state" data-for="ID"
 // data-steps="N"> names registers as "GR1 = 8000" or "FR = 010" that must hold after N
-// instructions.
+// instructions. The English pages run their examples like the Japanese ones, and must show the
+// same programs (their comments aside), promises and outputs as the Japanese page of their name,
+// wherever those are ASCII.
+
+#include <algorithm>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,6 +74,53 @@ QList<TPromise> Promises(const QString& html, const QString& tag, const QString&
   return list;
 }
 
+// A program without its comments and the blanks before them: what the assembler reads.
+QString WithoutComments(const QString& program) {
+  QStringList lines;
+  for (const QString& line : program.split(QLatin1Char('\n'))) {
+    bool quoted = false;
+    qsizetype end = line.size();
+    for (qsizetype i = 0; i < line.size(); ++i) {
+      if (line[i] == QLatin1Char('\'')) quoted = !quoted;
+      if (line[i] == QLatin1Char(';') && !quoted) {
+        end = i;
+        break;
+      }
+    }
+    QString code = line.left(end);
+    while (code.endsWith(QLatin1Char(' ')) || code.endsWith(QLatin1Char('\t'))) code.chop(1);
+    lines << code;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// What a page promises of each example: its attributes, its program without comments, its
+// outputs and the register values it names.
+QMap<QString, QStringList> ExamplePromises(const QString& html) {
+  static const QRegularExpression program(
+      QStringLiteral("<pre class=\"program\" id=\"([^\"]+)\"([^>]*)>"));
+  static const QRegularExpression named(
+      QStringLiteral("\\b(?:GR[0-4]|PC) = [0-9A-F]{4}\\b|\\bFR = [01]{3}\\b"));
+  QMap<QString, QStringList> promises;
+  for (const auto& m : program.globalMatch(html)) {
+    const QString id = m.captured(1);
+    QStringList& promise = promises[id];
+    for (const auto& [name, value] : Attributes(m.captured(2)).asKeyValueRange())
+      promise << name + QLatin1Char('=') + value;
+    promise << WithoutComments(HelpExampleProgram(html, id));
+    for (const TPromise& output :
+         Promises(html, QStringLiteral("pre"), QStringLiteral("output"), id))
+      promise << QStringLiteral("output: ") + output.text;
+    for (const TPromise& state : Promises(html, QStringLiteral("p"), QStringLiteral("state"), id)) {
+      QStringList values;
+      for (const auto& v : named.globalMatch(state.text)) values << v.captured(0);
+      const QString steps = state.attributes.value(QStringLiteral("data-steps"));
+      promise << QStringLiteral("after %1: %2").arg(steps, values.join(QLatin1Char(' ')));
+    }
+  }
+  return promises;
+}
+
 QString FrDigits(int fr) {
   return QStringLiteral("%1%2%3").arg((fr >> 2) & 1).arg((fr >> 1) & 1).arg(fr & 1);
 }
@@ -81,6 +132,7 @@ class HelpExamplesTest : public QObject {
  private slots:
   void examplesWorkAsTheirPagesSay_data();
   void examplesWorkAsTheirPagesSay();
+  void englishPagesShowTheExamplesOfTheJapanesePages();
 };
 
 void HelpExamplesTest::examplesWorkAsTheirPagesSay_data() {
@@ -176,6 +228,31 @@ void HelpExamplesTest::examplesWorkAsTheirPagesSay() {
     }
     QVERIFY2(named_ > 0, qPrintable(state.text));
   }
+}
+
+void HelpExamplesTest::englishPagesShowTheExamplesOfTheJapanesePages() {
+  const QString english = QLatin1String(kEnglishHelpFolder);
+  int pages = 0;
+  for (const THelpPage& page : HelpPages()) {
+    if (!page.resource.startsWith(english)) continue;
+    const QString japanese = QStringLiteral(":/help/") + page.resource.mid(english.size());
+    QVERIFY2(QFile::exists(japanese), qPrintable(page.resource));
+    const QMap<QString, QStringList> want = ExamplePromises(HelpPageHtml(japanese));
+    const QMap<QString, QStringList> have = ExamplePromises(HelpPageHtml(page.resource));
+    QCOMPARE(have.keys(), want.keys());
+    for (const QString& id : want.keys()) {
+      const QString where = page.resource + '#' + id + '\n';
+      QCOMPARE(have[id].size(), want[id].size());
+      // What is Japanese on the Japanese page (a string constant, an output) may be translated.
+      for (qsizetype item = 0; item < want[id].size(); ++item) {
+        const QString& wanted = want[id][item];
+        if (std::all_of(wanted.begin(), wanted.end(), [](QChar c) { return c.unicode() < 0x80; }))
+          QCOMPARE(where + have[id][item], where + wanted);
+      }
+    }
+    ++pages;
+  }
+  QVERIFY(pages > 0);
 }
 
 QTEST_MAIN(HelpExamplesTest)

@@ -15,6 +15,7 @@
 #include "assembler/error_messages.h"
 #include "assembler/operation_table.h"
 #include "ui/help_pages.h"
+#include "ui/interface_language.h"
 
 class HelpViewerTest : public QObject {
   Q_OBJECT
@@ -24,7 +25,13 @@ class HelpViewerTest : public QObject {
   void everyHelpContextOfTheCodeHasAPage();
   void everyMnemonicAndGrHasAKeywordPage();
   void unknownTopicShowsTheContents();
+  void englishTopicsOpenTheEnglishPages_data();
+  void englishTopicsOpenTheEnglishPages();
+  void everyWindowOfTheCodeHasAnEnglishPage();
+  void englishLinksFallBackToTheJapanesePages();
+  void everyLinkOfEveryPageResolves_data();
   void everyLinkOfEveryPageResolves();
+  void indexAndSearchOfferThePagesOfTheLanguage();
   void everyPageOfTheHelpFolderIsBuiltIn();
   void keywordIndexNarrows();
   void searchFindsTheTextOfEveryPage();
@@ -33,23 +40,32 @@ class HelpViewerTest : public QObject {
   void helpContextIsInherited();
 };
 
+// Each window's topic, with its title in the Japanese and in the English interface.
 void HelpViewerTest::everyWindowHasATopic_data() {
   QTest::addColumn<int>("context");
   QTest::addColumn<QString>("title");
-  QTest::newRow("main window") << 1000 << "メインウィンドウ";
-  QTest::newRow("options") << 22000 << "オプション設定";
-  QTest::newRow("interrupt panel") << 22001 << "割り込み・マスクレジスタ";
-  QTest::newRow("port panel") << 22003 << "I/O ポート";
-  QTest::newRow("panel buttons") << 4000 << "割り込みとポートの操作";
-  QTest::newRow("input dialog") << 23040 << "COMET計算機の入力";
-  QTest::newRow("code editor") << 4044 << "ソースコードエディタ";
-  QTest::newRow("code viewer") << 4045 << "ソースコードビュアー";
-  QTest::newRow("register window") << 4046 << "レジスタ";
-  QTest::newRow("memory viewer") << 4047 << "メモリービュアー";
-  QTest::newRow("rewrite dialog") << 4048 << "レジスタ・メモリの書き換え";
-  QTest::newRow("setup") << 3001 << "セットアップ";
-  QTest::newRow("open dialog") << 4004 << "ファイルを開く";
-  QTest::newRow("save dialog") << 4007 << "名前を付けて保存";
+  QTest::addColumn<QString>("english");
+  QTest::newRow("main window") << 1000 << "メインウィンドウ" << "Main Window";
+  QTest::newRow("options") << 22000 << "オプション設定" << "Options";
+  QTest::newRow("interrupt panel") << 22001 << "割り込み・マスクレジスタ"
+                                   << "Interrupts and Mask Register";
+  QTest::newRow("port panel") << 22003 << "I/O ポート" << "I/O Port";
+  QTest::newRow("panel buttons") << 4000 << "割り込みとポートの操作"
+                                 << "Using the Interrupt and Port Panels";
+  QTest::newRow("input dialog") << 23040 << "COMET計算機の入力" << "COMET Computer Input";
+  QTest::newRow("code editor") << 4044 << "ソースコードエディタ" << "Code Editor";
+  QTest::newRow("code viewer") << 4045 << "ソースコードビュアー" << "Code Viewer";
+  QTest::newRow("register window") << 4046 << "レジスタ" << "Registers";
+  QTest::newRow("memory viewer") << 4047 << "メモリービュアー" << "Memory Viewer";
+  QTest::newRow("rewrite dialog") << 4048 << "レジスタ・メモリの書き換え"
+                                  << "Changing Registers and Memory";
+  QTest::newRow("setup") << 3001 << "セットアップ" << "Setup";
+  QTest::newRow("open dialog") << 4004 << "ファイルを開く" << "Open File";
+  QTest::newRow("save dialog") << 4007 << "名前を付けて保存" << "Save As";
+  QTest::newRow("test cases") << 30001 << "テストケース" << "Test Cases";
+  QTest::newRow("run speed") << 30002 << "実行速度" << "Run Speed";
+  QTest::newRow("stepping back") << 30003 << "戻る実行と条件付きブレークポイント"
+                                 << "Stepping Back and Conditional Breakpoints";
 }
 
 void HelpViewerTest::everyWindowHasATopic() {
@@ -60,6 +76,49 @@ void HelpViewerTest::everyWindowHasATopic() {
   QVERIFY(viewer.isVisible());
   QCOMPARE(viewer.CurrentTitle(), title);
   QVERIFY(viewer.windowTitle().endsWith(title));
+}
+
+namespace {
+
+// The interface language for one test; the Japanese interface again afterwards.
+class TLanguageScope {
+ public:
+  explicit TLanguageScope(TInterfaceLanguage language) { InstallInterfaceLanguage(language); }
+  ~TLanguageScope() { InstallInterfaceLanguage(TInterfaceLanguage::Japanese); }
+  TLanguageScope(const TLanguageScope&) = delete;
+  TLanguageScope& operator=(const TLanguageScope&) = delete;
+};
+
+QString ShownResource(const THelpViewer& viewer) {
+  return HelpResourceOf(viewer.findChild<QTextBrowser*>("HelpBrowser")->source());
+}
+
+}  // namespace
+
+// In the English interface the windows' topics, the contents and help on help are English pages,
+// under the same names as the Japanese ones.
+void HelpViewerTest::englishTopicsOpenTheEnglishPages_data() {
+  everyWindowHasATopic_data();
+}
+
+void HelpViewerTest::englishTopicsOpenTheEnglishPages() {
+  QFETCH(int, context);
+  QFETCH(QString, english);
+  const TLanguageScope scope(TInterfaceLanguage::English);
+  THelpViewer viewer;
+  QVERIFY(viewer.ShowTopic(context));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/%1.html").arg(context));
+  QCOMPARE(viewer.CurrentTitle(), english);
+  QVERIFY(viewer.windowTitle().endsWith(english));
+  viewer.ShowContents();
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/contents.html"));
+  QCOMPARE(viewer.CurrentTitle(), QStringLiteral("Contents"));
+  viewer.ShowHelpOnHelp();
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/helponhelp.html"));
+  QCOMPARE(viewer.CurrentTitle(), QStringLiteral("Using Help"));
+  // A topic without a page lands on the English contents.
+  QVERIFY(!viewer.ShowTopic(12345));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/contents.html"));
 }
 
 namespace {
@@ -132,13 +191,45 @@ void HelpViewerTest::unknownTopicShowsTheContents() {
   QVERIFY(!viewer.ShowKeyword("NOSUCH"));
 }
 
-// Every href of every page: a page of the help (an anchor of it, where one is named), or an
-// example program of the same page.
+// Every window and dialog of the program has its help in English: the contexts of the sources
+// but the assembler errors' (whose pages are the error list's).
+void HelpViewerTest::everyWindowOfTheCodeHasAnEnglishPage() {
+  QSet<int> windows = ContextsInTheSources();
+  for (int code = 0; code <= 255; ++code) windows.remove(AsmErrorHelpContext(code));
+  windows.remove(0);
+  for (int known : {1000, 3001, 4004, 4007, 4044, 4045, 4046, 4047, 4048, 22000, 22001, 22003,
+                    23040, 30001, 30002})
+    QVERIFY2(windows.contains(known), qPrintable(QString::number(known)));
+  const TLanguageScope english(TInterfaceLanguage::English);
+  THelpViewer viewer;
+  for (int context : windows) {
+    QVERIFY(viewer.ShowTopic(context));
+    QVERIFY2(ShownResource(viewer) == QStringLiteral(":/help/en/%1.html").arg(context),
+             qPrintable(QStringLiteral("no English page for help context %1").arg(context)));
+  }
+}
+
+void HelpViewerTest::everyLinkOfEveryPageResolves_data() {
+  QTest::addColumn<bool>("english");
+  QTest::addColumn<QString>("contents");
+  QTest::newRow("Japanese") << false << ":/help/contents.html";
+  QTest::newRow("English") << true << ":/help/en/contents.html";
+}
+
+// Every href of every page the interface shows: a page of the help (an anchor of it, where one
+// is named) as the interface language picks it, or an example program of the same page.
 void HelpViewerTest::everyLinkOfEveryPageResolves() {
+  QFETCH(bool, english);
+  QFETCH(QString, contents);
+  const TLanguageScope scope(english ? TInterfaceLanguage::English : TInterfaceLanguage::Japanese);
   static const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
   static const QRegularExpression named(QStringLiteral("(?:id|name)=\"([^\"]+)\""));
+  const auto shown = [](const QString& resource, const QString& href) {
+    return HelpResourceOf(
+        InterfaceHelpUrl(QUrl(QStringLiteral("qrc") + resource).resolved(QUrl(href))));
+  };
   int links = 0;
-  for (const THelpPage& page : HelpPages()) {
+  for (const THelpPage& page : InterfaceHelpPages()) {
     const QString html = HelpPageHtml(page.resource);
     const QUrl base(QStringLiteral("qrc") + page.resource);
     for (const auto& m : link.globalMatch(html)) {
@@ -147,7 +238,7 @@ void HelpViewerTest::everyLinkOfEveryPageResolves() {
       if (url.scheme() == QLatin1String(kHelpExampleScheme)) {
         QVERIFY2(!HelpExampleProgram(html, url.path()).isEmpty(), qPrintable(where));
       } else {
-        const QString target = HelpResourceOf(url);
+        const QString target = shown(page.resource, m.captured(1));
         QVERIFY2(!target.isEmpty() && QFile::exists(target), qPrintable(where));
         if (url.hasFragment()) {
           bool found = false;
@@ -161,21 +252,24 @@ void HelpViewerTest::everyLinkOfEveryPageResolves() {
   }
   QVERIFY(links > 500);
   // And the pages are all reachable from the contents, directly or through other pages.
-  QSet<QString> reached{QStringLiteral(":/help/contents.html")};
-  QStringList todo{QStringLiteral(":/help/contents.html")};
+  QCOMPARE(InterfaceHelpResource(QStringLiteral(":/help/contents.html")), contents);
+  QSet<QString> reached{contents};
+  QStringList todo{contents};
   while (!todo.isEmpty()) {
     const QString resource = todo.takeLast();
     for (const auto& m : link.globalMatch(HelpPageHtml(resource))) {
-      const QString target =
-          HelpResourceOf(QUrl(QStringLiteral("qrc") + resource).resolved(QUrl(m.captured(1))));
+      const QString target = shown(resource, m.captured(1));
       if (!target.isEmpty() && !reached.contains(target)) {
         reached.insert(target);
         todo.push_back(target);
       }
     }
   }
-  for (const THelpPage& page : HelpPages())
+  for (const THelpPage& page : InterfaceHelpPages())
     QVERIFY2(reached.contains(page.resource), qPrintable(page.resource + " is not reachable"));
+  // Each page of the interface is reached in the interface's language.
+  for (const QString& resource : reached)
+    QVERIFY2(InterfaceHelpResource(resource) == resource, qPrintable(resource));
 }
 
 // The topics are listed one by one in the build; a page left out of the list would be missing
@@ -254,6 +348,69 @@ void HelpViewerTest::searchFindsTheTextOfEveryPage() {
 
 namespace {
 
+// The text and the page of every row of one of the viewer's lists.
+QList<std::pair<QString, QString>> Rows(const QListWidget* list) {
+  QList<std::pair<QString, QString>> rows;
+  for (int row = 0; row < list->count(); ++row)
+    rows.push_back({list->item(row)->text(), list->item(row)->data(Qt::UserRole).toString()});
+  return rows;
+}
+
+}  // namespace
+
+// The index and the search of the English interface hold the English pages and the Japanese
+// pages without an English version; those of the Japanese interface only the Japanese pages.
+void HelpViewerTest::indexAndSearchOfferThePagesOfTheLanguage() {
+  const QString english = QLatin1String(kEnglishHelpFolder);
+  {
+    THelpViewer viewer;
+    viewer.ShowSearch();
+    for (const auto& [text, resource] : Rows(viewer.findChild<QListWidget*>("HelpIndex")))
+      QVERIFY2(!resource.startsWith(english), qPrintable(text));
+    QTest::keyClicks(viewer.findChild<QLineEdit*>("HelpTextSearch"), "the");
+    const auto results = Rows(viewer.findChild<QListWidget*>("HelpResults"));
+    QVERIFY(!results.isEmpty());
+    for (const auto& [text, resource] : results)
+      QVERIFY2(!resource.startsWith(english), qPrintable(text));
+  }
+  const TLanguageScope scope(TInterfaceLanguage::English);
+  THelpViewer viewer;
+  viewer.ShowSearch();
+  auto* field = viewer.findChild<QLineEdit*>("HelpSearch");
+  const auto index = Rows(viewer.findChild<QListWidget*>("HelpIndex"));
+  QSet<QString> indexed;
+  for (const auto& [text, resource] : index) {
+    QVERIFY2(InterfaceHelpResource(resource) == resource, qPrintable(text + " " + resource));
+    indexed.insert(resource);
+  }
+  for (const THelpPage& page : InterfaceHelpPages())
+    QVERIFY2(indexed.contains(page.resource), qPrintable(page.resource));
+  QVERIFY(index.contains(std::pair(QStringLiteral("Main Window"), english + "1000.html")));
+  QVERIFY(index.contains(
+      std::pair(QStringLiteral("命令の一覧"), QStringLiteral(":/help/instructions.html"))));
+  QVERIFY(!index.contains(
+      std::pair(QStringLiteral("メインウィンドウ"), QStringLiteral(":/help/1000.html"))));
+  // A keyword of two English pages names each page.
+  QVERIFY(
+      index.contains(std::pair(QStringLiteral("breakpoint (Code Viewer)"), english + "4045.html")));
+  QTest::keyClicks(field, "mask reg");
+  QTest::keyClick(field, Qt::Key_Return);
+  QCOMPARE(ShownResource(viewer), english + "22001.html");
+  viewer.findChild<QTabWidget*>("HelpTabs")->setCurrentIndex(1);
+  auto* words = viewer.findChild<QLineEdit*>("HelpTextSearch");
+  QTest::keyClicks(words, "the");
+  const auto results = Rows(viewer.findChild<QListWidget*>("HelpResults"));
+  QVERIFY(results.size() > 10);
+  for (const auto& [text, resource] : results)
+    QVERIFY2(InterfaceHelpResource(resource) == resource, qPrintable(text + " " + resource));
+  words->clear();
+  QTest::keyClicks(words, "output window");
+  QVERIFY(Rows(viewer.findChild<QListWidget*>("HelpResults"))
+              .contains(std::pair(QStringLiteral("Main Window"), english + "1000.html")));
+}
+
+namespace {
+
 // Clicks the link whose target is `href` in the shown page, as a user does.
 bool ClickLink(QTextBrowser* browser, const QString& href) {
   for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
@@ -320,6 +477,40 @@ void HelpViewerTest::exampleLinkHandsOverTheProgram() {
                           "LEN      DC      11             ; 文字列の長さ\n"
                           "         END                    ; プログラムの終わり\n"));
   QCOMPARE(viewer.CurrentTitle(), title);
+}
+
+// Links are followed into the interface language: from an English page to a page without an
+// English version the Japanese page opens, and from there back to the English pages.
+void HelpViewerTest::englishLinksFallBackToTheJapanesePages() {
+  const TLanguageScope english(TInterfaceLanguage::English);
+  THelpViewer viewer;
+  QStringList opened;
+  viewer.SetExampleOpener([&opened](const QString& program) { opened << program; });
+  viewer.ShowContents();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+  auto* browser = viewer.findChild<QTextBrowser*>("HelpBrowser");
+  QVERIFY(ClickLink(browser, QStringLiteral("instructions.html")));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/instructions.html"));
+  QCOMPARE(viewer.CurrentTitle(), QStringLiteral("命令の一覧"));
+  QVERIFY(ClickLink(browser, QStringLiteral("keyword/ADD.html")));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/keyword/ADD.html"));
+  // A Japanese page's link to a page that has an English version opens the English one.
+  QVERIFY(ClickLink(browser, QStringLiteral("../contents.html")));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/en/contents.html"));
+  QTest::mouseClick(viewer.findChild<QToolButton*>("HelpBack"), Qt::LeftButton);
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/keyword/ADD.html"));
+  // The examples of a Japanese page reached from the English ones open as on the page.
+  QVERIFY(ClickLink(browser, QStringLiteral("example:ex")));
+  QCOMPARE(opened.size(), 1);
+  QVERIFY(opened[0].contains(QStringLiteral("ADD")));
+  QVERIFY(viewer.ShowKeyword(QStringLiteral("SUB")));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/keyword/SUB.html"));
+  QVERIFY(viewer.ShowTopic(4044));
+  QVERIFY(ClickLink(browser, QStringLiteral("course-first.html")));
+  QCOMPARE(ShownResource(viewer), QStringLiteral(":/help/course-first.html"));
+  QVERIFY(ClickLink(browser, QStringLiteral("example:hello")));
+  QCOMPARE(opened.size(), 2);
+  QVERIFY(opened[1].startsWith(QStringLiteral("HELLO    START")));
 }
 
 void HelpViewerTest::helpContextIsInherited() {
