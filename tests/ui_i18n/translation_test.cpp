@@ -1,6 +1,6 @@
 // The English translation as the program loads it: every text of the translation file is found
 // in the compiled translation by its context and Japanese text, and each English text keeps
-// what the program relies on: the same numbered arguments, an access key where the Japanese
+// what the program relies on: the same numbered arguments, one access key where the Japanese
 // has one, the "..." of an item that opens a dialog, and the line breaks of a message.
 #include <QFile>
 #include <QRegularExpression>
@@ -17,6 +17,27 @@ struct TMessage {
   QString translation;
 };
 
+// The text of a <source> or <translation>: its characters, and the control characters the file
+// writes as <byte value="xd"/>.
+QString ReadText(QXmlStreamReader& xml) {
+  QString text;
+  while (!xml.atEnd()) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::Characters: text += xml.text(); break;
+      case QXmlStreamReader::StartElement: {
+        QString value = xml.attributes().value(QStringLiteral("value")).toString();
+        if (value.startsWith(QLatin1Char('x'))) value = QStringLiteral("0") + value;
+        text += QChar(value.toUInt(nullptr, 0));
+        xml.skipCurrentElement();
+        break;
+      }
+      case QXmlStreamReader::EndElement: return text;
+      default: break;
+    }
+  }
+  return text;
+}
+
 QList<TMessage> ReadTranslationFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
@@ -32,9 +53,9 @@ QList<TMessage> ReadTranslationFile(const QString& path) {
     } else if (name == QLatin1String("message")) {
       message = {context, {}, {}};
     } else if (name == QLatin1String("source")) {
-      message.source = xml.readElementText();
+      message.source = ReadText(xml);
     } else if (name == QLatin1String("translation")) {
-      message.translation = xml.readElementText();
+      message.translation = ReadText(xml);
       messages << message;
     }
   }
@@ -90,7 +111,10 @@ class TTranslationTest : public QObject {
       QVERIFY2(!HasJapanese(m.translation) || m.source.startsWith(QStringLiteral("日本語")),
                qPrintable(where));
       QVERIFY2(Arguments(m.source) == Arguments(m.translation), qPrintable(where));
-      QVERIFY2(HasAccessKey(m.source) == HasAccessKey(m.translation), qPrintable(where));
+      // (An English item may have the access key its Japanese lacks, as "リセット(R)" does.)
+      QVERIFY2(!HasAccessKey(m.source) || HasAccessKey(m.translation), qPrintable(where));
+      QVERIFY2(m.translation.count(QLatin1Char('&')) <= 1 || m.translation.contains(QStringLiteral("&&")),
+               qPrintable(where));
       QVERIFY2(m.source.endsWith(QStringLiteral("...")) == m.translation.endsWith(QStringLiteral("...")),
                qPrintable(where));
       QVERIFY2(m.source.count(QLatin1Char('\r')) == m.translation.count(QLatin1Char('\r')),
