@@ -1,5 +1,6 @@
 // The run windows in the English interface: the texts made from tables and arguments, and the
 // columns and dialogs whose sizes come from the Japanese texts, which must not clip the English.
+// The test result window's English is checked beside its Japanese in test_results_test.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTableWidget>
 
 #include "memview_fixture.h"
 #include "ui/form_int.h"
@@ -18,7 +18,6 @@
 #include "ui/lamp.h"
 #include "ui/memwrite.h"
 #include "ui/memwrite_notation.h"
-#include "ui/test_results.h"
 
 namespace {
 
@@ -38,17 +37,6 @@ void CheckNothingClipped(const QWidget& window) {
              qPrintable(widget->property("text").toString()));
   }
 }
-
-// Reads a line and writes it back after "Hello "; its cases fail in the ways the window names.
-const QByteArray kGreet =
-    "GREET START\r\n IN NAME,NLEN\r\n LD GR1,NLEN\r\n ADD GR1,HLEN\r\n ST GR1,TLEN\r\n"
-    " OUT HELLO,TLEN\r\n EXIT\r\nHELLO DC 'Hello '\r\nNAME DS 80\r\nHLEN DC 6\r\n"
-    "NLEN DS 1\r\nTLEN DS 1\r\n END\r\n";
-const QByteArray kTests =
-    "case taro\n< Taro\n> Taro\n> Hello Taro\n"
-    "case wrong\n< Jo\n> Jo\n> Hello Joe\n"
-    "case endless\nmax-steps 3\n"
-    "case memory\n< Jo\n> Jo\n> Hello Jo\nmemory TLEN=99\n";
 
 }  // namespace
 
@@ -149,33 +137,6 @@ class TEnglishRunWindowsTest : public QObject {
       if (label->parentWidget() == &port) labels << label->text();
     QCOMPARE(labels, QStringList({"12", "I/O address:", "(decimal)"}));
     CheckNothingClipped(port);
-  }
-
-  void TestResultsVerdictsAndSummary() {
-    TRunFixture f;
-    QWidget main;
-    f.Write("greet.tests", kTests);
-    QVERIFY(f.Assemble("greet.cas", kGreet));
-    RunTestCasesCommand(*f.manager, f.prompts, &main);
-    auto* results = main.findChild<TForm_TestResults*>(TForm_TestResults::kObjectName);
-    QVERIFY(results);
-    QCOMPARE(results->windowTitle(), "Test Results - greet.tests");
-    QCOMPARE(results->Summary()->text(), "1 of 4 passed");
-    QTableWidget* table = results->Table();
-    QStringList headers;
-    for (int column = 0; column < table->columnCount(); ++column)
-      headers << table->horizontalHeaderItem(column)->text();
-    QCOMPARE(headers, QStringList({"Case", "Result", "Difference", "Expected", "Actual"}));
-    const auto row = [table](int r) {
-      QStringList texts;
-      for (int column = 0; column < table->columnCount(); ++column)
-        texts << table->item(r, column)->text();
-      return texts;
-    };
-    QCOMPARE(row(0), (QStringList{"taro", "Passed", "", "", ""}));
-    QCOMPARE(row(1), (QStringList{"wrong", "Failed", "Output line 2", "Hello Joe", "Hello Jo"}));
-    QCOMPARE(row(2), (QStringList{"endless", "Step limit", "Stop", "Ended by EXIT", "Step limit"}));
-    QCOMPARE(row(3), (QStringList{"memory", "Failed", "TLEN (Address #0068)", "#0063", "#0008"}));
   }
 };
 
