@@ -1,5 +1,6 @@
 #include "launcher/setup_launch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -33,5 +34,7 @@ void LaunchSetup(const QString& launcherFolder, const QString& pathVariable, TPr
                  const TStartDetached& start) {
   const QString program = FindKobune(launcherFolder, pathVariable);
   if (program.isEmpty() || !start(program, {QString::fromLatin1(kSetupModeSwitch)}))
-    prompts.MessageBox(kLaunchFailedCaption, kLaunchFailedText, TMessageIcon::Error);
+    prompts.MessageBox(kLaunchFailedCaption,
+                       QCoreApplication::translate("SetupLaunch", kLaunchFailedText).toStdString(),
+                       TMessageIcon::Error);
 }

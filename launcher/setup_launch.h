@@ -22,4 +22,6 @@ void LaunchSetup(const QString& launcherFolder, const QString& pathVariable, TPr
                  const TStartDetached& start = StartDetached);
 
 inline constexpr char kLaunchFailedCaption[] = "Tsumiki Install";
-inline constexpr char kLaunchFailedText[] = "Tsumiki が起動できません！";
+// The message as written; shown in the interface language.
+inline constexpr char kLaunchFailedText[] =
+    QT_TRANSLATE_NOOP("SetupLaunch", "Tsumiki が起動できません！");

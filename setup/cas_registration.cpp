@@ -1,5 +1,6 @@
 #include "setup/cas_registration.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "app/prompts.h"
@@ -56,7 +57,10 @@ bool WriteCasFileType(const TDesktopPlaces& places) {
 
 void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts) {
   if (!WriteCasFileType(places)) {
-    prompts.MessageBox(kSetupCaption, kRegistrationFailedText, TMessageIcon::Warning);
+    prompts.MessageBox(
+        kSetupCaption,
+        QCoreApplication::translate("CasRegistration", kRegistrationFailedText).toStdString(),
+        TMessageIcon::Warning);
     return;
   }
   SetDefaultApplication(places.MimeAppsList(), kCasMimeType, kCasSourceEntry);

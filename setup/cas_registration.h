@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class TPrompts;
 struct TDesktopPlaces;
 
@@ -17,5 +19,7 @@ void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts);
 bool WriteCasFileType(const TDesktopPlaces& places);
 
 inline constexpr char kCasSourceComment[] = "CASL言語ソースファイル";
-inline constexpr char kRegistrationFailedText[] =
-    "ファイルマネージャーへの登録作業に失敗しました。 作者までお問い合わせ下さい。";
+// The warning, as written; shown in the interface language.
+inline constexpr char kRegistrationFailedText[] = QT_TRANSLATE_NOOP(
+    "CasRegistration",
+    "ファイルマネージャーへの登録作業に失敗しました。 作者までお問い合わせ下さい。");

@@ -21,15 +21,13 @@ TForm_Setup::TForm_Setup(const TUiContext& context, TPrompts& prompts, TDesktopP
     : QDialog(parent),
       prompts_(prompts),
       places_(std::move(places)),
-      instProgman_(
-          new QCheckBox(QStringLiteral("プログラムマネージャーにグループを作成する(&P)"), this)),
-      instFileman_(new QCheckBox(
-          QStringLiteral("ファイルマネージャーに拡張子 \".CAS\" を登録する(&F)"), this)) {
+      instProgman_(new QCheckBox(tr("プログラムマネージャーにグループを作成する(&P)"), this)),
+      instFileman_(
+          new QCheckBox(tr("ファイルマネージャーに拡張子 \".CAS\" を登録する(&F)"), this)) {
   setObjectName(QStringLiteral("TForm_Setup"));
   setWindowTitle(QString::fromUtf8(kSetupCaption));
   SetHelpContext(this, kHelpContext);
-  auto* label =
-      new QLabel(QStringLiteral("Tsumiki for Windows のセットアップをおこないます。"), this);
+  auto* label = new QLabel(tr("Tsumiki for Windows のセットアップをおこないます。"), this);
   label->setObjectName(QStringLiteral("Label1"));
   instProgman_->setObjectName(QStringLiteral("CheckBox_InstProgman"));
   instFileman_->setObjectName(QStringLiteral("CheckBox_InstFileman"));

@@ -37,18 +37,18 @@ TForm_Int::TForm_Int(const TUiContext& context, TWindowLinks& links, TCometMachi
       links_(links),
       machine_(machine),
       groupBox_MASK_Register_(new QGroupBox(QStringLiteral("MASK Register"), this)),
-      groupBox_Interrupt_(new QGroupBox(QStringLiteral("割込み"), this)) {
+      groupBox_Interrupt_(new QGroupBox(tr("割込み"), this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("TForm_Int"));
-  setWindowTitle(QStringLiteral("COMET 計算機 割り込み"));
-  const QString hint = QStringLiteral("COMET 計算機の割り込みです。");
+  setWindowTitle(tr("COMET 計算機 割り込み"));
+  const QString hint = tr("COMET 計算機の割り込みです。");
   setToolTip(hint);
   setStatusTip(hint);
   SetHelpContext(this, kHelpContext);
   links_.SetInterruptPanel(this);
 
   groupBox_MASK_Register_->setObjectName(QStringLiteral("GroupBox_MASK_Register"));
-  const QString maskHint = QStringLiteral("COMET 計算機の MASK Register です。");
+  const QString maskHint = tr("COMET 計算機の MASK Register です。");
   groupBox_MASK_Register_->setToolTip(maskHint);
   groupBox_MASK_Register_->setStatusTip(maskHint);
   maskLamps_ =
@@ -63,17 +63,16 @@ TForm_Int::TForm_Int(const TUiContext& context, TWindowLinks& links, TCometMachi
   }
 
   groupBox_Interrupt_->setObjectName(QStringLiteral("GroupBox_Interrupt"));
-  requestLamps_ =
-      AddLampRow(groupBox_Interrupt_, QStringLiteral("割込み"), LampLabels(kRequestLines), false);
+  requestLamps_ = AddLampRow(groupBox_Interrupt_, tr("割込み"), LampLabels(kRequestLines), false);
   for (int line = 0; line < kRequestLines; ++line) {
     TLamp* lamp = requestLamps_[line];
     lamp->setObjectName(RequestLampName(line));
     connect(lamp, &TLamp::clicked, this, [this, line] { RequestClicked(line); });
   }
 
-  auto* bitBtn_Close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+  auto* bitBtn_Close = new QPushButton(tr("閉じる(&C)"), this);
   bitBtn_Close->setObjectName(QStringLiteral("BitBtn_Close"));
-  auto* bitBtn_Help = new QPushButton(QStringLiteral("ヘルプ(&H)"), this);
+  auto* bitBtn_Help = new QPushButton(tr("ヘルプ(&H)"), this);
   bitBtn_Help->setObjectName(QStringLiteral("BitBtn_Help"));
   connect(bitBtn_Close, &QPushButton::clicked, this, &QWidget::close);
   connect(bitBtn_Help, &QPushButton::clicked, this,

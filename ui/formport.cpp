@@ -24,7 +24,7 @@ TForm_IOPort::TForm_IOPort(const TUiContext& context, QWidget* parent, TWindowLi
   SetHelpContext(this, kHelpContext);
 
   groupBox_IOPort_->setObjectName(QStringLiteral("GroupBox_IOPort"));
-  const QString hint = QStringLiteral("COMET 計算機の I/O Port です。");
+  const QString hint = tr("COMET 計算機の I/O Port です。");
   groupBox_IOPort_->setToolTip(hint);
   groupBox_IOPort_->setStatusTip(hint);
   QStringList labels = LampLabels(kParityBit);
@@ -38,7 +38,7 @@ TForm_IOPort::TForm_IOPort(const TUiContext& context, QWidget* parent, TWindowLi
   auto* bitBtn_OK = new QPushButton(QStringLiteral("OK"), this);
   bitBtn_OK->setObjectName(QStringLiteral("BitBtn_OK"));
   bitBtn_OK->setDefault(true);
-  auto* bitBtn_Help = new QPushButton(QStringLiteral("ヘルプ(&H)"), this);
+  auto* bitBtn_Help = new QPushButton(tr("ヘルプ(&H)"), this);
   bitBtn_Help->setObjectName(QStringLiteral("BitBtn_Help"));
   bitBtn_Help->setAutoDefault(false);
   connect(bitBtn_OK, &QPushButton::clicked, this, &QDialog::accept);
@@ -46,9 +46,9 @@ TForm_IOPort::TForm_IOPort(const TUiContext& context, QWidget* parent, TWindowLi
           [&context] { context.ShowHelpTopic(kHelpButtonTopic); });
 
   auto* lower = new QHBoxLayout;
-  lower->addWidget(new QLabel(QStringLiteral("I/O アドレス："), this));
+  lower->addWidget(new QLabel(tr("I/O アドレス："), this));
   lower->addWidget(label_Address_);
-  lower->addWidget(new QLabel(QStringLiteral("番地"), this));
+  lower->addWidget(new QLabel(tr("番地"), this));
   lower->addStretch();
   lower->addWidget(bitBtn_OK);
   lower->addWidget(bitBtn_Help);

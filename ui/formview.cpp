@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/run_control.h"
 #include "app/window_links.h"
@@ -37,7 +38,7 @@ TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, T
       panel_StatusBar_(NewStatusPanel(QStringLiteral("Panel_StatusBar"), this)),
       popupMenu1_(new QMenu(this)) {
   setObjectName(QStringLiteral("TForm_CodeView"));
-  setWindowTitle(QStringLiteral("コードビュアー"));
+  setWindowTitle(tr("コードビュアー"));
   SetHelpContext(this, kHelpContext);
   links_.SetCodeViewer(this);
 
@@ -71,12 +72,15 @@ TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, T
   header->setSectionResizeMode(0, QHeaderView::Fixed);
   header->setFixedHeight(rowHeight);
   // A square picture cell, columns 1 to 6 as wide as their header and one "X" until the user
-  // drags a header border; the comment column takes the rest of the width whenever the window,
+  // drags a header border (as wide as the designed header at least, wider where the translated
+  // one needs it); the comment column takes the rest of the width whenever the window,
   // the listing or another column changes.
   header->resizeSection(0, rowHeight);
   const QFontMetrics metrics(grid->font());
   for (int c = 1; c <= 6; ++c)
-    header->resizeSection(c, metrics.horizontalAdvance(TCodeViewModel::HeaderText(c) + "X"));
+    header->resizeSection(
+        c, std::max(metrics.horizontalAdvance(TCodeViewModel::DesignedHeaderText(c) + "X"),
+                    metrics.horizontalAdvance(TCodeViewModel::HeaderText(c) + "X")));
   header->setStretchLastSection(true);
   // The cursor line is the row the user selects (by mouse or keyboard). Taking the focus only
   // moves the view's current cell without selecting, and selects no line.

@@ -6,8 +6,14 @@
 namespace {
 
 const char* const kHeaders[TCodeViewModel::kColumns] = {
-    "",       "行番号",  "ｱﾄﾞﾚｽ",          "       実行コード       ",
-    "ラベル", " 命 令 ", "  オぺランド  ", "コメント"};
+    "",
+    QT_TRANSLATE_NOOP("TCodeViewModel", "行番号"),
+    QT_TRANSLATE_NOOP("TCodeViewModel", "ｱﾄﾞﾚｽ"),
+    QT_TRANSLATE_NOOP("TCodeViewModel", "       実行コード       "),
+    QT_TRANSLATE_NOOP("TCodeViewModel", "ラベル"),
+    QT_TRANSLATE_NOOP("TCodeViewModel", " 命 令 "),
+    QT_TRANSLATE_NOOP("TCodeViewModel", "  オぺランド  "),
+    QT_TRANSLATE_NOOP("TCodeViewModel", "コメント")};
 
 }  // namespace
 
@@ -15,6 +21,10 @@ TCodeViewModel::TCodeViewModel(std::function<int()> nextRow, QObject* parent)
     : QAbstractTableModel(parent), rows_(1), nextRow_(std::move(nextRow)) {}
 
 QString TCodeViewModel::HeaderText(int column) {
+  return column >= 0 && column < kColumns ? tr(kHeaders[column]) : QString();
+}
+
+QString TCodeViewModel::DesignedHeaderText(int column) {
   return column >= 0 && column < kColumns ? QString::fromUtf8(kHeaders[column]) : QString();
 }
 

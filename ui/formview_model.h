@@ -24,7 +24,10 @@ class TCodeViewModel : public QAbstractTableModel {
   // nextRow gives the viewer row of the next instruction (0 for none).
   explicit TCodeViewModel(std::function<int()> nextRow, QObject* parent = nullptr);
 
+  // The header as shown, in the interface language; and as designed (in Japanese), whose
+  // widths the columns keep at least.
   static QString HeaderText(int column);
+  static QString DesignedHeaderText(int column);
 
   // Back to the one empty row; every breakpoint flag goes with the old rows.
   void ClearRows();

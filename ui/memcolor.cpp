@@ -17,9 +17,13 @@
 namespace {
 
 const char* const kPanelCaptions[kColorPairCount] = {
-    "GR0 が指すアドレスの表示色", "GR1 が指すアドレスの表示色", "GR2 が指すアドレスの表示色",
-    "GR3 が指すアドレスの表示色", "GR4 が指すアドレスの表示色", "PC が指すアドレスの表示色",
-    "指定したラベルの表示色"};
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "GR0 が指すアドレスの表示色"),
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "GR1 が指すアドレスの表示色"),
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "GR2 が指すアドレスの表示色"),
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "GR3 が指すアドレスの表示色"),
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "GR4 が指すアドレスの表示色"),
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "PC が指すアドレスの表示色"),
+    QT_TRANSLATE_NOOP("TForm_MemViewColor", "指定したラベルの表示色")};
 
 }  // namespace
 
@@ -27,19 +31,19 @@ TForm_MemViewColor::TForm_MemViewColor(const TUiContext& context, TWindowLinks& 
                                        TOptions& options, TPrompts& prompts, QWidget* parent)
     : QDialog(parent), links_(links), options_(options), prompts_(prompts) {
   setObjectName(QStringLiteral("TForm_MemViewColor"));
-  setWindowTitle(QStringLiteral("表示色設定"));
+  setWindowTitle(tr("表示色設定"));
   SetHelpContext(this, kHelpContext);
   auto* grid = new QGridLayout(this);
   for (int pair = 0; pair < kColorPairCount; ++pair) {
     text_[pair] = options_.TextColor(pair);
     back_[pair] = options_.BackColor(pair);
-    auto* panel = new QLabel(QString::fromUtf8(kPanelCaptions[pair]), this);
+    auto* panel = new QLabel(tr(kPanelCaptions[pair]), this);
     panel->setObjectName(QStringLiteral("Panel%1").arg(pair + 1));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
     panel->setMargin(2);
-    auto* text = new QPushButton(QStringLiteral("文字色"), this);
-    auto* back = new QPushButton(QStringLiteral("背景色"), this);
+    auto* text = new QPushButton(tr("文字色"), this);
+    auto* back = new QPushButton(tr("背景色"), this);
     for (QPushButton* button : {text, back}) button->setAutoDefault(false);
     connect(text, &QPushButton::clicked, this, [this, pair] { Choose(pair, true); });
     connect(back, &QPushButton::clicked, this, [this, pair] { Choose(pair, false); });
@@ -53,7 +57,7 @@ TForm_MemViewColor::TForm_MemViewColor(const TUiContext& context, TWindowLinks& 
   }
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  cancel_ = new QPushButton(tr("キャンセル"), this);
   cancel_->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -39,19 +39,25 @@ constexpr int kBottomPanelHeight = 41;
 constexpr int kOptionPanelWidth = 209;
 
 // The trace box's items before the first activation, and after it (full-width letters).
-const char* const kFirstItems[] = {"(なし)", "GR0", "GR1", "GR2", "GR3", "GR4", "PC"};
-const char* const kItems[] = {"(なし)", "ＧＲ０", "ＧＲ１", "ＧＲ２", "ＧＲ３", "ＧＲ４", " ＰＣ "};
+// The register names are translated too: in English both lists show "GR0" to "PC".
+const char* const kFirstItems[] = {
+    QT_TRANSLATE_NOOP("TForm_MemView", "(なし)"), "GR0", "GR1", "GR2", "GR3", "GR4", "PC"};
+const char* const kItems[] = {
+    QT_TRANSLATE_NOOP("TForm_MemView", "(なし)"), QT_TRANSLATE_NOOP("TForm_MemView", "ＧＲ０"),
+    QT_TRANSLATE_NOOP("TForm_MemView", "ＧＲ１"), QT_TRANSLATE_NOOP("TForm_MemView", "ＧＲ２"),
+    QT_TRANSLATE_NOOP("TForm_MemView", "ＧＲ３"), QT_TRANSLATE_NOOP("TForm_MemView", "ＧＲ４"),
+    QT_TRANSLATE_NOOP("TForm_MemView", " ＰＣ ")};
 constexpr int kRegisterItems = 7;  // "(なし)" and the six registers
 
-const char* const kCaption = "メモリビュア";
+const char* const kCaption = QT_TRANSLATE_NOOP("TForm_MemView", "メモリビュア");
 
 QString Hex4(TWord value) {
   return QString::number(value, 16).toUpper().rightJustified(4, QChar('0'));
 }
 
-void SetHint(QWidget* widget, const char* hint) {
-  widget->setToolTip(QString::fromUtf8(hint));
-  widget->setStatusTip(QString::fromUtf8(hint));
+void SetHint(QWidget* widget, const QString& hint) {
+  widget->setToolTip(hint);
+  widget->setStatusTip(hint);
 }
 
 }  // namespace
@@ -126,16 +132,16 @@ TForm_MemView::TForm_MemView(const TUiContext& context, TWindowLinks& links, TSe
   speedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
   speedButton1_->setIcon(QIcon(QStringLiteral(":/speedbar/window_option.svg")));
   speedButton1_->setAutoRaise(true);
-  SetHint(speedButton1_, "レジスタの表示色を設定できます");
+  SetHint(speedButton1_, tr("レジスタの表示色を設定できます"));
   connect(speedButton1_, &QToolButton::clicked, this, &TForm_MemView::OpenColorDialog);
-  auto* label1 = new QLabel(QStringLiteral("トレース"), panel_Option);
+  auto* label1 = new QLabel(tr("トレース"), panel_Option);
   label1->setObjectName(QStringLiteral("Label1"));
-  SetHint(label1, "指定したレジスタが指すアドレスを常に表示します");
+  SetHint(label1, tr("指定したレジスタが指すアドレスを常に表示します"));
   comboBox_TraceRegister_->setParent(panel_Option);
   comboBox_TraceRegister_->setObjectName(QStringLiteral("ComboBox_TraceRegister"));
   comboBox_TraceRegister_->setFont(font);
-  SetHint(comboBox_TraceRegister_, "指定したレジスタ・ラベルが指すアドレスを常に表示します");
-  for (const char* item : kFirstItems) comboBox_TraceRegister_->addItem(QString::fromUtf8(item));
+  SetHint(comboBox_TraceRegister_, tr("指定したレジスタ・ラベルが指すアドレスを常に表示します"));
+  for (const char* item : kFirstItems) comboBox_TraceRegister_->addItem(tr(item));
   label1->setBuddy(comboBox_TraceRegister_);
   connect(comboBox_TraceRegister_, &QComboBox::activated, this,
           [this](int item) { SetTrace(item - 1); });
@@ -342,7 +348,7 @@ void TForm_MemView::SetTrace(int trace) {
   FollowTrace(false);
   registerTrace_.reset();
   trace_ = trace;
-  const QString prefix = QString::fromUtf8(kCaption) + QStringLiteral(" - ");
+  const QString prefix = tr(kCaption) + QStringLiteral(" - ");
   if (trace >= kRegGR0 && trace <= kRegPC) {
     model_->SetTrace(trace, 1, 0);
     registerTrace_.emplace(trace);
@@ -363,7 +369,7 @@ void TForm_MemView::SetTrace(int trace) {
                    Hex4(start) + QStringLiteral("-") + Hex4(end) + QStringLiteral(")"));
   } else {
     model_->SetTrace(TMemViewModel::kNoTrace, 1, 0);
-    setWindowTitle(QString::fromUtf8(kCaption));
+    setWindowTitle(tr(kCaption));
   }
   stringGrid_MemView_->viewport()->update();
 }
@@ -372,7 +378,7 @@ void TForm_MemView::FillTraceItems() {
   QComboBox* box = comboBox_TraceRegister_;
   const int selected = box->currentIndex();
   box->clear();
-  for (const char* item : kItems) box->addItem(QString::fromUtf8(item));
+  for (const char* item : kItems) box->addItem(tr(item));
   for (int line = 0; line <= listing_.LastListingLine; ++line) {
     const std::uint8_t kind = listing_.LineKind(line);
     if (kind == kOpDC || kind == kOpDS) box->addItem(FromCp932(listing_.LineLabel(line)), line);

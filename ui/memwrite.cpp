@@ -24,8 +24,13 @@
 namespace {
 
 // The register names as the drop-down list shows them; the item index is the register number.
-const char* const kRegisterItems[] = {"ＧＲ０", "ＧＲ１", "ＧＲ２", "ＧＲ３",
-                                      "ＧＲ４", " ＰＣ",  " ＦＲ"};
+const char* const kRegisterItems[] = {QT_TRANSLATE_NOOP("TForm_MemReWrite", "ＧＲ０"),
+                                      QT_TRANSLATE_NOOP("TForm_MemReWrite", "ＧＲ１"),
+                                      QT_TRANSLATE_NOOP("TForm_MemReWrite", "ＧＲ２"),
+                                      QT_TRANSLATE_NOOP("TForm_MemReWrite", "ＧＲ３"),
+                                      QT_TRANSLATE_NOOP("TForm_MemReWrite", "ＧＲ４"),
+                                      QT_TRANSLATE_NOOP("TForm_MemReWrite", " ＰＣ"),
+                                      QT_TRANSLATE_NOOP("TForm_MemReWrite", " ＦＲ")};
 
 QLineEdit* DigitEdit(QWidget* parent) {
   auto* edit = new QLineEdit(parent);
@@ -40,37 +45,37 @@ TForm_MemReWrite::TForm_MemReWrite(const TUiContext& context, const TSettings* s
                                    TCometMachine& machine, TPrompts& prompts, QWidget* parent)
     : QDialog(parent), machine_(machine), prompts_(prompts) {
   setObjectName(QStringLiteral("TForm_MemReWrite"));
-  setWindowTitle(QStringLiteral("レジスタ・メモリの書き換え"));
+  setWindowTitle(tr("レジスタ・メモリの書き換え"));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(FixedSystemFont());
   SetHelpContext(this, kHelpContext);
 
-  label_Register_ = new QLabel(QStringLiteral("書き換えるレジスタ(&R)"), this);
+  label_Register_ = new QLabel(tr("書き換えるレジスタ(&R)"), this);
   comboBox_Register_ = new QComboBox(this);
   comboBox_Register_->setObjectName(QStringLiteral("ComboBox_Register"));
-  for (const char* item : kRegisterItems) comboBox_Register_->addItem(QString::fromUtf8(item));
+  for (const char* item : kRegisterItems) comboBox_Register_->addItem(tr(item));
   comboBox_Register_->setCurrentIndex(-1);
   label_Register_->setBuddy(comboBox_Register_);
-  label_Address_ = new QLabel(QStringLiteral("書き換えるアドレス(&A)"), this);
+  label_Address_ = new QLabel(tr("書き換えるアドレス(&A)"), this);
   edit_Address_ = DigitEdit(this);
   edit_Address_->setObjectName(QStringLiteral("Edit_Address"));
   label_Address_->setBuddy(edit_Address_);
-  auto* label_OldValue = new QLabel(QStringLiteral("現在の値"), this);
+  auto* label_OldValue = new QLabel(tr("現在の値"), this);
   edit_OldValue_ = new QLineEdit(this);
   edit_OldValue_->setObjectName(QStringLiteral("Edit_OldValue"));
   edit_OldValue_->setReadOnly(true);
   edit_OldValue_->setEnabled(false);
-  auto* label_NewValue = new QLabel(QStringLiteral("新しい値(&N)"), this);
+  auto* label_NewValue = new QLabel(tr("新しい値(&N)"), this);
   edit_NewValue_ = DigitEdit(this);
   edit_NewValue_->setObjectName(QStringLiteral("Edit_NewValue"));
   label_NewValue->setBuddy(edit_NewValue_);
 
-  bitBtn_Write_ = new QPushButton(QStringLiteral("書き換え"), this);
+  bitBtn_Write_ = new QPushButton(tr("書き換え"), this);
   bitBtn_Write_->setDefault(true);
-  bitBtn_Close_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+  bitBtn_Close_ = new QPushButton(tr("閉じる(&C)"), this);
   // No access key of its own: Alt+H belongs to "16進表記(&H)", and F1 opens the help anyway.
-  auto* bitBtn_Help = new QPushButton(QStringLiteral("ヘルプ"), this);
+  auto* bitBtn_Help = new QPushButton(tr("ヘルプ"), this);
   bitBtn_Help->setObjectName(QStringLiteral("BitBtn_Help"));
   bitBtn_Help->setAutoDefault(false);
   bitBtn_Close_->setAutoDefault(false);
@@ -78,9 +83,9 @@ TForm_MemReWrite::TForm_MemReWrite(const TUiContext& context, const TSettings* s
   auto* panel1 = new QWidget(this);
   auto* notationLayout = new QHBoxLayout(panel1);
   notationLayout->setContentsMargins(0, 0, 0, 0);
-  radioButton_16_ = new QRadioButton(QStringLiteral("16進表記(&H)"), panel1);
-  radioButton_10_ = new QRadioButton(QStringLiteral("10進表記(&D)"), panel1);
-  radioButton__2_ = new QRadioButton(QStringLiteral(" 2進表記(&B)"), panel1);
+  radioButton_16_ = new QRadioButton(tr("16進表記(&H)"), panel1);
+  radioButton_10_ = new QRadioButton(tr("10進表記(&D)"), panel1);
+  radioButton__2_ = new QRadioButton(tr(" 2進表記(&B)"), panel1);
   for (auto [button, tag] : {std::pair{radioButton_16_, 16}, std::pair{radioButton_10_, 10},
                              std::pair{radioButton__2_, 2}}) {
     notationLayout->addWidget(button);
@@ -90,8 +95,8 @@ TForm_MemReWrite::TForm_MemReWrite(const TUiContext& context, const TSettings* s
   auto* panel2 = new QWidget(this);
   auto* modeLayout = new QHBoxLayout(panel2);
   modeLayout->setContentsMargins(0, 0, 0, 0);
-  radioButton_RegisterMode_ = new QRadioButton(QStringLiteral("レジスタ(&R)"), panel2);
-  radioButton_AddressMode_ = new QRadioButton(QStringLiteral("メモリ(&M)"), panel2);
+  radioButton_RegisterMode_ = new QRadioButton(tr("レジスタ(&R)"), panel2);
+  radioButton_AddressMode_ = new QRadioButton(tr("メモリ(&M)"), panel2);
   modeLayout->addWidget(radioButton_RegisterMode_);
   modeLayout->addWidget(radioButton_AddressMode_);
   modeLayout->addStretch();

@@ -1,5 +1,6 @@
 #include "ui/memwrite_notation.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 int NotationOf(int stored) {
@@ -65,22 +66,26 @@ std::optional<QString> RejectedKeyMessage(QChar c, int notation, bool flagRegist
   const auto within = [c](char first, char last) { return c >= QChar(first) && c <= QChar(last); };
   if (flagRegister && notation != 2) {
     if (within('0', '7')) return std::nullopt;
-    return QStringLiteral("値の範囲が不正です。ＦＲの値は \"0\"～\"7\" です。");
+    return QCoreApplication::translate("MemWriteNotation",
+                                       "値の範囲が不正です。ＦＲの値は \"0\"～\"7\" です。");
   }
   switch (notation) {
     case 2:
       if (within('0', '1')) return std::nullopt;
-      return QStringLiteral("２進数表記では \"0\",\"1\" 以外の文字は使えません");
+      return QCoreApplication::translate("MemWriteNotation",
+                                         "２進数表記では \"0\",\"1\" 以外の文字は使えません");
     case 10:
       if (within('0', '9')) return std::nullopt;
-      return QStringLiteral("１０進数表記では \"0\"～\"9\" 以外の文字は使えません");
+      return QCoreApplication::translate("MemWriteNotation",
+                                         "１０進数表記では \"0\"～\"9\" 以外の文字は使えません");
     default:
       if (within('0', '9') || within('A', 'F') || within('a', 'f')) return std::nullopt;
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "MemWriteNotation",
           "１６進数表記では \"0\"～\"9\",\"A\"～\"F\",\"a\"～\"f\" 以外の文字は使えません");
   }
 }
 
 QString NotAnIntegerMessage(const QString& text) {
-  return QStringLiteral("'%1' は整数ではありません").arg(text);
+  return QCoreApplication::translate("MemWriteNotation", "'%1' は整数ではありません").arg(text);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kCaption = "テスト結果";
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("TForm_TestResults", "テスト結果");
 
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -22,19 +22,19 @@ QString Text(std::string_view text) {
 
 QString VerdictText(TCaseVerdict verdict) {
   switch (verdict) {
-    case TCaseVerdict::kPassed: return QStringLiteral("合格");
-    case TCaseVerdict::kFailed: return QStringLiteral("不合格");
-    case TCaseVerdict::kStepLimit: return QStringLiteral("ステップ数の上限");
-    case TCaseVerdict::kBadOpcode: return QStringLiteral("無効な命令");
-    case TCaseVerdict::kOutputFull: return QStringLiteral("出力あふれ");
-    case TCaseVerdict::kAssemblyError: return QStringLiteral("アセンブルエラー");
+    case TCaseVerdict::kPassed: return TForm_TestResults::tr("合格");
+    case TCaseVerdict::kFailed: return TForm_TestResults::tr("不合格");
+    case TCaseVerdict::kStepLimit: return TForm_TestResults::tr("ステップ数の上限");
+    case TCaseVerdict::kBadOpcode: return TForm_TestResults::tr("無効な命令");
+    case TCaseVerdict::kOutputFull: return TForm_TestResults::tr("出力あふれ");
+    case TCaseVerdict::kAssemblyError: return TForm_TestResults::tr("アセンブルエラー");
   }
   return {};
 }
 
 // A stop as the case names it ("exit", "step-limit", ...), for a person.
 QString StopText(const std::string& name) {
-  if (name == "exit") return QStringLiteral("EXIT で終了");
+  if (name == "exit") return TForm_TestResults::tr("EXIT で終了");
   if (name == "bad-opcode") return VerdictText(TCaseVerdict::kBadOpcode);
   if (name == "step-limit") return VerdictText(TCaseVerdict::kStepLimit);
   if (name == "output-full") return VerdictText(TCaseVerdict::kOutputFull);
@@ -42,36 +42,36 @@ QString StopText(const std::string& name) {
 }
 
 QString LineText(const std::optional<std::string>& line) {
-  return line ? Text(*line) : QStringLiteral("(行なし)");
+  return line ? Text(*line) : TForm_TestResults::tr("(行なし)");
 }
 
 // The place that differs, the expected and the actual value.
 std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
   if (result.Verdict == TCaseVerdict::kAssemblyError) {
-    return {QStringLiteral("%1行目").arg(result.AsmError.Line + 1), QString(),
+    return {TForm_TestResults::tr("%1行目").arg(result.AsmError.Line + 1), QString(),
             Text(AsmErrorMessage(result.AsmError.Code))};
   }
   if (!result.Difference) return {};
   const TCaseDifference& difference = *result.Difference;
   switch (difference.Kind) {
     case TCaseDifference::TKind::kStop:
-      return {QStringLiteral("停止"), StopText(difference.Expected.value_or("")),
+      return {TForm_TestResults::tr("停止"), StopText(difference.Expected.value_or("")),
               StopText(difference.Actual.value_or(""))};
     case TCaseDifference::TKind::kOutput:
-      return {QStringLiteral("出力 %1行目").arg(difference.Index + 1),
+      return {TForm_TestResults::tr("出力 %1行目").arg(difference.Index + 1),
               LineText(difference.Expected), LineText(difference.Actual)};
     case TCaseDifference::TKind::kRegister:
       return {QString::fromLatin1(kMachineRegisterNames[difference.Index]),
               Text(difference.Expected.value_or("")), Text(difference.Actual.value_or(""))};
     case TCaseDifference::TKind::kMemory: {
-      QString place =
-          QStringLiteral("#%1番地").arg(difference.Index, 4, 16, QLatin1Char('0')).toUpper();
+      QString place = TForm_TestResults::tr("#%1番地").arg(
+          QString::number(difference.Index, 16).rightJustified(4, QLatin1Char('0')).toUpper());
       if (!difference.Label.empty()) {
         place = difference.Actual ? Text(difference.Label) + " (" + place + ")"
                                   : Text(difference.Label);
       }
       return {place, Text(difference.Expected.value_or("")),
-              difference.Actual ? Text(*difference.Actual) : QStringLiteral("(ラベルなし)")};
+              difference.Actual ? Text(*difference.Actual) : TForm_TestResults::tr("(ラベルなし)")};
     }
   }
   return {};
@@ -89,15 +89,14 @@ TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QW
   SetHelpContext(this, kHelpContext);
   summary_->setObjectName(QStringLiteral("Label_Summary"));
   table_->setObjectName(QStringLiteral("Grid_Results"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("ケース"), QStringLiteral("結果"),
-                                     QStringLiteral("相違箇所"), QStringLiteral("期待値"),
-                                     QStringLiteral("実際の値")});
+  table_->setHorizontalHeaderLabels(
+      {tr("ケース"), tr("結果"), tr("相違箇所"), tr("期待値"), tr("実際の値")});
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setToolTip(QStringLiteral("不合格のケースをダブルクリックすると、その入力で実行します"));
+  table_->setToolTip(tr("不合格のケースをダブルクリックすると、その入力で実行します"));
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Replay(row); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
@@ -108,7 +107,7 @@ TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QW
 void TForm_TestResults::ShowSuite(TExerciseSuite suite) {
   suite_ = std::move(suite);
   setWindowTitle(QStringLiteral("%1 - %2").arg(
-      QString::fromUtf8(kCaption),
+      tr(kCaption),
       QString::fromStdString(std::filesystem::path(suite_.TestsFile).filename().string())));
   const int count = static_cast<int>(suite_.Results.size());
   int passed = 0;
@@ -126,7 +125,7 @@ void TForm_TestResults::ShowSuite(TExerciseSuite suite) {
       table_->item(row, kActualColumn)->setToolTip(Text(result.Message).replace('\r', '\n'));
     }
   }
-  summary_->setText(QStringLiteral("%1 件中 %2 件合格").arg(count).arg(passed));
+  summary_->setText(tr("%1 件中 %2 件合格").arg(count).arg(passed));
   table_->resizeColumnsToContents();
   show();
   raise();

@@ -9,6 +9,7 @@
 
 #include "launcher/launcher_prompts.h"
 #include "scripted_prompts.h"
+#include "ui/interface_language.h"
 
 // Which kobune the launcher starts, in folders of the test's own: beside the launcher, else on
 // the PATH, never from the current folder; and the one message when there is none to start.
@@ -23,6 +24,7 @@ class SetupLaunchTest : public QObject {
   void failedStartGivesTheMessageOnce_data();
   void failedStartGivesTheMessageOnce();
   void messageIsAStopBoxWithoutOwner();
+  void messageSpeaksTheInterfaceLanguage();
 
  private:
   // Makes the folder and, unless `what` is empty, a "kobune" in it: "program" (executable),
@@ -154,6 +156,15 @@ void SetupLaunchTest::messageIsAStopBoxWithoutOwner() {
   QCOMPARE(title, QStringLiteral("Tsumiki Install"));
   QCOMPARE(text, QStringLiteral("Tsumiki が起動できません！"));
   QCOMPARE(parent, nullptr);
+}
+
+void SetupLaunchTest::messageSpeaksTheInterfaceLanguage() {
+  QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
+  TScriptedPrompts prompts;
+  LaunchSetup(Folder("launcher"), "/nonexistent", prompts);
+  InstallInterfaceLanguage(TInterfaceLanguage::Japanese);
+  QCOMPARE(prompts.asked,
+           std::vector<std::string>({"message Tsumiki Install: Tsumiki cannot be started!"}));
 }
 
 QTEST_MAIN(SetupLaunchTest)

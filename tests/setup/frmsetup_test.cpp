@@ -12,6 +12,7 @@
 #include "scripted_prompts.h"
 #include "setup_homes.h"
 #include "ui/help_viewer.h"
+#include "ui/interface_language.h"
 #include "ui/qt_window_factory.h"
 #include "ui/ui_context.h"
 
@@ -29,6 +30,7 @@ class FrmSetupTest : public QObject {
   void helpOpensTheSetupTopicBesideTheDialog_data();
   void helpOpensTheSetupTopicBesideTheDialog();
   void failedRegistrationWarnsAndTheDialogCloses();
+  void englishTextsAndWarning();
 
  private:
   // Runs the dialog modally, as setup mode does, and lets `user` act on it once it is open.
@@ -167,6 +169,31 @@ void FrmSetupTest::failedRegistrationWarnsAndTheDialogCloses() {
            std::vector<std::string>({"message Tsumiki for Windows Setup: "
                                      "ファイルマネージャーへの登録作業に失敗しました。 "
                                      "作者までお問い合わせ下さい。"}));
+}
+
+// In English the dialog grows to its texts, and the warning speaks English too.
+void FrmSetupTest::englishTextsAndWarning() {
+  QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
+  TSetupHomes homes;
+  homes.Write("data", "not a folder");
+  TForm_Setup dialog(context_, prompts_, homes.places);
+  QCOMPARE(Find<QLabel>(dialog, "Label1")->text(),
+           QStringLiteral("This sets up Tsumiki for Windows."));
+  const auto* progman = Find<QCheckBox>(dialog, "CheckBox_InstProgman");
+  const auto* fileman = Find<QCheckBox>(dialog, "CheckBox_InstFileman");
+  QCOMPARE(progman->text(), QStringLiteral("Create a group in the &program manager"));
+  QCOMPARE(fileman->text(),
+           QStringLiteral("Register the extension \".CAS\" with the &file manager"));
+  const int result = Exec(dialog, [progman, fileman](TForm_Setup& d) {
+    for (const QCheckBox* box : {progman, fileman})
+      QVERIFY(box->width() >= box->sizeHint().width());
+    QTest::mouseClick(Find<QPushButton>(d, "BitBtn_OK"), Qt::LeftButton);
+  });
+  InstallInterfaceLanguage(TInterfaceLanguage::Japanese);
+  QCOMPARE(result, int(QDialog::Accepted));
+  QCOMPARE(prompts_.asked,
+           std::vector<std::string>({"message Tsumiki for Windows Setup: Registering with the "
+                                     "file manager failed. Please contact the author."}));
 }
 
 QTEST_MAIN(FrmSetupTest)

@@ -8,6 +8,7 @@
 
 #include "run_fixture.h"
 #include "ui/cometout.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -112,6 +113,26 @@ class TTestResultsTest : public QObject {
     QVERIFY(QString::fromStdString(f_->prompts.asked[0])
                 .startsWith(QStringLiteral("information: テストファイル ")));
     QVERIFY(QString::fromStdString(f_->prompts.asked[0]).contains(QStringLiteral("の2行10桁目")));
+  }
+
+  // The last case: the English interface, put back to Japanese however it ends.
+  void englishVerdictsPlacesAndSummary() {
+    QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
+    const auto japanese =
+        qScopeGuard([] { InstallInterfaceLanguage(TInterfaceLanguage::Japanese); });
+    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    TForm_TestResults* results = Results();
+    QVERIFY(results);
+    QCOMPARE(results->windowTitle(), QStringLiteral("Test Results - greet.tests"));
+    QCOMPARE(results->Summary()->text(), QStringLiteral("1 of 5 passed"));
+    QStringList headers;
+    for (int column = 0; column < results->Table()->columnCount(); ++column)
+      headers << results->Table()->horizontalHeaderItem(column)->text();
+    QCOMPARE(headers, (QStringList{"Case", "Result", "Difference", "Expected", "Actual"}));
+    QCOMPARE(Row(0), (QStringList{"taro", "Passed", "", "", ""}));
+    QCOMPARE(Row(1), (QStringList{"wrong", "Failed", "Output line 2", "Hello Joe", "Hello Jo"}));
+    QCOMPARE(Row(3), (QStringList{"endless", "Step limit", "Stop", "Ended by EXIT", "Step limit"}));
+    QCOMPARE(Row(4), (QStringList{"memory", "Failed", "TLEN (Address #0068)", "#0063", "#0008"}));
   }
 };
 
