@@ -1,5 +1,7 @@
 #include "ui/formview_model.h"
 
+#include <QRegularExpression>
+
 #include "assembler/operation_table.h"
 #include "ui/editor_text.h"
 
@@ -14,6 +16,16 @@ const char* const kHeaders[TCodeViewModel::kColumns] = {
     QT_TRANSLATE_NOOP("TCodeViewModel", " 命 令 "),
     QT_TRANSLATE_NOOP("TCodeViewModel", "  オぺランド  "),
     QT_TRANSLATE_NOOP("TCodeViewModel", "コメント")};
+
+// A DS line's object code, "0000 × <count>語", in the interface language; every other line's
+// object words as they are.
+QString ObjectWordsText(const TListingRow& row) {
+  QString text = FromCp932(row.ObjectWords);
+  if (row.OpCode != kOpDS) return text;
+  static const QRegularExpression reserved(QStringLiteral("^0000 × (\\d+)語$"));
+  const QRegularExpressionMatch m = reserved.match(text);
+  return m.hasMatch() ? TCodeViewModel::tr("0000 × %1語").arg(m.captured(1)) : text;
+}
 
 }  // namespace
 
@@ -50,7 +62,7 @@ QString TCodeViewModel::Text(int viewerRow, int column) const {
     case 2:
       if (!ShowsListingAddress(row.OpCode)) return QString();
       return QString::number(row.Address, 16).toUpper().rightJustified(4, QChar('0'));
-    case 3: return FromCp932(row.ObjectWords);
+    case 3: return ObjectWordsText(row);
     case 4: return FromCp932(row.Label);
     case 5: return FromCp932(row.Operation);
     case 6: return FromCp932(row.Operand);

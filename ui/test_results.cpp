@@ -10,6 +10,7 @@
 #include "app/app_manager.h"
 #include "app/exercise_replay.h"
 #include "assembler/error_messages.h"
+#include "machine/interface_text.h"
 #include "ui/help_viewer.h"
 
 namespace {
@@ -49,7 +50,7 @@ QString LineText(const std::optional<std::string>& line) {
 std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
   if (result.Verdict == TCaseVerdict::kAssemblyError) {
     return {TForm_TestResults::tr("%1行目").arg(result.AsmError.Line + 1), QString(),
-            Text(AsmErrorMessage(result.AsmError.Code))};
+            Text(InterfaceText("AsmError", AsmErrorMessage(result.AsmError.Code)))};
   }
   if (!result.Difference) return {};
   const TCaseDifference& difference = *result.Difference;

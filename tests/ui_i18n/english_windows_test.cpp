@@ -29,6 +29,7 @@
 #include "ui/form_opt.h"
 #include "ui/formmain.h"
 #include "ui/formport.h"
+#include "ui/formview.h"
 #include "ui/help_viewer.h"
 #include "ui/interface_language.h"
 #include "ui/main_menu.h"
@@ -108,7 +109,7 @@ const QByteArray kWrongProgram = "PGM      START\r\n         LDX      GR1,A\r\n 
 // Writes "アイウ" (Shift-JIS): the program's output is the same whatever the interface language.
 const QByteArray kProgram = "PGM      START\r\n         OUT      A,N\r\n         EXIT\r\n"
                             "A        DC       '\x83\x41\x83\x43\x83\x45'\r\nN        DC       6\r\n"
-                            "         END\r\n";
+                            "B        DS       2\r\n         END\r\n";
 
 }  // namespace
 
@@ -176,6 +177,14 @@ class TEnglishWindowsTest : public QObject {
     for (const std::string& text : prompts_.asked)
       walk.Check(QStringLiteral("message"), QString::fromStdString(text));
     walk.Check(QStringLiteral("main caption"), main_->windowTitle());
+    // The listing's own texts (a DS line's object code); the program's texts are cp932 data.
+    QVERIFY(windows_.CodeViewer());
+    const QAbstractItemModel* listing =
+        dynamic_cast<QWidget*>(windows_.CodeViewer())->findChild<QAbstractItemView*>()->model();
+    for (int row = 0; row < listing->rowCount(); ++row)
+      walk.Check(QStringLiteral("listing"), listing->index(row, 3).data().toString());
+    QVERIFY(listing->match(listing->index(0, 3), Qt::DisplayRole, QStringLiteral("0000 × 2 words"))
+                .size() == 1);
     QVERIFY2(walk.found.isEmpty(), qPrintable(walk.found.join(QLatin1Char('\n'))));
   }
 

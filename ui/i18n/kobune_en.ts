@@ -810,6 +810,10 @@
         <source>コメント</source>
         <translation>Comment</translation>
     </message>
+    <message>
+        <source>0000 × %1語</source>
+        <translation>0000 × %1 words</translation>
+    </message>
 </context>
 <context>
     <name>TForm_CodeEdit</name>
