@@ -242,12 +242,15 @@ void HelpExamplesTest::englishPagesShowTheExamplesOfTheJapanesePages() {
     QCOMPARE(have.keys(), want.keys());
     for (const QString& id : want.keys()) {
       const QString where = page.resource + '#' + id + '\n';
-      QCOMPARE(have[id].size(), want[id].size());
+      // (Copies: the const maps' operator[] gives a temporary list.)
+      const QStringList wantedItems = want.value(id);
+      const QStringList haveItems = have.value(id);
+      QCOMPARE(haveItems.size(), wantedItems.size());
       // What is Japanese on the Japanese page (a string constant, an output) may be translated.
-      for (qsizetype item = 0; item < want[id].size(); ++item) {
-        const QString& wanted = want[id][item];
+      for (qsizetype item = 0; item < wantedItems.size(); ++item) {
+        const QString& wanted = wantedItems[item];
         if (std::all_of(wanted.begin(), wanted.end(), [](QChar c) { return c.unicode() < 0x80; }))
-          QCOMPARE(where + have[id][item], where + wanted);
+          QCOMPARE(where + haveItems[item], where + wanted);
       }
     }
     ++pages;
