@@ -34,20 +34,35 @@ std::string TestsFileFaultText(const std::string& file, const EExerciseFile& err
 }  // namespace
 
 TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
+  TExerciseSuitePlan plan = PlanExerciseSuite(manager);
+  if (!plan.Suite) return {std::nullopt, std::move(plan.Problem)};
+  plan.Suite->Results = RunExerciseCases(plan.Source, plan.Suite->Tests);
+  return {std::move(plan.Suite), ""};
+}
+
+std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests) {
+  std::vector<TCaseResult> results;
+  results.reserve(tests.Cases.size());
+  for (const TExerciseCase& exerciseCase : tests.Cases)
+    results.push_back(RunExerciseCase(source, tests, exerciseCase));
+  return results;
+}
+
+TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager) {
   if (manager.FileName().empty())
-    return {std::nullopt, InterfaceText("ExerciseSuite", kUnnamedSourceText)};
+    return {std::nullopt, {}, InterfaceText("ExerciseSuite", kUnnamedSourceText)};
   const std::string testsFile = TestsFileFor(manager.FileName()).string();
   const TFileBytes bytes = ReadFileBytes(testsFile);
   if (bytes.Status == TFileReadStatus::Missing)
-    return {std::nullopt, TestsFileMissingText(testsFile)};
-  if (bytes.Status != TFileReadStatus::Ok) return {std::nullopt, CannotOpenFileText(testsFile)};
+    return {std::nullopt, {}, TestsFileMissingText(testsFile)};
+  if (bytes.Status != TFileReadStatus::Ok) return {std::nullopt, {}, CannotOpenFileText(testsFile)};
 
   TExerciseSuite suite;
   suite.TestsFile = testsFile;
   try {
     suite.Tests = ParseExerciseFile(bytes.Bytes);
   } catch (const EExerciseFile& error) {
-    return {std::nullopt, TestsFileFaultText(testsFile, error)};
+    return {std::nullopt, {}, TestsFileFaultText(testsFile, error)};
   }
 
   TSourceLines source;
@@ -56,10 +71,8 @@ TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
   } else {
     TSourceFile file = ReadSourceFile(manager.FileName());
     if (file.Status != TFileReadStatus::Ok)
-      return {std::nullopt, CannotOpenFileText(manager.FileName())};
+      return {std::nullopt, {}, CannotOpenFileText(manager.FileName())};
     source = std::move(file.Lines);
   }
-  for (const TExerciseCase& exerciseCase : suite.Tests.Cases)
-    suite.Results.push_back(RunExerciseCase(source, suite.Tests, exerciseCase));
-  return {std::move(suite), ""};
+  return {std::move(suite), std::move(source), ""};
 }

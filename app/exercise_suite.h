@@ -25,3 +25,15 @@ struct TExerciseSuiteRun {
 };
 
 TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager);
+
+// The same in two halves, so that the cases can run on another thread while the environment
+// goes on: the suite without its results and the source as it is now (the editor's text may
+// change meanwhile), or why nothing can run; then the cases of the suite on that source. The
+// second half touches nothing but its arguments.
+struct TExerciseSuitePlan {
+  std::optional<TExerciseSuite> Suite;
+  TSourceLines Source;
+  std::string Problem;  // as TExerciseSuiteRun's
+};
+TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager);
+std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests);

@@ -270,7 +270,13 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunPause:
     case C::RunStop: manager_.RunCommand(*RunStateOf(command)); break;
     case C::RunReset: manager_.ResetCommand(); break;
-    case C::RunTests: RunTestCasesCommand(manager_, prompts_, this); break;
+    case C::RunTests: {
+      // The item waits while the cases run.
+      QAction* item = menu_->Action(C::RunTests);
+      RunTestCasesCommand(manager_, prompts_, this, [item] { item->setEnabled(true); });
+      if (TestCasesRunning(this)) item->setEnabled(false);
+      break;
+    }
     case C::RunSpeed: ShowRunSpeedWindow(manager_, this); break;
     case C::RunJournal:
       if (IsRunInProgress(manager_.GetRunState())) {

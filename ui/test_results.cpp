@@ -1,6 +1,8 @@
 #include "ui/test_results.h"
 
 #include <QApplication>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -139,16 +141,47 @@ void TForm_TestResults::Replay(int row) {
   ReplayExerciseCase(manager_, prompts_, suite_.Tests, suite_.Tests.Cases[row]);
 }
 
-void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  TExerciseSuiteRun run = RunExerciseSuite(manager);
-  QApplication::restoreOverrideCursor();
-  if (!run.Suite) {
-    prompts.Information(run.Problem);
+namespace {
+
+constexpr const char* kRunningCasesName = "TestCasesRunning";
+
+}  // namespace
+
+bool TestCasesRunning(const QWidget* mainWindow) {
+  return mainWindow->findChild<QObject*>(QString::fromLatin1(kRunningCasesName),
+                                         Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow,
+                         std::function<void()> finished) {
+  if (TestCasesRunning(mainWindow)) return;
+  TExerciseSuitePlan plan = PlanExerciseSuite(manager);
+  if (!plan.Suite) {
+    prompts.Information(plan.Problem);
     return;
   }
-  auto* window = mainWindow->findChild<TForm_TestResults*>(
-      QString::fromLatin1(TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
-  if (!window) window = new TForm_TestResults(manager, prompts, mainWindow);
-  window->ShowSuite(std::move(*run.Suite));
+  // The worker has copies of the source and the cases; the watcher, a child of the main
+  // window, brings the results back to this thread.
+  TExerciseFile tests = plan.Suite->Tests;
+  auto* watcher = new QFutureWatcher<std::vector<TCaseResult>>(mainWindow);
+  watcher->setObjectName(QString::fromLatin1(kRunningCasesName));
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  QObject::connect(watcher, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
+  QObject::connect(
+      watcher, &QFutureWatcherBase::finished, mainWindow,
+      [watcher, &manager, &prompts, mainWindow, suite = std::move(*plan.Suite),
+       finished = std::move(finished)]() mutable {
+        suite.Results = watcher->result();
+        watcher->setObjectName(QString());
+        watcher->deleteLater();
+        auto* window = mainWindow->findChild<TForm_TestResults*>(
+            QString::fromLatin1(TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
+        if (!window) window = new TForm_TestResults(manager, prompts, mainWindow);
+        window->ShowSuite(std::move(suite));
+        if (finished) finished();
+      });
+  watcher->setFuture(QtConcurrent::run(
+      [source = std::move(plan.Source), tests = std::move(tests)] {
+        return RunExerciseCases(source, tests);
+      }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 #include "app/exercise_suite.h"
 
@@ -41,4 +42,11 @@ class TForm_TestResults : public QWidget {
 
 // The 実行 menu's command: runs the cases of the open source and shows them in the main
 // window's result window (made on first use), or tells through the prompts why nothing ran.
-void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow);
+// The cases run on another thread, so that the environment answers meanwhile (a case may run
+// for hundreds of millions of instructions); the command returns at once, the results window
+// opens when they are done and `finished` is called then. While they run the command does
+// nothing; if the main window goes first, the results are dropped.
+void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow,
+                         std::function<void()> finished = {});
+// Whether the cases the command started for the main window are still running.
+bool TestCasesRunning(const QWidget* mainWindow);

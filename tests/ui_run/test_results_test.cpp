@@ -1,6 +1,7 @@
 // The result window of the open source's cases, and a failed case replayed in the windows.
 #include "ui/test_results.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -32,6 +33,12 @@ class TTestResultsTest : public QObject {
  private:
   std::unique_ptr<TRunFixture> f_;
   std::unique_ptr<QWidget> main_;
+
+  // The command, and the wait for its cases, which run on another thread.
+  bool RunCases() const {
+    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    return QTest::qWaitFor([this] { return !TestCasesRunning(main_.get()); }, 120000);
+  }
 
   TForm_TestResults* Results() const {
     return main_->findChild<TForm_TestResults*>(TForm_TestResults::kObjectName);
@@ -65,7 +72,7 @@ class TTestResultsTest : public QObject {
   }
 
   void showsOneRowPerCaseWithTheFirstDifference() {
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(RunCases());
     TForm_TestResults* results = Results();
     QVERIFY(results);
     QVERIFY(results->isVisible());
@@ -84,12 +91,12 @@ class TTestResultsTest : public QObject {
     QCOMPARE(f_->prompts.asked, std::vector<std::string>{});
 
     // Running again reuses the window.
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(RunCases());
     QCOMPARE(main_->findChildren<TForm_TestResults*>().size(), 1);
   }
 
   void doubleClickRunsAFailedCaseInTheWindows() {
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(RunCases());
     QVERIFY(QTest::qWaitForWindowExposed(Results()));
     DoubleClick(0);  // a case that passed does not run
     QVERIFY(!f_->windows.OutputWindow());
@@ -105,9 +112,38 @@ class TTestResultsTest : public QObject {
                                        "information: COMET計算機の実行を終了しました。"}));
   }
 
+  void theCasesRunWhileTheEnvironmentAnswers() {
+    // A case that runs for a while: the command has returned long before it ends.
+    f_->Write("greet.tests", "case spin\nmax-steps 30000000\n");
+    QVERIFY(f_->Assemble("greet.cas", "SPIN START\r\nLOOP JMP LOOP\r\n END\r\n"));
+    f_->prompts.asked.clear();
+    bool finished = false;
+    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get(), [&finished] { finished = true; });
+    QVERIFY(TestCasesRunning(main_.get()));
+    QVERIFY(!Results());
+    QVERIFY(QApplication::overrideCursor());
+    // The command waits while its cases run.
+    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QCOMPARE(main_->findChildren<QObject*>("TestCasesRunning").size(), 1);
+
+    QVERIFY(QTest::qWaitFor([&finished] { return finished; }, 120000));
+    QVERIFY(!TestCasesRunning(main_.get()));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(Results());
+    QCOMPARE(Row(0)[1], QStringLiteral("ステップ数の上限"));
+    QCOMPARE(f_->prompts.asked, std::vector<std::string>{});
+
+    // A main window that goes while its cases run takes their results with it.
+    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(TestCasesRunning(main_.get()));
+    main_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    main_ = std::make_unique<QWidget>();
+  }
+
   void aFaultyTestFileIsTold() {
     f_->Write("greet.tests", "case a\nregister GR1\n");
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(RunCases());
     QVERIFY(!Results());
     QCOMPARE(f_->prompts.asked.size(), std::size_t{1});
     QVERIFY(QString::fromStdString(f_->prompts.asked[0])
@@ -120,7 +156,7 @@ class TTestResultsTest : public QObject {
     QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
     const auto japanese =
         qScopeGuard([] { InstallInterfaceLanguage(TInterfaceLanguage::Japanese); });
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(RunCases());
     TForm_TestResults* results = Results();
     QVERIFY(results);
     QCOMPARE(results->windowTitle(), QStringLiteral("Test Results - greet.tests"));
