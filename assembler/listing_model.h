@@ -33,6 +33,7 @@ struct TListingRow {
   std::string Operation;
   std::string Operand;
   std::string Comment;
+  std::uint16_t WordCount = 0;  // the words the line takes (a DS line's count)
 };
 
 // The code viewer as the listing build sees it.

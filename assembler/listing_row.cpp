@@ -34,6 +34,7 @@ TListingRow ListingRowOf(const TListingModel& model, const TCometMachine& machin
   const TAsmLineRecord& r = model.Records[n];
   row.Address = r.Address;
   row.OpCode = r.OpCode;
+  row.WordCount = r.WordCount;
   row.ObjectWords = ObjectWordsText(r, machine);
   row.Label = model.LineLabel(n);
   row.Operation = FieldText(model.SourceLines, n, r.OpField);

@@ -1,7 +1,5 @@
 #include "ui/formview_model.h"
 
-#include <QRegularExpression>
-
 #include "assembler/operation_table.h"
 #include "ui/editor_text.h"
 
@@ -17,14 +15,11 @@ const char* const kHeaders[TCodeViewModel::kColumns] = {
     QT_TRANSLATE_NOOP("TCodeViewModel", "  オぺランド  "),
     QT_TRANSLATE_NOOP("TCodeViewModel", "コメント")};
 
-// A DS line's object code, "0000 × <count>語", in the interface language; every other line's
-// object words as they are.
+// A DS line's object code, "0000 × <count>語" as the listing writes it, in the interface
+// language; every other line's object words as they are.
 QString ObjectWordsText(const TListingRow& row) {
-  QString text = FromCp932(row.ObjectWords);
-  if (row.OpCode != kOpDS) return text;
-  static const QRegularExpression reserved(QStringLiteral("^0000 × (\\d+)語$"));
-  const QRegularExpressionMatch m = reserved.match(text);
-  return m.hasMatch() ? TCodeViewModel::tr("0000 × %1語").arg(m.captured(1)) : text;
+  if (row.OpCode == kOpDS) return TCodeViewModel::tr("0000 × %1語").arg(row.WordCount);
+  return FromCp932(row.ObjectWords);
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ std::string TranslateWithQt(std::string_view context, std::string_view text) {
   return QCoreApplication::translate(c.c_str(), t.c_str()).toStdString();
 }
 
-bool StartsWith(std::string_view value, std::string_view prefix) {
-  return value.substr(0, prefix.size()) == prefix &&
-         (value.size() == prefix.size() || value[prefix.size()] == '_' ||
-          value[prefix.size()] == '-' || value[prefix.size()] == '.');
+// The language code alone or as a locale name's first part: "en", "en_GB.UTF-8", "en-US".
+bool NamesLanguage(std::string_view value, std::string_view code) {
+  return value.starts_with(code) &&
+         (value.size() == code.size() || std::string_view("_-.").find(value[code.size()]) !=
+                                             std::string_view::npos);
 }
 
 }  // namespace
@@ -42,8 +43,8 @@ void WriteLanguageSetting(TSettings* settings, TInterfaceLanguage language) {
 }
 
 std::optional<TInterfaceLanguage> LanguageFromEnvironment(std::string_view value) {
-  if (StartsWith(value, "en")) return TInterfaceLanguage::English;
-  if (StartsWith(value, "ja")) return TInterfaceLanguage::Japanese;
+  if (NamesLanguage(value, "en")) return TInterfaceLanguage::English;
+  if (NamesLanguage(value, "ja")) return TInterfaceLanguage::Japanese;
   return std::nullopt;
 }
 

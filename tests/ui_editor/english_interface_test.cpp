@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "editor_fixture.h"
+#include "japanese_text.h"
 #include "ui/interface_language.h"
 #include "ui/main_menu.h"
 #include "ui/menu_entry.h"
@@ -19,12 +20,6 @@ namespace {
 using C = TMainCommand;
 
 // A text with a Japanese character: kana, kanji or a full-width form.
-bool HasJapanese(const QString& text) {
-  static const QRegularExpression japanese(
-      QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-  return text.contains(japanese);
-}
-
 // The access key a caption marks ("Cu&t" gives 't'); none for a caption without one.
 std::optional<QChar> AccessKey(const QString& caption) {
   for (qsizetype i = 0; i + 1 < caption.size(); ++i) {

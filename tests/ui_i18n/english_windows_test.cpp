@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "app/app_manager.h"
+#include "japanese_text.h"
 #include "scripted_prompts.h"
 #include "setup/frmsetup.h"
 #include "ui/changes_timer.h"
@@ -46,10 +47,9 @@ namespace {
 
 using C = TMainCommand;
 
-bool HasJapanese(const QString& text) {
-  static const QRegularExpression japanese(
-      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-  return japanese.match(text).hasMatch() && !text.startsWith(QStringLiteral("日本語")) &&
+// Japanese, but for the language menu's own name of the language.
+bool ShowsJapanese(const QString& text) {
+  return HasJapanese(text) && !text.startsWith(QStringLiteral("日本語")) &&
          !text.contains(QStringLiteral("(日本語)"));
 }
 
@@ -59,7 +59,7 @@ class TTextWalk {
   QStringList found;
 
   void Check(const QString& where, const QString& text) {
-    if (HasJapanese(text)) found << where + QStringLiteral(": ") + text;
+    if (ShowsJapanese(text)) found << where + QStringLiteral(": ") + text;
   }
 
   void Actions(const QString& where, const QList<QAction*>& actions) {

@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "japanese_text.h"
+
 namespace {
 
 struct TMessage {
@@ -73,12 +75,6 @@ QSet<QString> Arguments(const QString& text) {
 bool HasAccessKey(const QString& text) {
   static const QRegularExpression key(QStringLiteral("(^|[^&])&[^&]"));
   return key.match(text).hasMatch();
-}
-
-bool HasJapanese(const QString& text) {
-  static const QRegularExpression japanese(
-      QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-  return japanese.match(text).hasMatch();
 }
 
 }  // namespace
