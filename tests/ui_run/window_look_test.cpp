@@ -1,7 +1,7 @@
 // The look the windows share: the fixed-pitch "System" font at 13 pixels of the code editor's
 // text, the register window and the rewrite dialog, and the sunken status panels of the code
 // editor and the code viewer with the texts the manager writes into them.
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -49,7 +49,14 @@ class TWindowLookTest : public QObject {
     QFETCH(TLook, look);
     QWidget* widget = look(*f_);
     QCOMPARE(widget->font().pixelSize(), 13);
-    QVERIFY(QFontInfo(widget->font()).fixedPitch());
+    // Fixed pitch as the student sees it: every printable ASCII character is as wide as the
+    // others. Fontconfig's spacing flag is not asked: it calls monospaced faces such as Noto
+    // Sans Mono proportional because a few of their glyphs (combining marks) have no width.
+    const QFontMetrics metrics(widget->font());
+    const int width = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (char c = ' '; c <= '~'; ++c)
+      QVERIFY2(metrics.horizontalAdvance(QLatin1Char(c)) == width,
+               qPrintable(QString(QLatin1Char(c))));
   }
 
   // Each panel in its window, with the manager's way of writing into it.
