@@ -31,6 +31,13 @@
 #include "machine/comet_machine.h"
 #include "machine/machine_host.h"
 
+// The words First to Last of a data watchpoint, wrapping past #FFFF when Last < First.
+struct TWatchRange {
+  TWord First = 0;
+  TWord Last = 0;
+  friend bool operator==(const TWatchRange&, const TWatchRange&) = default;
+};
+
 // The application manager: owns the COMET machine and is its host, holds the run state, the
 // edit state, the settings and the current listing, and links every open window (TWindowLinks).
 // It works with any set of windows, none included; every link and every front-end service may
@@ -187,11 +194,15 @@ class TAppManager final : public TMachineHost,
   // The data watchpoints; call WatchpointsChanged after changing them.
   TWatchSet& Watchpoints() { return watch_; }
   void WatchpointsChanged() { machine_.AttachWatchSet(watch_.Empty() ? nullptr : &watch_); }
-  // Sets the watchpoints from a text: items separated by commas, each ADDR or ADDR:ADDR (a
-  // range, wrapping), prefixed by "R " for reads, writes otherwise; ADDR is a decimal numeral,
-  // hexadecimal digits after "#" or "0x", or a label of the listing. The empty text clears them.
-  // Returns the error, empty on success (then the text is kept for the next dialog).
+  // Sets the watchpoints from a text: items separated by commas, each a range (WatchRange)
+  // prefixed by "R " for reads, writes otherwise. The empty text clears them. Returns the
+  // error, empty on success (then the text is kept for the next dialog).
   std::string SetWatchpoints(std::string_view text);
+  // One range of watched words: ADDR or ADDR:ADDR (wrapping past #FFFF when the second comes
+  // first), blanks around an address ignored; ADDR is a decimal numeral, hexadecimal digits
+  // after "#" or "0x", or a label of the listing (a section's label: its first word). nullopt
+  // when an address is neither.
+  std::optional<TWatchRange> WatchRange(std::string_view text) const;
   const std::string& WatchpointsText() const { return watchText_; }
   // The Run menu's command: asks for the text until it is accepted or the dialog is cancelled.
   void WatchpointCommand();
@@ -284,6 +295,8 @@ class TAppManager final : public TMachineHost,
   std::string watchText_;  // the text the watchpoints were set from
   // The address of a label of the listing.
   std::optional<TWord> ListingLabelAddress(std::string_view name) const;
+  // The label that the record's source line carries; empty for none.
+  std::string_view ListingLabel(const TAsmLineRecord& record) const;
   std::vector<TWord> lastChangedWords_;
   // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count
   // lets the execution loop skip asking the viewer after every instruction while none is set.

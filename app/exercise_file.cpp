@@ -211,6 +211,12 @@ class TParser {
     const std::size_t last = line_.find_last_not_of(kBlanks);
     TExerciseCase next;
     next.Name = std::string(line_.substr(from, last + 1 - from));
+    // A report names a case by its name alone, so two cases of one name could not be told apart.
+    const auto same = std::ranges::find(file_.Cases, next.Name, &TExerciseCase::Name);
+    if (same != file_.Cases.end()) {
+      Fail(from, "the case '" + next.Name + "' already stands on line " +
+                     std::to_string(same->Line) + "; every case needs a name of its own");
+    }
     next.Line = lineNumber_;
     next.MaxSteps = maxSteps_;
     next.Stop = stop_;
@@ -234,12 +240,18 @@ class TParser {
 
   // "< TEXT" is a line that IN reads, "> TEXT" a line the output window must show. One blank
   // after the mark separates it from the text; everything after it, blanks included, is text.
+  // The mark alone is an empty line. Without the blank ("<abc") the text would lose or keep
+  // its first character depending on a reading the writer may not share: that is a fault.
   void TakeTextLine(std::size_t mark) {
     const bool input = line_[mark] == '<';
     if (!current_)
       Fail(mark, "an input or output line belongs to a case: begin one with 'case NAME' first");
     std::size_t from = mark + 1;
-    if (from < line_.size() && line_[from] == ' ') ++from;
+    if (from < line_.size() && line_[from] != ' ') {
+      const std::string sign(1, line_[mark]);
+      Fail(from, "one blank separates '" + sign + "' from the text: '" + sign + " TEXT'");
+    }
+    if (from < line_.size()) ++from;
     const std::string_view text = line_.substr(from);
     if (const auto bad = FirstUnconvertibleInCp932(text)) {
       Fail(from + *bad,

@@ -67,12 +67,29 @@ bool TAppManager::BackToBreakpointCommand() {
 
 // --- Conditional breakpoints ---
 
+std::string_view TAppManager::ListingLabel(const TAsmLineRecord& record) const {
+  const auto index = static_cast<std::size_t>(record.Line);
+  if (record.LabelLength == 0 || index >= listing_.SourceLines.size()) return {};
+  return std::string_view(listing_.SourceLines[index]).substr(0, record.LabelLength);
+}
+
 std::optional<TWord> TAppManager::ListingLabelAddress(std::string_view name) const {
-  for (const TAsmLineRecord& record : listing_.Records) {
-    const auto index = static_cast<std::size_t>(record.Line);
-    if (record.LabelLength == 0 || index >= listing_.SourceLines.size()) continue;
-    if (std::string_view(listing_.SourceLines[index]).substr(0, record.LabelLength) == name)
-      return record.Address;
+  const std::vector<TAsmLineRecord>& records = listing_.Records;
+  for (std::size_t n = 0; n < records.size(); ++n) {
+    if (name.empty() || ListingLabel(records[n]) != name) continue;
+    if (records[n].OpCode != kOpSECT) return records[n].Address;
+    // A section's line takes no word: its label stands for the section's first word, that of
+    // the first code line of a part of that name up to the END of its program. Parts of one
+    // name are laid out together in line order. A section without words has no address.
+    bool inSection = true;
+    for (std::size_t k = n + 1; k < records.size() && records[k].OpCode != kOpEND; ++k) {
+      if (records[k].OpCode == kOpSECT) {
+        inSection = ListingLabel(records[k]) == name;
+      } else if (inSection && IsCodeLine(records[k].OpCode)) {
+        return records[k].Address;
+      }
+    }
+    return std::nullopt;
   }
   return std::nullopt;
 }
@@ -138,13 +155,22 @@ std::optional<TWord> NumberAddress(std::string_view text) {
 
 }  // namespace
 
-std::string TAppManager::SetWatchpoints(std::string_view text) {
-  TWatchSet set;
+std::optional<TWatchRange> TAppManager::WatchRange(std::string_view text) const {
   const auto address = [this](std::string_view part) -> std::optional<TWord> {
     part = Trimmed(part);
     if (const std::optional<TWord> number = NumberAddress(part)) return number;
     return ListingLabelAddress(part);
   };
+  const std::size_t colon = text.find(':');
+  const std::optional<TWord> first = address(text.substr(0, colon));
+  const std::optional<TWord> last =
+      colon == std::string_view::npos ? first : address(text.substr(colon + 1));
+  if (!first || !last) return std::nullopt;
+  return TWatchRange{*first, *last};
+}
+
+std::string TAppManager::SetWatchpoints(std::string_view text) {
+  TWatchSet set;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -153,17 +179,13 @@ std::string TAppManager::SetWatchpoints(std::string_view text) {
     if (item.empty()) continue;
     const bool read = item.size() > 2 && (item[0] == 'R' || item[0] == 'r') &&
                       (item[1] == ' ' || item[1] == '\t');
-    const std::string_view range = read ? Trimmed(item.substr(2)) : item;
-    const std::size_t colon = range.find(':');
-    const std::optional<TWord> first = address(range.substr(0, colon));
-    const std::optional<TWord> last =
-        colon == std::string_view::npos ? first : address(range.substr(colon + 1));
-    if (!first || !last)
+    const std::optional<TWatchRange> range = WatchRange(read ? Trimmed(item.substr(2)) : item);
+    if (!range)
       return "\"" + std::string(item) + "\"" + InterfaceText("AppTexts", kWatchItemError);
     if (read) {
-      set.WatchReads(*first, *last);
+      set.WatchReads(range->First, range->Last);
     } else {
-      set.WatchWrites(*first, *last);
+      set.WatchWrites(range->First, range->Last);
     }
   }
   watch_.Writes = set.Writes;

@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include <array>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 
@@ -64,14 +65,23 @@ TMemoryRange RangeValue(std::string_view text) {
           AddressValue("--dump", text.substr(colon + 1))};
 }
 
-// --watch and --watch-read: ADDR or A:B.
-TMemoryRange WatchValue(std::string_view option, std::string_view text) {
+// An address of --watch or --watch-read: a number is checked as every address is; any other
+// text may be a label, which the assembled program resolves (nullopt).
+std::optional<TWord> WatchAddress(std::string_view option, std::string_view text) {
+  if (!text.empty() && ReadDecimalOrHex(text).Status == TStatus::kMalformed) return std::nullopt;
+  return AddressValue(option, text);
+}
+
+// --watch and --watch-read: ADDR or A:B. A range of two numbers that runs backwards would wrap
+// round nearly all of memory: it is refused at once.
+std::string WatchValue(std::string_view option, std::string_view text) {
   const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos) {
-    const TWord address = AddressValue(option, text);
-    return {address, address};
-  }
-  return {AddressValue(option, text.substr(0, colon)), AddressValue(option, text.substr(colon + 1))};
+  const std::optional<TWord> first = WatchAddress(option, text.substr(0, colon));
+  const std::optional<TWord> last =
+      colon == std::string_view::npos ? first : WatchAddress(option, text.substr(colon + 1));
+  if (first && last && *last < *first)
+    throw ECommandLine(ReversedWatchText(option, text, *first, *last));
+  return std::string(text);
 }
 
 TPortBits PortBitsValue(std::string_view text) {
@@ -171,6 +181,15 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
   if (!haveFile) throw ECommandLine("no FILE given");
   options.Start = start.value_or(options.Extended ? 0x1000 : 0);
   return options;
+}
+
+std::string ReversedWatchText(std::string_view option, std::string_view text, TWord first,
+                              TWord last) {
+  char addresses[32];
+  std::snprintf(addresses, sizeof addresses, "#%04X comes after #%04X", unsigned{first},
+                unsigned{last});
+  return std::string(option) + ": " + Quoted(text) + " runs backwards: " + addresses +
+         " (write the lower address first)";
 }
 
 const char* UsageText() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/request_schedule.h"
@@ -33,8 +34,10 @@ struct TCliOptions {
   std::vector<TRequestAt> Requests;   // --request K@N, command-line order
   std::vector<TPortBits> PortInputs;  // one per INPUT, in order
   std::optional<TMemoryRange> Dump;
-  std::vector<TMemoryRange> Watches;      // --watch: writes stop the run
-  std::vector<TMemoryRange> WatchReads;   // --watch-read: reads stop the run
+  // --watch and --watch-read as written: ADDR or A:B, each address a number or a label of the
+  // program, which only the assembled program can resolve.
+  std::vector<std::string> Watches;       // --watch: writes stop the run
+  std::vector<std::string> WatchReads;    // --watch-read: reads stop the run
   bool Trace = false;                     // --trace: one line per instruction on standard error
   friend bool operator==(const TCliOptions&, const TCliOptions&) = default;
 };
@@ -48,6 +51,11 @@ class ECommandLine : public std::runtime_error {
 
 // `args` are the arguments after the program name. Throws ECommandLine.
 TCliOptions ParseCommandLine(const std::vector<std::string>& args);
+
+// The complaint about a --watch or --watch-read range that runs backwards (its first address
+// comes after its last), without the program name.
+std::string ReversedWatchText(std::string_view option, std::string_view text, TWord first,
+                              TWord last);
 
 // The synopsis of both commands, for messages about a bad command line.
 const char* UsageText();

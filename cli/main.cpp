@@ -41,17 +41,33 @@ int Test(const std::vector<std::string>& args) {
   return Status(TestCommand(options, stdout, stderr));
 }
 
+// The synopsis of every command.
+void PrintUsage(std::FILE* stream) {
+  std::fputs(UsageText(), stream);
+  std::fputs(TestUsageText(false).c_str(), stream);
+}
+
 int Main(const std::vector<std::string>& args) {
+  if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
+    PrintUsage(stdout);
+    return Status(TExitStatus::kOk);
+  }
+  if (!args.empty() && args.front() == "--version") {
+    std::fputs("kobune-cli (Tsumiki) " TSUMIKI_VERSION "\n", stdout);
+    return Status(TExitStatus::kOk);
+  }
   if (!args.empty() && args.front() == "test") return Test({args.begin() + 1, args.end()});
   TCliOptions options;
   try {
     options = ParseCommandLine(args);
   } catch (const ECommandLine& error) {
     Complain(error.what());
-    std::fputs(UsageText(), stderr);
     // Without a known command, the synopsis of every command.
-    if (args.empty() || (args.front() != "asm" && args.front() != "run"))
-      std::fputs(TestUsageText(false).c_str(), stderr);
+    if (args.empty() || (args.front() != "asm" && args.front() != "run")) {
+      PrintUsage(stderr);
+    } else {
+      std::fputs(UsageText(), stderr);
+    }
     return Status(TExitStatus::kBadCommandLine);
   }
 

@@ -93,6 +93,31 @@ void ReportStop(const TRunOutcome& outcome, std::FILE* err) {
   std::fprintf(err, "%s\n", text.c_str());
 }
 
+// Adds the ranges of --watch (or of --watch-read), read as the watchpoint dialog reads an
+// item. false, with the complaint on `err`, for an address that is neither a number nor a label
+// of the program, or a range that runs backwards.
+bool AddWatches(TAppManager& manager, const std::string& option,
+                const std::vector<std::string>& texts, bool reads, std::FILE* err) {
+  for (const std::string& text : texts) {
+    const std::optional<TWatchRange> range = manager.WatchRange(text);
+    std::string problem;
+    if (!range) {
+      problem = option + ": '" + text + "' is neither an address nor a label of the program";
+    } else if (range->Last < range->First) {
+      problem = ReversedWatchText(option, text, range->First, range->Last);
+    } else if (reads) {
+      manager.Watchpoints().WatchReads(range->First, range->Last);
+    } else {
+      manager.Watchpoints().WatchWrites(range->First, range->Last);
+    }
+    if (!problem.empty()) {
+      std::fprintf(err, "kobune-cli: %s\n", problem.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLines* input,
@@ -105,13 +130,9 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
   TRunWatch watch(manager.Machine(), options.Requests, options.Dump);
   if (options.Trace) watch.SetTrace(err);
   manager.SetRunObserver(&watch);
-  for (const TMemoryRange& range : options.Watches)
-    manager.Watchpoints().WatchWrites(range.First, range.Last);
-  for (const TMemoryRange& range : options.WatchReads)
-    manager.Watchpoints().WatchReads(range.First, range.Last);
-  manager.WatchpointsChanged();
   manager.SetStepLimit(options.MaxSteps);
-  manager.RunCommand(TRunState::rsFastRun);
+  // Assembled and loaded first: the watched labels are those of the program.
+  manager.RunCommand(TRunState::rsReady);
 
   const TAsmError& error = manager.LastAsmError();
   if (error.Code != 0) {
@@ -125,6 +146,12 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
     }
     return TExitStatus::kAssemblyError;
   }
+  if (!AddWatches(manager, "--watch", options.Watches, false, err) ||
+      !AddWatches(manager, "--watch-read", options.WatchReads, true, err)) {
+    return TExitStatus::kBadCommandLine;
+  }
+  manager.WatchpointsChanged();
+  manager.RunCommand(TRunState::rsFastRun);
 
   const TRunOutcome outcome = OutcomeOf(watch.Result(), output.Refused());
   std::fflush(out);

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <thread>
 
-#include "app/file_io.h"
 #include "cli/junit_report.h"
+#include "cli/output_file.h"
 #include "cli/test_batch.h"
 #include "cli/test_report.h"
 
@@ -76,10 +76,13 @@ TExitStatus TestCommand(const TTestOptions& options, std::FILE* out, std::FILE* 
 
   const std::vector<TSourceOutcome> outcomes =
       RunTestBatch(*sources, shared, options.TestsFile, JobCount(options.Jobs));
-  if (!options.JunitFile.empty() &&
-      !WriteFileAtomically(options.JunitFile, JunitReport(outcomes))) {
-    std::fprintf(err, "kobune-cli: --junit %s: cannot be written\n", options.JunitFile.c_str());
-    return TExitStatus::kCannotCreate;
+  if (!options.JunitFile.empty()) {
+    const std::string problem = WriteOutputFile(options.JunitFile, JunitReport(outcomes));
+    if (!problem.empty()) {
+      std::fprintf(err, "kobune-cli: --junit %s: %s\n", options.JunitFile.c_str(),
+                   problem.c_str());
+      return TExitStatus::kCannotCreate;
+    }
   }
   const std::string report =
       options.Json ? TestReportJson(outcomes) + "\n" : TestReportText(outcomes);

@@ -139,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TFaultCase{"case a\nrequest 8@1\n", 2, 9, "not an interrupt line"},
                     TFaultCase{"case a\nrequest 1@x\n", 2, 11, "not a decimal count"},
                     TFaultCase{"case a\nport-input 00031\n", 2, 12, "4 hexadecimal digits"},
+                    TFaultCase{"case a\n>abc\n", 2, 2, "one blank separates '>' from the text"},
+                    TFaultCase{"case a\n  <abc\n", 2, 4, "one blank separates '<' from the text"},
+                    TFaultCase{"case a\n>\tabc\n", 2, 2, "one blank separates '>'"},
+                    TFaultCase{"case a b\n> x\ncase b\n  case a b \n", 4, 8,
+                               "the case 'a b' already stands on line 1"},
                     // Columns count characters, not bytes.
                     TFaultCase{"case 漢字\n> 漢字😀\n", 2, 5, "no cp932 code"},
                     TFaultCase{"case a\nregister GR1=漢\n", 2, 14, "not a word value"}));

@@ -159,6 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// The synopsis that a wrong command line shows on standard error, asked for, on standard output.
+TEST_F(CliTest, HelpPrintsTheUsageAndVersionTheVersion) {
+  const TCliRun wrong = RunCli({});
+  const std::string complaint = "kobune-cli: no command given\n";
+  ASSERT_TRUE(wrong.Err.starts_with(complaint + "usage: kobune-cli asm")) << wrong.Err;
+  ASSERT_NE(wrong.Err.find("kobune-cli test"), std::string::npos) << wrong.Err;
+  for (const char* help : {"--help", "-h"}) {
+    const TCliRun run = RunCli({help});
+    EXPECT_EQ(run.Status, 0) << help;
+    EXPECT_EQ(run.Out, wrong.Err.substr(complaint.size())) << help;
+    EXPECT_EQ(run.Err, "") << help;
+  }
+  const TCliRun version = RunCli({"--version"});
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_EQ(version.Out, "kobune-cli (Tsumiki) " TSUMIKI_VERSION "\n");
+  EXPECT_EQ(version.Err, "");
+}
+
 // Standard output on a device that takes nothing: no result may end as a success.
 TEST_F(CliTest, OutputThatCannotBeWrittenIsNoSuccess) {
   const std::string source = File("hello.cas", kHello);

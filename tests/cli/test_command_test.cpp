@@ -1,6 +1,8 @@
 // kobune-cli test: a folder of submissions graded against one test file, the per-source test
 // files, the JUnit report and the exit statuses.
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -167,6 +169,33 @@ TEST_F(TestCommandTest, EachSourceUsesTheTestFileBesideIt) {
                                           "      <error type=\"tests\" message=\"" +
                                           f + "lonely.tests: no such file\"/>"),
             std::string::npos);
+}
+
+// As the output files of other tools: a new report gets the permissions the umask leaves (and
+// the folders it needs), a replaced one keeps its permissions, a pipe (standard output here) is
+// written in place.
+TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
+  const std::string source = File("p.cas", kRight);
+  const std::string tests = File("greet.tests", kGreetTests);
+  const std::string report = Folder() + "/new/report.xml";
+  const mode_t umask = ::umask(027);
+  const TCliRun fresh = RunCli({"test", "--junit", report, "--tests", tests, source});
+  ::umask(umask);
+  EXPECT_EQ(fresh.Status, 0) << fresh.Err;
+  namespace fs = std::filesystem;
+  using fs::perms;
+  EXPECT_EQ(fs::status(report).permissions(), perms::owner_read | perms::owner_write |
+                                                  perms::group_read);
+  fs::permissions(report, perms::owner_all);
+  EXPECT_EQ(RunCli({"test", "--junit", report, "--tests", tests, source}).Status, 0);
+  EXPECT_EQ(fs::status(report).permissions(), perms::owner_all);
+
+  const TCliRun piped = RunCli({"test", "--junit", "/dev/stdout", "--tests", tests, source});
+  EXPECT_EQ(piped.Status, 0) << piped.Err;
+  EXPECT_TRUE(piped.Out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites"))
+      << piped.Out;
+  EXPECT_NE(piped.Out.find("</testsuites>\n" + source + ": taro: passed\n"), std::string::npos)
+      << piped.Out;
 }
 
 struct TStatusCase {

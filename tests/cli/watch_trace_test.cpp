@@ -2,6 +2,7 @@
 // word (stop "watch", exit status 5); --trace writes one line per instruction.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "cli_fixture.h"
@@ -68,10 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TWatchCase{"CALL", {"--watch", "#FFFF"}, 7, 20, "write", 0xFFFF, 0, 14, 12},
                     TWatchCase{"IN", {"--watch", "25:104"}, 9, 18, "write", 25, 0, 'H', 14},
                     TWatchCase{"LD", {"--watch-read", "22"}, 1, 2, "read", 22, 5, 5, 0},
+                    // Labels of the program, as the watchpoint dialog reads them.
+                    TWatchCase{"Label_range", {"--watch", "LEN:BUF"}, 9, 18, "write", 24, 0, 2, 14},
+                    TWatchCase{"Read_label", {"--watch-read", "A"}, 1, 2, "read", 22, 5, 5, 0},
                     TWatchCase{"POP", {"--watch-read", "3999"}, 5, 10, "read", 3999, 5, 5, 8},
                     // The first of two ranges that is touched stops the run.
                     TWatchCase{"Second_range",
-                               {"--watch", "100:200", "--watch", "65535:0"},
+                               {"--watch", "100:200", "--watch", "65535"},
                                7, 20, "write", 0xFFFF, 0, 14, 12}),
     [](const auto& info) { return info.param.name; });
 
@@ -106,14 +110,36 @@ TEST_F(CliTest, TraceWritesOneLinePerInstruction) {
             "0012: 9200 0000 EXIT FR=0008\n");
 }
 
-TEST_F(CliTest, WatchAddressesAreCheckedLikeTheOtherAddresses) {
-  for (const auto& [value, message] :
-       std::vector<std::pair<std::string, std::string>>{
-           {"C", "--watch: 'C' is not an address"},
-           {"1:70000", "--watch: '70000' is out of range"},
-           {"1:", "--watch: '' is not an address"}}) {
-    const TCliRun run = RunCli({"run", "--watch", value, File("watch.cas", kProgram)});
-    EXPECT_EQ(run.Status, 64);
+// A section's label stands for the section's first word.
+TEST_F(CliTest, ASectionLabelWatchesTheSectionsFirstWord) {
+  const TCliRun run = RunCli({"run", "--extended", "--json", "--watch-read", "X",
+                              File("sect.cas",
+                                   "P START\n LD GR1,D\n EXIT\nX SECT DATA\nD DC 7\n"
+                                   " SECT CODE\n NOP\n END\n")});
+  EXPECT_EQ(run.Status, 5) << run.Err;
+  const TJsonValue json = JsonOf(run);
+  EXPECT_EQ(json["watch"]["address"].Number, 0x1006);  // after LD, EXIT and NOP
+  EXPECT_EQ(json["watch"]["old"].Number, 7);
+}
+
+// Numbers are checked like the other addresses, labels and ranges once the program is
+// assembled; a range that runs backwards would watch nearly all of memory.
+TEST_F(CliTest, AWatchThatCannotBeReadIsABadCommandLine) {
+  for (const auto& [option, value, message] :
+       std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"--watch", "1:70000", "--watch: '70000' is out of range"},
+           {"--watch", "1:", "--watch: '' is not an address"},
+           {"--watch-read", "NOSUCH",
+            "kobune-cli: --watch-read: 'NOSUCH' is neither an address nor a label of the program\n"},
+           {"--watch", "0x57:0x53",
+            "--watch: '0x57:0x53' runs backwards: #0057 comes after #0053"},
+           {"--watch-read", "BUF:A",
+            "kobune-cli: --watch-read: 'BUF:A' runs backwards: #0019 comes after #0016 (write "
+            "the lower address first)\n"}}) {
+    const TCliRun run =
+        RunCli({"run", "--json", option, value, File("watch.cas", kProgram)}, "HI\n");
+    EXPECT_EQ(run.Status, 64) << value;
+    EXPECT_EQ(run.Out, "") << value;
     EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
   }
 }
