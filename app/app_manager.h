@@ -219,8 +219,7 @@ class TAppManager final : public TMachineHost,
   // Stop, reset, assembling and opening a file end the case without a verdict. False (with a
   // beep during a run) when the case could not be prepared.
   using TCaseEnded = std::function<void(const TCaseResult&)>;
-  bool PrepareCase(const TExerciseFile& file, const TExerciseCase& exerciseCase,
-                   TCaseEnded ended);
+  bool PrepareCase(const TExerciseFile& file, const TExerciseCase& exerciseCase, TCaseEnded ended);
   bool CasePrepared() const { return case_ != nullptr; }
 
   // --- Elapsed time (elapsed_time.cpp) ---

@@ -44,7 +44,6 @@ class TCaseSession final : public TRunObserver {
   void SteppedBack(bool external, int consoleLines);
   // How many instructions the next run may execute.
   std::uint64_t StepsLeft() const;
-  std::uint64_t Steps() const { return steps_; }
 
   void BetweenInstructions(std::uint64_t steps) override;
   std::uint64_t NextStepToWatch(std::uint64_t steps) override;

@@ -5,7 +5,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -82,10 +81,9 @@ std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
 
 }  // namespace
 
-TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent)
+TForm_TestResults::TForm_TestResults(TAppManager& manager, QWidget* parent)
     : QWidget(parent, Qt::Window),
       manager_(manager),
-      prompts_(prompts),
       summary_(new QLabel(this)),
       table_(new QTableWidget(0, 5, this)) {
   setObjectName(QString::fromLatin1(kObjectName));
@@ -160,11 +158,13 @@ void TForm_TestResults::Replay(int row) {
         links.SetStatusText(CaseEndText(name, result).toStdString());
       });
   if (!prepared) return;
-  // The listing, with the mark on the first instruction, comes in front of the other windows.
+  // The listing, with the mark on the first instruction, becomes the active window, whose
+  // status panel shows the texts of the case.
   if (auto* viewer = dynamic_cast<QWidget*>(manager_.Links().CodeViewer())) {
     if (viewer->isMinimized()) viewer->showNormal();
     viewer->show();
     viewer->raise();
+    viewer->activateWindow();
   }
   links.SetStatusText(tr("ケース %1 の入力で実行できます。トレース (F7) や実行 (F8) で進めて下さい")
                           .arg(name)
@@ -197,21 +197,20 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
   watcher->setObjectName(QString::fromLatin1(kRunningCasesName));
   QApplication::setOverrideCursor(Qt::BusyCursor);
   QObject::connect(watcher, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
-  QObject::connect(
-      watcher, &QFutureWatcherBase::finished, mainWindow,
-      [watcher, &manager, &prompts, mainWindow, suite = std::move(*plan.Suite),
-       finished = std::move(finished)]() mutable {
-        suite.Results = watcher->result();
-        watcher->setObjectName(QString());
-        watcher->deleteLater();
-        auto* window = mainWindow->findChild<TForm_TestResults*>(
-            QString::fromLatin1(TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
-        if (!window) window = new TForm_TestResults(manager, prompts, mainWindow);
-        window->ShowSuite(std::move(suite));
-        if (finished) finished();
-      });
-  watcher->setFuture(QtConcurrent::run(
-      [source = std::move(plan.Source), tests = std::move(tests)] {
-        return RunExerciseCases(source, tests);
-      }));
+  QObject::connect(watcher, &QFutureWatcherBase::finished, mainWindow,
+                   [watcher, &manager, mainWindow, suite = std::move(*plan.Suite),
+                    finished = std::move(finished)]() mutable {
+                     suite.Results = watcher->result();
+                     watcher->setObjectName(QString());
+                     watcher->deleteLater();
+                     auto* window = mainWindow->findChild<TForm_TestResults*>(
+                         QString::fromLatin1(TForm_TestResults::kObjectName),
+                         Qt::FindDirectChildrenOnly);
+                     if (!window) window = new TForm_TestResults(manager, mainWindow);
+                     window->ShowSuite(std::move(suite));
+                     if (finished) finished();
+                   });
+  watcher->setFuture(QtConcurrent::run([source = std::move(plan.Source), tests = std::move(tests)] {
+    return RunExerciseCases(source, tests);
+  }));
 }

@@ -19,7 +19,7 @@ class TPrompts;
 class TForm_TestResults : public QWidget {
   Q_OBJECT
  public:
-  TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent);
+  TForm_TestResults(TAppManager& manager, QWidget* parent);
 
   static constexpr const char* kObjectName = "TForm_TestResults";
   static constexpr int kHelpContext = 30001;
@@ -35,7 +35,6 @@ class TForm_TestResults : public QWidget {
   void Replay(int row);
 
   TAppManager& manager_;
-  TPrompts& prompts_;
   TExerciseSuite suite_;
   QLabel* summary_;
   QTableWidget* table_;

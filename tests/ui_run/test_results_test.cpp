@@ -138,8 +138,9 @@ class TTestResultsTest : public QObject {
     QCOMPARE(f_->prompts.asked,
              std::vector<std::string>{"information: COMET計算機の実行を終了しました。"});
     QCOMPARE(f_->prompts.inputLines, std::deque<std::string>{"typed"});
-    QCOMPARE(QString::fromStdString(viewer->StatusText()),
-             QStringLiteral("ケース wrong: 不合格 (出力 2行目 - 期待値 Hello Joe、実際の値 Hello Jo)"));
+    QCOMPARE(
+        QString::fromStdString(viewer->StatusText()),
+        QStringLiteral("ケース wrong: 不合格 (出力 2行目 - 期待値 Hello Joe、実際の値 Hello Jo)"));
     QVERIFY(!manager.CasePrepared());
   }
 
@@ -150,7 +151,8 @@ class TTestResultsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Results()));
     f_->Write("greet.cas", kGreet + "; the end\r\n");
     DoubleClick(2);
-    QCOMPARE(f_->prompts.asked, std::vector<std::string>{"information: アセンブルが終了しました。"});
+    QCOMPARE(f_->prompts.asked,
+             std::vector<std::string>{"information: アセンブルが終了しました。"});
     QVERIFY(!f_->manager->IsBreakpoint(6));
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
     QVERIFY(f_->manager->CasePrepared());
@@ -213,6 +215,19 @@ class TTestResultsTest : public QObject {
     QCOMPARE(Row(1), (QStringList{"wrong", "Failed", "Output line 2", "Hello Joe", "Hello Jo"}));
     QCOMPARE(Row(3), (QStringList{"endless", "Step limit", "Stop", "Ended by EXIT", "Step limit"}));
     QCOMPARE(Row(4), (QStringList{"memory", "Failed", "TLEN (Address #0068)", "#0063", "#0008"}));
+
+    // What the status tells of a prepared case.
+    TForm_CodeView* viewer = f_->windows.CodeViewer();
+    f_->manager->Links().SetActiveWindow(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    DoubleClick(1);
+    QCOMPARE(QString::fromStdString(viewer->StatusText()),
+             QStringLiteral("Ready to run with the input of case wrong: go on with Trace (F7) or "
+                            "Run (F8)"));
+    f_->manager->RunCommand(TRunState::rsRun);
+    QCOMPARE(
+        QString::fromStdString(viewer->StatusText()),
+        QStringLiteral("Case wrong: Failed (Output line 2 - expected Hello Joe, actual Hello Jo)"));
   }
 };
 
