@@ -3,6 +3,8 @@
 
 #include "app/app_manager.h"
 
+#include "app/case_session.h"
+
 TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
     : links_([this] { UpdateNotificationWants(); }), machine_(*this) {
   links_.Changes().SetOnFirstChange([this] { ScheduleChanges(); });

@@ -38,6 +38,11 @@ struct TWatchRange {
   friend bool operator==(const TWatchRange&, const TWatchRange&) = default;
 };
 
+class TCaseSession;
+struct TCaseResult;
+struct TExerciseCase;
+struct TExerciseFile;
+
 // The application manager: owns the COMET machine and is its host, holds the run state, the
 // edit state, the settings and the current listing, and links every open window (TWindowLinks).
 // It works with any set of windows, none included; every link and every front-end service may
@@ -210,6 +215,24 @@ class TAppManager final : public TMachineHost,
   // windows that mark changed values.
   const std::vector<TWord>& LastChangedWords() const { return lastChangedWords_; }
 
+  // --- A test case prepared for the run commands (prepared_case.cpp) ---
+  // Makes the program ready to run the case with the usual commands, stopped before its first
+  // instruction: the manager takes the test file's machine and load address (as the options
+  // dialog would set them), loads the program of the last assembly afresh when the source has
+  // not changed since (its listing, breakpoints and their conditions stay) and assembles it
+  // otherwise, and empties the output window. Until the run ends, IN reads the case's lines (an
+  // empty line once they are used up) and INPUT its port inputs instead of asking, its interrupt
+  // requests come after the same instructions as in its own run and its step limit holds for
+  // all the runs together, whatever commands carry them out; step back takes back with the
+  // instruction what the case gave it. A run that ends as a case's run can (EXIT, an undefined
+  // operation code, the step limit, a full output) calls `ended` with the case judged as its
+  // own run would be, after the end of the run; the run paused by the step limit stays paused.
+  // Stop, reset, assembling and opening a file end the case without a verdict. False (with a
+  // beep during a run) when the case could not be prepared.
+  using TCaseEnded = std::function<void(const TCaseResult&)>;
+  bool PrepareCase(const TExerciseFile& file, const TExerciseCase& exerciseCase, TCaseEnded ended);
+  bool CasePrepared() const { return case_ != nullptr; }
+
   // --- Elapsed time (elapsed_time.cpp) ---
   // The elapsed-time timer's tick: the whole seconds since the run began, as status text.
   void ShowElapsedTime();
@@ -298,6 +321,14 @@ class TAppManager final : public TMachineHost,
   // The label that the record's source line carries; empty for none.
   std::string_view ListingLabel(const TAsmLineRecord& record) const;
   std::vector<TWord> lastChangedWords_;
+  // The prepared test case, with the observer and step limit it stands in for while it lasts.
+  std::unique_ptr<TCaseSession> case_;
+  TRunObserver* observerBeforeCase_ = nullptr;
+  std::uint64_t stepLimitBeforeCase_ = kNoStepLimit;
+  // Ends the prepared case, reporting its result when it has one.
+  void EndCase();
+  // Whether the source is the one of the last successful assembly.
+  bool SourceIsAssembled() const;
   // How many rows carry a breakpoint flag. The flags live with the code viewer's rows; the count
   // lets the execution loop skip asking the viewer after every instruction while none is set.
   // Every flag goes through SetBreakpoint, and every listing build clears them all.

@@ -40,14 +40,6 @@ class TCasePrompts : public TScriptPrompts {
   std::size_t next_ = 0;
 };
 
-// Raises the case's interrupt requests and keeps the machine of the moment the run stops,
-// before the end-of-run reset.
-// A word the case looks at, as the run left it.
-struct TWordSeen {
-  std::optional<TWord> Address;  // none when the program has no such label
-  TWord Value = 0;
-};
-
 // The address of a label of the assembled program.
 std::optional<TWord> LabelAddress(const TListingModel& listing, const std::string& label) {
   for (int n = 0; n < static_cast<int>(listing.Records.size()); ++n) {
@@ -56,38 +48,28 @@ std::optional<TWord> LabelAddress(const TListingModel& listing, const std::strin
   return std::nullopt;
 }
 
+// Raises the case's interrupt requests and judges the run the moment it stops, before the
+// end-of-run reset.
 class TCaseWatch : public TRequestWatch {
  public:
   TCaseWatch(TCometMachine& machine, const TListingModel& listing,
-             const TExerciseCase& exerciseCase)
+             const TExerciseCase& exerciseCase, const TConsoleOutput& output)
       : TRequestWatch(machine, exerciseCase.Requests),
         listing_(listing),
-        expected_(exerciseCase.Memory) {}
+        case_(exerciseCase),
+        output_(output) {}
 
-  void RunStopped(const TRunResult& result) override {
-    result_ = result;
-    for (int n = 0; n < kRegisterCount; ++n) registers_[n] = Machine().GetRegister(n);
-    for (const TMemoryExpectation& word : expected_) {
-      std::optional<TWord> address = word.Address;
-      if (!word.Label.empty()) {
-        address = LabelAddress(listing_, word.Label);
-        if (address) address = static_cast<TWord>(*address + word.Address);
-      }
-      memory_.push_back({address, address ? Machine().ReadWord(*address) : TWord{0}});
-    }
+  void RunStopped(const TRunResult& run) override {
+    result_ = JudgeCaseRun(case_, listing_, Machine(), run, output_.Lines(), output_.Refused());
   }
 
-  const std::optional<TRunResult>& Result() const { return result_; }
-  TWord Register(int number) const { return registers_[number]; }
-  // The words of the case's memory expectations, in their order.
-  const std::vector<TWordSeen>& Memory() const { return memory_; }
+  const std::optional<TCaseResult>& Result() const { return result_; }
 
  private:
   const TListingModel& listing_;
-  const std::vector<TMemoryExpectation>& expected_;
-  std::vector<TWordSeen> memory_;
-  std::optional<TRunResult> result_;
-  std::array<TWord, kRegisterCount> registers_{};
+  const TExerciseCase& case_;
+  const TConsoleOutput& output_;
+  std::optional<TCaseResult> result_;
 };
 
 class TCaseWindows : public TWindowFactory {
@@ -111,7 +93,8 @@ std::string WordText(TWord value) {
 
 std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase,
                                                const std::vector<std::string>& output,
-                                               const TCaseWatch& watch) {
+                                               const TListingModel& listing,
+                                               const TCometMachine& machine) {
   using TKind = TCaseDifference::TKind;
   const std::vector<std::string>& expected = exerciseCase.Output;
   for (std::size_t k = 0; k < std::max(expected.size(), output.size()); ++k) {
@@ -123,21 +106,25 @@ std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase
     return difference;
   }
   for (const TRegisterExpectation& want : exerciseCase.Registers) {
-    const TWord value = watch.Register(want.Register);
+    const TWord value = machine.GetRegister(want.Register);
     if (value != want.Value)
       return TCaseDifference{
           TKind::kRegister, want.Register, WordText(want.Value), WordText(value), {}};
   }
-  for (std::size_t k = 0; k < exerciseCase.Memory.size(); ++k) {
-    const TMemoryExpectation& want = exerciseCase.Memory[k];
-    const TWordSeen& seen = watch.Memory()[k];
-    if (seen.Address && seen.Value == want.Value) continue;
+  for (const TMemoryExpectation& want : exerciseCase.Memory) {
+    std::optional<TWord> address = want.Address;
+    if (!want.Label.empty()) {
+      address = LabelAddress(listing, want.Label);
+      if (address) address = static_cast<TWord>(*address + want.Address);
+    }
+    const TWord value = address ? machine.ReadWord(*address) : TWord{0};
+    if (address && value == want.Value) continue;
     std::string label;
     if (!want.Label.empty())
       label = want.Label + (want.Address > 0 ? "+" + std::to_string(want.Address) : "");
-    TCaseDifference difference{TKind::kMemory, seen.Address.value_or(0), WordText(want.Value),
+    TCaseDifference difference{TKind::kMemory, address.value_or(0), WordText(want.Value),
                                std::nullopt, label};
-    if (seen.Address) difference.Actual = WordText(seen.Value);
+    if (address) difference.Actual = WordText(value);
     return difference;
   }
   return std::nullopt;
@@ -197,41 +184,14 @@ std::string DescribeDifference(const TCaseDifference& difference) {
   return {};
 }
 
-TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
-                            const TExerciseCase& exerciseCase) {
-  TSourceEditor editor(source);
-  TConsoleOutput output(nullptr, kCaseOutputCapacity);
-  TCasePrompts prompts(exerciseCase);
-  TCaseWindows windows(output);
-  // Made after its views, so that it goes first and never sees them destroyed. No settings
-  // file: the test file alone decides the run.
-  TAppManager manager(std::nullopt);
-  TCaseWatch watch(manager.Machine(), manager.Listing(), exerciseCase);
-  manager.SetExtendedMode(file.Extended);
-  manager.SetStartAddress(file.Start);
-  manager.SetPrompts(&prompts);
-  manager.SetWindowFactory(&windows);
-  manager.Links().SetCodeEditor(&editor);
-  manager.SetRunObserver(&watch);
-  manager.SetStepLimit(exerciseCase.MaxSteps);
-  manager.RunCommand(TRunState::rsFastRun);
-
+TCaseResult JudgeCaseRun(const TExerciseCase& exerciseCase, const TListingModel& listing,
+                         const TCometMachine& machine, const TRunResult& run,
+                         std::vector<std::string> output, bool outputRefused) {
   TCaseResult result;
-  result.AsmError = manager.LastAsmError();
-  if (result.AsmError.Code != 0) {
-    result.Verdict = TCaseVerdict::kAssemblyError;
-    return result;
-  }
-  result.Output = output.Lines();
-  if (!watch.Result()) {
-    result.Verdict = TCaseVerdict::kFailed;
-    result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0, "exit", "no run", {}};
-    return result;
-  }
-  const TRunResult& run = *watch.Result();
+  result.Output = std::move(output);
   result.Steps = run.Steps;
   if (run.Reason == TStopReason::Exception) result.Message = run.Message;
-  const std::optional<THeadlessStop> stop = HeadlessStopOf(run, output.Refused());
+  const std::optional<THeadlessStop> stop = HeadlessStopOf(run, outputRefused);
   const THeadlessStop expected = StopExpected(exerciseCase.Stop);
   if (stop != expected) {
     result.Verdict = stop ? VerdictOf(*stop) : TCaseVerdict::kFailed;
@@ -243,7 +203,40 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
         {}};
     return result;
   }
-  result.Difference = FirstDifference(exerciseCase, result.Output, watch);
+  result.Difference = FirstDifference(exerciseCase, result.Output, listing, machine);
   result.Verdict = result.Difference ? TCaseVerdict::kFailed : TCaseVerdict::kPassed;
+  return result;
+}
+
+TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
+                            const TExerciseCase& exerciseCase) {
+  TSourceEditor editor(source);
+  TConsoleOutput output(nullptr, kCaseOutputCapacity);
+  TCasePrompts prompts(exerciseCase);
+  TCaseWindows windows(output);
+  // Made after its views, so that it goes first and never sees them destroyed. No settings
+  // file: the test file alone decides the run.
+  TAppManager manager(std::nullopt);
+  TCaseWatch watch(manager.Machine(), manager.Listing(), exerciseCase, output);
+  manager.SetExtendedMode(file.Extended);
+  manager.SetStartAddress(file.Start);
+  manager.SetPrompts(&prompts);
+  manager.SetWindowFactory(&windows);
+  manager.Links().SetCodeEditor(&editor);
+  manager.SetRunObserver(&watch);
+  manager.SetStepLimit(exerciseCase.MaxSteps);
+  manager.RunCommand(TRunState::rsFastRun);
+
+  if (manager.LastAsmError().Code != 0) {
+    TCaseResult result;
+    result.AsmError = manager.LastAsmError();
+    result.Verdict = TCaseVerdict::kAssemblyError;
+    return result;
+  }
+  if (watch.Result()) return *watch.Result();
+  TCaseResult result;
+  result.Output = output.Lines();
+  result.Verdict = TCaseVerdict::kFailed;
+  result.Difference = TCaseDifference{TCaseDifference::TKind::kStop, 0, "exit", "no run", {}};
   return result;
 }

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/exercise_file.h"
+#include "app/run_result.h"
 #include "assembler/asm_types.h"
+#include "assembler/listing_model.h"
+#include "machine/comet_machine.h"
 
 // What a case's run came to.
 enum class TCaseVerdict { kPassed, kFailed, kStepLimit, kBadOpcode, kOutputFull, kAssemblyError };
@@ -50,3 +53,11 @@ inline constexpr std::size_t kCaseOutputCapacity = 1024 * 1024;
 // threads at once.
 TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
                             const TExerciseCase& exerciseCase);
+
+// The result of a case whose run has stopped as `run` tells: the machine as the run left it
+// (before the end-of-run reset), the listing of its program for the labels of the memory
+// expectations, `output` the lines the run wrote (cp932) and `outputRefused` whether the output
+// could take no more. The verdict is never kAssemblyError.
+TCaseResult JudgeCaseRun(const TExerciseCase& exerciseCase, const TListingModel& listing,
+                         const TCometMachine& machine, const TRunResult& run,
+                         std::vector<std::string> output, bool outputRefused);

@@ -3,6 +3,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/case_session.h"
 #include "app/register_text.h"
 #include "app/scroll_follow.h"
 
@@ -94,9 +95,9 @@ void TAppManager::RefreshRegisters() {
 }
 
 std::string TAppManager::ReadConsoleLine() {
-  if (!prompts_) return {};
+  if (!prompts_ && !case_) return {};
   ShowChanges();  // the user sees the machine as it is while the dialog waits
-  std::string line = prompts_->ReadInputLine();
+  std::string line = case_ ? case_->ReadInputLine() : prompts_->ReadInputLine();
   if (line.size() > kMaxConsoleLineBytes) line.resize(kMaxConsoleLineBytes);
   return line;
 }
@@ -106,7 +107,12 @@ void TAppManager::WriteConsoleLine(const std::string& text) {
     links_.SetOutputWindow(windowFactory_->CreateOutputWindow());
   }
   TOutputView* output = links_.OutputWindow();
-  if (!output || output->AppendLine(text)) return;
+  // A prepared case keeps the lines too, as much as a case's own run can hold.
+  if ((!case_ || case_->HasRoomFor(text)) && (!output || output->AppendLine(text))) {
+    if (case_) case_->LineWritten(text);
+    return;
+  }
+  if (case_) case_->OutputRefused();
   if (prompts_) {
     prompts_->MessageBox(InterfaceText("AppTexts", kOutputFailedTitle),
                          InterfaceText("AppTexts", kOutputFailedText), TMessageIcon::Error);
@@ -116,6 +122,7 @@ void TAppManager::WriteConsoleLine(const std::string& text) {
 
 TPortBits TAppManager::InputPort(int portNumber, const TPortBits& bits) {
   ShowChanges();
+  if (case_) return case_->PortInput(bits);
   return prompts_ ? prompts_->PortInput(portNumber, bits) : bits;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/case_session.h"
 #include "assembler/operation_table.h"
 
 void TAppManager::SetRunState(TRunState state) {
@@ -31,6 +32,7 @@ void TAppManager::SetRunState(TRunState state) {
     }
   }
   runState_ = state;
+  if (state == TRunState::rsInitial) EndCase();  // another source
 }
 
 void TAppManager::HideViewersForFastRun() {
@@ -100,14 +102,16 @@ void TAppManager::ResetProgram() {
     viewer->BringLineIntoView(line);
     viewer->MarkLine(line);
   }
-  // A program made ready again starts a new history.
+  // A program made ready again starts a new history, and a prepared case is over.
   journal_.Clear();
+  EndCase();
 }
 
 void TAppManager::ResetCommand() {
   if (extendedMode_) {
     machine_.ResetExtendedMachine();
     journal_.Clear();
+    EndCase();
   } else {
     ResetProgram();
   }

@@ -5,6 +5,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/case_session.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr int kNoLine = -1;
 void TAppManager::RunLoop() {
   using enum TRunState;
   TRunResult result;
+  if (case_) stepLimit_ = std::min(stepLimitBeforeCase_, case_->StepsLeft());
   try {
     // Row 0 is no line, so an unselected cursor must not stop at addresses without one.
     TCodeViewerView* viewer = links_.CodeViewer();
@@ -60,6 +62,8 @@ void TAppManager::RunLoop() {
   // Set last: entering the paused state stops the elapsed-time display, which owns the text.
   if (result.Reason == TStopReason::Watch && runState_ == rsPaused)
     links_.SetStatusText(WatchStopText(result.Watch));
+  // A prepared case's run paused by its step limit is over as well.
+  if (case_ && case_->Over()) EndCase();
 }
 
 [[gnu::always_inline]] inline bool TAppManager::StoppedByState(TStopReason& reason) const {
@@ -121,8 +125,11 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
   if (stepLimit_ == 0) return reason;
   std::uint64_t watch = kNoStepLimit;  // the observer's next step
   if (runObserver_) {
+    // A command the observer gives stops the run before its first instruction; the state the
+    // run began in (trace) does not.
+    const TRunState state = runState_;
     runObserver_->BetweenInstructions(0);
-    if (StoppedByState(reason)) return reason;
+    if (runState_ != state && StoppedByState(reason)) return reason;
     watch = std::max<std::uint64_t>(runObserver_->NextStepToWatch(0), 1);
   }
   TEventSlice slice(eventSlice_, clock_);

@@ -5,6 +5,7 @@
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
+#include "app/case_session.h"
 #include "app/number_text.h"
 #include "assembler/operation_table.h"
 
@@ -48,6 +49,7 @@ bool TAppManager::StepBackOnce() {
   for (int i = 0; i < undone.ConsoleLines; ++i) {
     if (TOutputView* output = links_.OutputWindow()) output->RemoveLastLine();
   }
+  if (case_) case_->SteppedBack(undone.External, undone.ConsoleLines);
   lastChangedWords_ = std::move(undone.Words);
   // Going on from here runs the program again from this instruction.
   if (runState_ != TRunState::rsPaused) SetRunState(TRunState::rsPaused);

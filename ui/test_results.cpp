@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "app/app_manager.h"
-#include "app/exercise_replay.h"
 #include "assembler/error_messages.h"
 #include "machine/interface_text.h"
 #include "ui/help_viewer.h"
@@ -82,10 +81,9 @@ std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
 
 }  // namespace
 
-TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent)
+TForm_TestResults::TForm_TestResults(TAppManager& manager, QWidget* parent)
     : QWidget(parent, Qt::Window),
       manager_(manager),
-      prompts_(prompts),
       summary_(new QLabel(this)),
       table_(new QTableWidget(0, 5, this)) {
   setObjectName(QString::fromLatin1(kObjectName));
@@ -99,7 +97,8 @@ TForm_TestResults::TForm_TestResults(TAppManager& manager, TPrompts& prompts, QW
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
-  table_->setToolTip(tr("不合格のケースをダブルクリックすると、その入力で実行します"));
+  table_->setToolTip(
+      tr("不合格のケースをダブルクリックすると、その入力で最初の命令から実行できます"));
   connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { Replay(row); });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
@@ -135,10 +134,41 @@ void TForm_TestResults::ShowSuite(TExerciseSuite suite) {
   activateWindow();
 }
 
+namespace {
+
+// What the status shows when a prepared case's run has ended: the verdict and, for a case
+// that did not pass, where it differs.
+QString CaseEndText(const QString& name, const TCaseResult& result) {
+  const std::array<QString, 3> difference = DifferenceTexts(result);
+  if (difference[0].isEmpty())
+    return TForm_TestResults::tr("ケース %1: %2").arg(name, VerdictText(result.Verdict));
+  return TForm_TestResults::tr("ケース %1: %2 (%3 - 期待値 %4、実際の値 %5)")
+      .arg(name, VerdictText(result.Verdict), difference[0], difference[1], difference[2]);
+}
+
+}  // namespace
+
 void TForm_TestResults::Replay(int row) {
   if (row < 0 || row >= static_cast<int>(suite_.Results.size())) return;
   if (suite_.Results[row].Verdict == TCaseVerdict::kPassed) return;
-  ReplayExerciseCase(manager_, prompts_, suite_.Tests, suite_.Tests.Cases[row]);
+  const QString name = QString::fromStdString(suite_.Tests.Cases[row].Name);
+  TWindowLinks& links = manager_.Links();
+  const bool prepared = manager_.PrepareCase(
+      suite_.Tests, suite_.Tests.Cases[row], [&links, name](const TCaseResult& result) {
+        links.SetStatusText(CaseEndText(name, result).toStdString());
+      });
+  if (!prepared) return;
+  // The listing, with the mark on the first instruction, becomes the active window, whose
+  // status panel shows the texts of the case.
+  if (auto* viewer = dynamic_cast<QWidget*>(manager_.Links().CodeViewer())) {
+    if (viewer->isMinimized()) viewer->showNormal();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+  }
+  links.SetStatusText(tr("ケース %1 の入力で実行できます。トレース (F7) や実行 (F8) で進めて下さい")
+                          .arg(name)
+                          .toStdString());
 }
 
 namespace {
@@ -167,21 +197,20 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
   watcher->setObjectName(QString::fromLatin1(kRunningCasesName));
   QApplication::setOverrideCursor(Qt::BusyCursor);
   QObject::connect(watcher, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
-  QObject::connect(
-      watcher, &QFutureWatcherBase::finished, mainWindow,
-      [watcher, &manager, &prompts, mainWindow, suite = std::move(*plan.Suite),
-       finished = std::move(finished)]() mutable {
-        suite.Results = watcher->result();
-        watcher->setObjectName(QString());
-        watcher->deleteLater();
-        auto* window = mainWindow->findChild<TForm_TestResults*>(
-            QString::fromLatin1(TForm_TestResults::kObjectName), Qt::FindDirectChildrenOnly);
-        if (!window) window = new TForm_TestResults(manager, prompts, mainWindow);
-        window->ShowSuite(std::move(suite));
-        if (finished) finished();
-      });
-  watcher->setFuture(QtConcurrent::run(
-      [source = std::move(plan.Source), tests = std::move(tests)] {
-        return RunExerciseCases(source, tests);
-      }));
+  QObject::connect(watcher, &QFutureWatcherBase::finished, mainWindow,
+                   [watcher, &manager, mainWindow, suite = std::move(*plan.Suite),
+                    finished = std::move(finished)]() mutable {
+                     suite.Results = watcher->result();
+                     watcher->setObjectName(QString());
+                     watcher->deleteLater();
+                     auto* window = mainWindow->findChild<TForm_TestResults*>(
+                         QString::fromLatin1(TForm_TestResults::kObjectName),
+                         Qt::FindDirectChildrenOnly);
+                     if (!window) window = new TForm_TestResults(manager, mainWindow);
+                     window->ShowSuite(std::move(suite));
+                     if (finished) finished();
+                   });
+  watcher->setFuture(QtConcurrent::run([source = std::move(plan.Source), tests = std::move(tests)] {
+    return RunExerciseCases(source, tests);
+  }));
 }

@@ -12,13 +12,14 @@ class TPrompts;
 
 // The results of the open source's cases: a summary line and one row per case with its verdict
 // and, for a case that did not pass, the first place that differs with the expected and the
-// actual value side by side. A double click on a row that did not pass runs that case in the
-// normal windows (ReplayExerciseCase). A child window of the main window, so that it goes
-// before the manager it works on.
+// actual value side by side. A double click on a row that did not pass prepares that case for
+// the run commands of the normal windows (TAppManager::PrepareCase), stopped before the first
+// instruction; when its run ends the status tells the case's verdict. A child window of the main
+// window, so that it goes before the manager it works on.
 class TForm_TestResults : public QWidget {
   Q_OBJECT
  public:
-  TForm_TestResults(TAppManager& manager, TPrompts& prompts, QWidget* parent);
+  TForm_TestResults(TAppManager& manager, QWidget* parent);
 
   static constexpr const char* kObjectName = "TForm_TestResults";
   static constexpr int kHelpContext = 30001;
@@ -34,7 +35,6 @@ class TForm_TestResults : public QWidget {
   void Replay(int row);
 
   TAppManager& manager_;
-  TPrompts& prompts_;
   TExerciseSuite suite_;
   QLabel* summary_;
   QTableWidget* table_;

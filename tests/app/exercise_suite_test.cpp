@@ -1,9 +1,7 @@
-// The IDE's command: the cases of the open source run apart from the student's machine, and one
-// case replayed in the windows.
+// The IDE's command: the cases of the open source run apart from the student's machine.
 
 #include "app/exercise_suite.h"
 
-#include "app/exercise_replay.h"
 #include "tests/app/manager_fixture.h"
 #include "tests/app/temp_folder.h"
 
@@ -68,46 +66,6 @@ TEST_F(ExerciseSuiteTest, AMissingOrFaultyTestFileIsTold) {
                                 " の3行3桁目に誤りがあります。\runknown line 'registers'"),
             0u)
       << faulty.Problem;
-}
-
-TEST_F(ExerciseSuiteTest, AReplayFeedsTheCaseToTheRunInTheWindows) {
-  OpenWindows();
-  LoadProgram(kTwice);
-  const TExerciseFile file =
-      ParseExerciseFile("machine extended\nstart #2000\ncase ab\n< AB\nmax-steps 3\n");
-  ReplayExerciseCase(manager, prompts, file, file.Cases[0]);
-
-  // The case's machine, its input instead of the dialog, and its step limit, which pauses.
-  EXPECT_TRUE(manager.ExtendedMode());
-  EXPECT_EQ(manager.StartAddress(), 0x2000);
-  EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::StepLimit);
-  EXPECT_EQ(manager.GetRunState(), TRunState::rsPaused);
-  ASSERT_FALSE(factory.OutputWindows.empty());
-  EXPECT_EQ(factory.OutputWindows.back()->Lines, (std::vector<std::string>{"AB", "AB", "AB"}));
-
-  // Afterwards the user answers again, and runs have no step limit.
-  prompts.InputLines = {"CD"};
-  manager.RunCommand(TRunState::rsReady);
-  manager.RunCommand(TRunState::rsRun);
-  EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::Exit);
-  EXPECT_EQ(factory.OutputWindows.back()->Lines, (std::vector<std::string>{"CD", "CD", "CD"}));
-  EXPECT_TRUE(prompts.InputLines.empty());
-}
-
-TEST_F(ExerciseSuiteTest, NoReplayDuringARun) {
-  OpenWindows();
-  LoadProgram(kEndlessProgram);
-  manager.SetStepLimit(1000);
-  const TExerciseFile file = ParseExerciseFile("case a\n");
-  bool replayed = false;
-  pump.At(1, [&] {
-    ReplayExerciseCase(manager, prompts, file, file.Cases[0]);
-    replayed = true;
-  });
-  manager.RunCommand(TRunState::rsRun);
-  EXPECT_TRUE(replayed);
-  EXPECT_EQ(prompts.Count("beep"), 1);
-  EXPECT_EQ(manager.LastRunResult().Reason, TStopReason::StepLimit);
 }
 
 }  // namespace

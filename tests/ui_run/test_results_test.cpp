@@ -1,4 +1,4 @@
-// The result window of the open source's cases, and a failed case replayed in the windows.
+// The result window of the open source's cases, and a failed case prepared in the windows.
 #include "ui/test_results.h"
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 
 #include "run_fixture.h"
 #include "ui/cometout.h"
+#include "ui/formview.h"
 #include "ui/interface_language.h"
 
 namespace {
@@ -95,21 +96,66 @@ class TTestResultsTest : public QObject {
     QCOMPARE(main_->findChildren<TForm_TestResults*>().size(), 1);
   }
 
-  void doubleClickRunsAFailedCaseInTheWindows() {
+  // The double click makes the case ready at the first instruction, with the breakpoints of the
+  // unchanged source; traces, runs and a step back then meet the case's input, and the end of
+  // the run tells its verdict.
+  void doubleClickPreparesAFailedCaseForTheRunCommands() {
+    TAppManager& manager = *f_->manager;
+    // A run of the user's own leaves its output and memory behind.
+    f_->prompts.inputLines = {"Taro"};
+    manager.RunCommand(TRunState::rsRun);
+    TForm_CodeView* viewer = f_->windows.CodeViewer();
+    QVERIFY(viewer);
+    manager.Links().SetActiveWindow(viewer);  // the status shows in its panel
+    manager.SetBreakpoint(6, true);           // OUT HELLO,TLEN
     QVERIFY(RunCases());
     QVERIFY(QTest::qWaitForWindowExposed(Results()));
-    DoubleClick(0);  // a case that passed does not run
-    QVERIFY(!f_->windows.OutputWindow());
+    f_->prompts.asked.clear();
+    f_->prompts.inputLines = {"typed"};
+
+    DoubleClick(0);  // a case that passed is not prepared
+    QVERIFY(!manager.CasePrepared());
     DoubleClick(1);
+    // Nothing was assembled or run: no message, the breakpoint stays, the output is empty.
+    QCOMPARE(f_->prompts.asked, std::vector<std::string>{});
+    QCOMPARE(manager.GetRunState(), TRunState::rsReady);
+    QCOMPARE(manager.Machine().GetPC(), TWord{0});
+    QCOMPARE(viewer->CursorLine(), 2);
+    QVERIFY(manager.IsBreakpoint(6));
     TForm_VMOut* output = f_->windows.OutputWindow();
-    QVERIFY(output);
+    QCOMPARE(output->Lines(), QStringList{});
+    QVERIFY(QString::fromStdString(viewer->StatusText()).startsWith("ケース wrong の入力で"));
+
+    manager.RunCommand(TRunState::rsTrace);  // IN reads the case's line, not the dialog's
+    QCOMPARE(output->Lines(), QStringList{"Jo"});
+    manager.RunCommand(TRunState::rsRun);
+    QCOMPARE(manager.LastRunResult().Reason, TStopReason::Breakpoint);
+    QVERIFY(manager.StepBackCommand());
+    manager.RunCommand(TRunState::rsTrace);
+    manager.RunCommand(TRunState::rsRun);
+
     QCOMPARE(output->Lines(), (QStringList{"Jo", "Hello Jo"}));
-    QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);  // ended and reset
-    // The input came from the case, not from the dialog.
-    // The replay assembles as the Assemble command does, then runs to the end.
     QCOMPARE(f_->prompts.asked,
-             (std::vector<std::string>{"information: アセンブルが終了しました。",
-                                       "information: COMET計算機の実行を終了しました。"}));
+             std::vector<std::string>{"information: COMET計算機の実行を終了しました。"});
+    QCOMPARE(f_->prompts.inputLines, std::deque<std::string>{"typed"});
+    QCOMPARE(
+        QString::fromStdString(viewer->StatusText()),
+        QStringLiteral("ケース wrong: 不合格 (出力 2行目 - 期待値 Hello Joe、実際の値 Hello Jo)"));
+    QVERIFY(!manager.CasePrepared());
+  }
+
+  // A source that changed since the last assembly is assembled again, and its breakpoints go.
+  void aChangedSourceIsAssembledFirst() {
+    f_->manager->SetBreakpoint(6, true);
+    QVERIFY(RunCases());
+    QVERIFY(QTest::qWaitForWindowExposed(Results()));
+    f_->Write("greet.cas", kGreet + "; the end\r\n");
+    DoubleClick(2);
+    QCOMPARE(f_->prompts.asked,
+             std::vector<std::string>{"information: アセンブルが終了しました。"});
+    QVERIFY(!f_->manager->IsBreakpoint(6));
+    QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+    QVERIFY(f_->manager->CasePrepared());
   }
 
   void theCasesRunWhileTheEnvironmentAnswers() {
@@ -169,6 +215,19 @@ class TTestResultsTest : public QObject {
     QCOMPARE(Row(1), (QStringList{"wrong", "Failed", "Output line 2", "Hello Joe", "Hello Jo"}));
     QCOMPARE(Row(3), (QStringList{"endless", "Step limit", "Stop", "Ended by EXIT", "Step limit"}));
     QCOMPARE(Row(4), (QStringList{"memory", "Failed", "TLEN (Address #0068)", "#0063", "#0008"}));
+
+    // What the status tells of a prepared case.
+    TForm_CodeView* viewer = f_->windows.CodeViewer();
+    f_->manager->Links().SetActiveWindow(viewer);
+    QVERIFY(QTest::qWaitForWindowExposed(results));
+    DoubleClick(1);
+    QCOMPARE(QString::fromStdString(viewer->StatusText()),
+             QStringLiteral("Ready to run with the input of case wrong: go on with Trace (F7) or "
+                            "Run (F8)"));
+    f_->manager->RunCommand(TRunState::rsRun);
+    QCOMPARE(
+        QString::fromStdString(viewer->StatusText()),
+        QStringLiteral("Case wrong: Failed (Output line 2 - expected Hello Joe, actual Hello Jo)"));
   }
 };
 

@@ -1215,8 +1215,20 @@
         <translation>Actual</translation>
     </message>
     <message>
-        <source>不合格のケースをダブルクリックすると、その入力で実行します</source>
-        <translation>Double-click a failed case to run it with its input.</translation>
+        <source>不合格のケースをダブルクリックすると、その入力で最初の命令から実行できます</source>
+        <translation>Double-click a failed case to run it with its input from the first instruction.</translation>
+    </message>
+    <message>
+        <source>ケース %1 の入力で実行できます。トレース (F7) や実行 (F8) で進めて下さい</source>
+        <translation>Ready to run with the input of case %1: go on with Trace (F7) or Run (F8)</translation>
+    </message>
+    <message>
+        <source>ケース %1: %2</source>
+        <translation>Case %1: %2</translation>
+    </message>
+    <message>
+        <source>ケース %1: %2 (%3 - 期待値 %4、実際の値 %5)</source>
+        <translation>Case %1: %2 (%3 - expected %4, actual %5)</translation>
     </message>
     <message>
         <source>%1 件中 %2 件合格</source>
