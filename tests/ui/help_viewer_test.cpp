@@ -69,6 +69,9 @@ void HelpViewerTest::everyWindowHasATopic_data() {
   QTest::newRow("run speed") << 30002 << "実行速度" << "Run Speed";
   QTest::newRow("stepping back") << 30003 << "戻る実行と条件付きブレークポイント"
                                  << "Stepping Back and Conditional Breakpoints";
+  QTest::newRow("watchpoints") << 30020 << "ウォッチポイント" << "Watchpoints";
+  QTest::newRow("breakpoint condition") << 30021 << "条件付きブレークポイント"
+                                        << "Conditional Breakpoints";
 }
 
 void HelpViewerTest::everyWindowHasATopic() {
