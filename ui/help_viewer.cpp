@@ -92,10 +92,12 @@ QString PageStyleSheet(const QPalette& palette) {
   const QColor base = palette.color(QPalette::Base);
   const bool dark = IsDarkPalette(palette);
   const QColor program = Mixed(base, palette.color(QPalette::Text), 0.06);
-  const QColor output = dark ? Mixed(base, QColor(0xb5, 0x89, 0x00), 0.16) : QColor(0xfd, 0xf6, 0xe3);
+  const QColor output =
+      dark ? Mixed(base, QColor(0xb5, 0x89, 0x00), 0.16) : QColor(0xfd, 0xf6, 0xe3);
   const QColor state = dark ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x20, 0x4a, 0x87);
-  return QStringLiteral("pre.program { background-color: %1; } pre.output { background-color: %2; } "
-                        "p.state { color: %3; }")
+  return QStringLiteral(
+             "pre.program { background-color: %1; } pre.output { background-color: %2; } "
+             "p.state { color: %3; }")
       .arg(program.name(), output.name(), state.name());
 }
 
