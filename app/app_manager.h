@@ -211,6 +211,9 @@ class TAppManager final : public TMachineHost,
   const std::string& WatchpointsText() const { return watchText_; }
   // The Run menu's command: asks for the text until it is accepted or the dialog is cancelled.
   void WatchpointCommand();
+  // The help topics of the watchpoints' dialog and of the breakpoint condition's dialog.
+  static constexpr int kWatchpointHelpContext = 30020;
+  static constexpr int kConditionHelpContext = 30021;
   // The words the last step back restored, in the order the undone entry had written them, for
   // windows that mark changed values.
   const std::vector<TWord>& LastChangedWords() const { return lastChangedWords_; }

@@ -62,10 +62,11 @@ class TPrompts {
   // when they cancel. A front end without one cancels.
   virtual std::optional<TColor> ChooseColor(TColor) { return std::nullopt; }
   // A one-line text dialog (UTF-8) with a title, a label and a starting text: the text the
-  // user confirmed, or nothing when the user cancels. A front end without it cancels.
+  // user confirmed, or nothing when the user cancels. Its Help (a button, and F1) opens the help
+  // topic of the context number. A front end without it cancels.
   virtual std::optional<std::string> AskText(const std::string& /*title*/,
                                              const std::string& /*label*/,
-                                             const std::string& /*text*/) {
+                                             const std::string& /*text*/, int /*helpContext*/) {
     return std::nullopt;
   }
 };

@@ -127,7 +127,8 @@ void TAppManager::BreakpointConditionCommand() {
   for (;;) {
     const std::optional<std::string> answer =
         prompts_->AskText(InterfaceText("AppTexts", kConditionTitle),
-                          InterfaceText("AppTexts", kConditionLabel), text);
+                          InterfaceText("AppTexts", kConditionLabel), text,
+                          kConditionHelpContext);
     if (!answer) return;
     const std::string error = SetBreakpointCondition(line, *answer);
     if (error.empty()) return;
@@ -205,7 +206,8 @@ void TAppManager::WatchpointCommand() {
   std::string text = watchText_;
   for (;;) {
     const std::optional<std::string> answer = prompts_->AskText(
-        InterfaceText("AppTexts", kWatchTitle), InterfaceText("AppTexts", kWatchLabel), text);
+        InterfaceText("AppTexts", kWatchTitle), InterfaceText("AppTexts", kWatchLabel), text,
+        kWatchpointHelpContext);
     if (!answer) return;
     const std::string error = SetWatchpoints(*answer);
     if (error.empty()) return;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -18,6 +19,8 @@
 
 #include "ui/help_pages.h"
 #include "ui/interface_language.h"
+#include "ui/palette_follower.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -73,6 +76,29 @@ QWidget* SearchTab(QWidget* parent, const QString& label, QLineEdit* field, QLis
   layout->addWidget(list);
   field->setClearButtonEnabled(true);
   return tab;
+}
+
+QColor Mixed(const QColor& a, const QColor& b, double share) {
+  const auto channel = [share](int x, int y) { return qRound(x + (y - x) * share); };
+  return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()),
+                channel(a.blue(), b.blue()));
+}
+
+// The colours of the pages' example blocks, from the viewer's palette, so that they read on the
+// light and on the dark scheme: a program on a shade of the page's background, an output on a
+// warm tint of it, the register states in a blue that stands out from the text. On a light
+// palette these are the colours the pages have always had.
+QString PageStyleSheet(const QPalette& palette) {
+  const QColor base = palette.color(QPalette::Base);
+  const bool dark = IsDarkPalette(palette);
+  const QColor program = Mixed(base, palette.color(QPalette::Text), 0.06);
+  const QColor output =
+      dark ? Mixed(base, QColor(0xb5, 0x89, 0x00), 0.16) : QColor(0xfd, 0xf6, 0xe3);
+  const QColor state = dark ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x20, 0x4a, 0x87);
+  return QStringLiteral(
+             "pre.program { background-color: %1; } pre.output { background-color: %2; } "
+             "p.state { color: %3; }")
+      .arg(program.name(), output.name(), state.name());
 }
 
 QToolButton* BarButton(QWidget* parent, const char* name, const QString& text) {
@@ -132,6 +158,15 @@ THelpViewer::THelpViewer(QWidget* parent)
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(bar);
   layout->addWidget(splitter);
+
+  // The page's styles follow the colour scheme; the page shown is laid out again in them.
+  FollowPalette(browser_, [this] {
+    browser_->document()->setDefaultStyleSheet(PageStyleSheet(browser_->palette()));
+    if (browser_->source().isEmpty()) return;
+    const int scrolled = browser_->verticalScrollBar()->value();
+    browser_->reload();
+    browser_->verticalScrollBar()->setValue(scrolled);
+  });
 
   connect(contents, &QToolButton::clicked, this, &THelpViewer::ShowContents);
   connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -110,13 +111,25 @@ std::string TQtPrompts::ReadInputLine() {
 }
 
 std::optional<std::string> TQtPrompts::AskText(const std::string& title, const std::string& label,
-                                               const std::string& text) {
-  bool ok = false;
-  const QString answer =
-      QInputDialog::getText(Parent(), QString::fromStdString(title), QString::fromStdString(label),
-                            QLineEdit::Normal, QString::fromStdString(text), &ok);
-  if (!ok) return std::nullopt;
-  return answer.toStdString();
+                                               const std::string& text, int helpContext) {
+  QInputDialog dialog(Parent());
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(label));
+  dialog.setTextValue(QString::fromStdString(text));
+  // The dialog makes its widgets when they are first needed; asking for the OK button's text
+  // makes them now, so that Help can join its buttons.
+  dialog.okButtonText();
+  // Help (the button or F1) opens the topic and leaves the dialog open.
+  SetHelpContext(&dialog, helpContext);
+  auto* buttons = helpContext > 0 ? dialog.findChild<QDialogButtonBox*>() : nullptr;
+  if (buttons) {
+    QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+    help->setObjectName(QStringLiteral("BitBtn_Help"));
+    QObject::connect(buttons, &QDialogButtonBox::helpRequested,
+                     [this, helpContext] { context_.ShowHelpTopic(helpContext); });
+  }
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 TPortBits TQtPrompts::PortInput(int portNumber, const TPortBits& bits) {

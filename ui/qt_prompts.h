@@ -31,7 +31,7 @@ class TQtPrompts : public TPrompts {
   void PortOutput(int portNumber, const TPortBits& bits) override;
   std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest& request) override;
   std::optional<std::string> AskText(const std::string& title, const std::string& label,
-                                     const std::string& text) override;
+                                     const std::string& text, int helpContext) override;
   std::optional<TFileChoice> SaveFileDialog(const TFileDialogRequest& request) override;
   std::optional<TColor> ChooseColor(TColor initial) override;
 

@@ -38,7 +38,7 @@ class TScriptedPrompts : public TPrompts {
   void PortOutput(int portNumber, const TPortBits& bits) override;
   // Logs "text TITLE [TEXT]" and answers from TextAnswers (then cancels).
   std::optional<std::string> AskText(const std::string& title, const std::string&,
-                                     const std::string& text) override {
+                                     const std::string& text, int) override {
     Log.push_back("text " + title + " [" + text + "]");
     if (TextAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = TextAnswers.front();

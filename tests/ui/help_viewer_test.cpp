@@ -9,7 +9,9 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "assembler/error_messages.h"
@@ -33,6 +35,7 @@ class HelpViewerTest : public QObject {
   void everyLinkOfEveryPageResolves();
   void indexAndSearchOfferThePagesOfTheLanguage();
   void everyPageOfTheHelpFolderIsBuiltIn();
+  void everyPageIsWellFormed();
   void keywordIndexNarrows();
   void searchFindsTheTextOfEveryPage();
   void backAndForwardRetraceTheLinks();
@@ -66,6 +69,9 @@ void HelpViewerTest::everyWindowHasATopic_data() {
   QTest::newRow("run speed") << 30002 << "実行速度" << "Run Speed";
   QTest::newRow("stepping back") << 30003 << "戻る実行と条件付きブレークポイント"
                                  << "Stepping Back and Conditional Breakpoints";
+  QTest::newRow("watchpoints") << 30020 << "ウォッチポイント" << "Watchpoints";
+  QTest::newRow("breakpoint condition") << 30021 << "条件付きブレークポイント"
+                                        << "Conditional Breakpoints";
 }
 
 void HelpViewerTest::everyWindowHasATopic() {
@@ -286,6 +292,42 @@ void HelpViewerTest::everyPageOfTheHelpFolderIsBuiltIn() {
     ++count;
   }
   QCOMPARE(count, HelpPages().size());
+}
+
+namespace {
+
+// The HTML entities a page may use beside those of XML (&amp; &lt; &gt; &quot; &apos;).
+class THtmlEntities : public QXmlStreamEntityResolver {
+ public:
+  QString resolveUndeclaredEntity(const QString& name) override {
+    const QString entity = QLatin1Char('&') + name + QLatin1Char(';');
+    const QString text = QTextDocumentFragment::fromHtml(entity).toPlainText();
+    return text == entity ? QString() : text;
+  }
+};
+
+}  // namespace
+
+// The viewer reads a "<" in the text as the start of a tag and drops what follows up to the next
+// ">", and an "&" as the start of an entity. Every page of both languages must read as XML once
+// the elements that HTML leaves open (<br>, <hr>, <meta>) are closed: tags that nest, "<" and "&"
+// in the text written as &lt; and &amp;.
+void HelpViewerTest::everyPageIsWellFormed() {
+  static const QRegularExpression empty(QStringLiteral("<(br|hr|meta|img|col)\\b([^>]*?)/?>"));
+  int pages = 0;
+  for (const THelpPage& page : HelpPages()) {
+    const QString xml = HelpPageHtml(page.resource).replace(empty, QStringLiteral("<\\1\\2/>"));
+    QXmlStreamReader reader(xml);
+    THtmlEntities entities;
+    reader.setEntityResolver(&entities);
+    while (!reader.atEnd()) reader.readNext();
+    QVERIFY2(!reader.hasError(), qPrintable(QStringLiteral("%1 line %2: %3")
+                                                .arg(page.resource)
+                                                .arg(reader.lineNumber())
+                                                .arg(reader.errorString())));
+    ++pages;
+  }
+  QVERIFY(pages > 100);
 }
 
 void HelpViewerTest::keywordIndexNarrows() {

@@ -56,7 +56,7 @@ class TScriptedPrompts : public TPrompts {
   void Beep() override { asked.push_back("beep"); }
   std::string ReadInputLine() override { return Next(inputLines, std::string()); }
   std::optional<std::string> AskText(const std::string& title, const std::string& label,
-                                     const std::string& text) override {
+                                     const std::string& text, int) override {
     asked.push_back("text " + title + ": " + label + " [" + text + "]");
     return Next(textAnswers, std::optional<std::string>());
   }

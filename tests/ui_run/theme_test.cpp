@@ -1,7 +1,10 @@
 // The colour schemes: the setting's values, the dark palette given to the whole program and the
 // platform's palette given back exactly, and the windows whose own colours come from the palette
 // following a change while they are open: the output window's text (black on the standard
-// scheme, as designed), the code viewer's next-instruction arrow, the editor's syntax colours.
+// scheme, as designed), the code viewer's next-instruction arrow, the editor's syntax colours,
+// the help pages' example blocks.
+#include <cmath>
+
 #include <QApplication>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -9,6 +12,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -18,6 +22,8 @@
 #include "ui/editwin.h"
 #include "ui/formmain.h"
 #include "ui/formview.h"
+#include "ui/help_pages.h"
+#include "ui/help_viewer.h"
 #include "ui/main_menu.h"
 #include "ui/desktop_scheme_watcher.h"
 #include "ui/theme.h"
@@ -38,6 +44,53 @@ bool Shows(const QImage& image, const QRect& area, const QColor& colour) {
     }
   }
   return false;
+}
+
+// The contrast of two colours, from 1 (none) to 21 (black on white), as the accessibility
+// guidelines of the web reckon it; 4.5 is their least for body text.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colours a text browser paints a fragment in: its own, or the palette's text or link colour;
+// on its block's background, or the palette's base.
+QColor Ink(const QTextBrowser* browser, const QTextCharFormat& format) {
+  if (format.foreground().style() != Qt::NoBrush) return format.foreground().color();
+  return browser->palette().color(format.isAnchor() ? QPalette::Link : QPalette::Text);
+}
+QColor Paper(const QTextBrowser* browser, const QTextBlock& block) {
+  const QBrush background = block.blockFormat().background();
+  return background.style() != Qt::NoBrush ? background.color()
+                                           : browser->palette().color(QPalette::Base);
+}
+
+// The text of the shown page that reads worst, with its contrast.
+std::pair<double, QString> LeastContrast(const QTextBrowser* browser) {
+  std::pair<double, QString> least{21.0, QString()};
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.text().trimmed().isEmpty()) continue;
+      const double contrast = Contrast(Ink(browser, fragment.charFormat()), Paper(browser, block));
+      if (contrast < least.first) least = {contrast, fragment.text().left(40)};
+    }
+  }
+  return least;
+}
+
+// The first block of the shown page whose text holds `text`.
+QTextBlock BlockWith(const QTextBrowser* browser, const QString& text) {
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+    if (block.text().contains(text)) return block;
+  return {};
 }
 
 // The palette reaches the widgets by posted events, at the next event pass.
@@ -190,6 +243,42 @@ class TThemeTest : public QObject {
     const QImage image = grid->viewport()->grab().toImage();
     QVERIFY(Shows(image, arrowCell(), DarkPalette().color(QPalette::Text)));
     QVERIFY(!Shows(image, arrowCell(), Qt::black));
+  }
+
+  // The help pages' programs, outputs and register states stand out from the page and read on
+  // either scheme, on the page shown when the scheme changes and on every page opened after.
+  void TheHelpPagesReadOnEitherScheme() {
+    THelpViewer viewer;
+    auto* browser = viewer.findChild<QTextBrowser*>("HelpBrowser");
+    QVERIFY(viewer.ShowKeyword(QStringLiteral("SUB")));
+    for (const TTheme theme : {TTheme::Dark, TTheme::Standard, TTheme::Dark}) {
+      Apply(theme);
+      const QPalette palette = browser->palette();
+      const QTextBlock program = BlockWith(browser, QStringLiteral("SUB     GR1,THREE"));
+      const QTextBlock state = BlockWith(browser, QStringLiteral("GR1 = FFFF"));
+      QVERIFY(program.isValid() && state.isValid());
+      QVERIFY(Paper(browser, program) != palette.color(QPalette::Base));
+      QVERIFY(Ink(browser, state.begin().fragment().charFormat()) != palette.color(QPalette::Text));
+      const auto [least, where] = LeastContrast(browser);
+      QVERIFY2(least >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(least).arg(where)));
+    }
+    for (const TTheme theme : {TTheme::Standard, TTheme::Dark}) {
+      Apply(theme);
+      for (const THelpPage& page : HelpPages()) {
+        browser->setSource(QUrl(QStringLiteral("qrc") + page.resource));
+        const auto [least, where] = LeastContrast(browser);
+        QVERIFY2(least >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2: %3").arg(page.resource).arg(least).arg(where)));
+      }
+    }
+    // The output blocks too: a page with one, on the dark scheme.
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/course-first.html")));
+    QTextBlock output = browser->document()->begin();
+    while (output.isValid() && output.text().trimmed() != u"Hello world")
+      output = output.next();
+    QVERIFY(output.isValid());
+    QVERIFY(Paper(browser, output) != browser->palette().color(QPalette::Base));
+    QVERIFY(Paper(browser, output) != Paper(browser, BlockWith(browser, QStringLiteral("EXIT"))));
   }
 
   void TheEditorsSyntaxColoursFollow() {
