@@ -112,9 +112,12 @@ std::string TQtPrompts::ReadInputLine() {
 std::optional<std::string> TQtPrompts::AskText(const std::string& title, const std::string& label,
                                                const std::string& text) {
   bool ok = false;
-  const QString answer =
-      QInputDialog::getText(Parent(), QString::fromStdString(title), QString::fromStdString(label),
-                            QLineEdit::Normal, QString::fromStdString(text), &ok);
+  // The label is plain text: the dialog's label, the text box's buddy, would take a single "&"
+  // as the mark of an access key.
+  QString shown = QString::fromStdString(label);
+  shown.replace(u'&', QStringLiteral("&&"));
+  const QString answer = QInputDialog::getText(Parent(), QString::fromStdString(title), shown,
+                                               QLineEdit::Normal, QString::fromStdString(text), &ok);
   if (!ok) return std::nullopt;
   return answer.toStdString();
 }
