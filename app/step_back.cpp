@@ -78,8 +78,10 @@ std::optional<TWord> TAppManager::ListingLabelAddress(std::string_view name) con
 }
 
 std::string TAppManager::SetBreakpointCondition(int line, std::string_view text) {
+  TCodeViewerView* viewer = links_.CodeViewer();
   if (text.find_first_not_of(" \t") == std::string_view::npos) {
     conditions_.erase(line);
+    if (viewer) viewer->SetBreakpointCondition(line, {});
     return {};
   }
   TBreakpointCondition condition = TBreakpointCondition::Parse(
@@ -87,6 +89,7 @@ std::string TAppManager::SetBreakpointCondition(int line, std::string_view text)
   if (!condition.Valid()) return condition.Error();
   SetBreakpoint(line, true);
   if (!IsBreakpoint(line)) return {};
+  if (viewer) viewer->SetBreakpointCondition(line, condition.Text());
   conditions_.insert_or_assign(line, std::move(condition));
   return {};
 }
