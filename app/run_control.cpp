@@ -20,6 +20,11 @@ void TAppManager::SetRunState(TRunState state) {
     RestoreViewersAfterFastRun();
   }
   if (links_.CodeViewer()) links_.CodeViewer()->SetRunModeText(std::string(RunStateText(state)));
+  // Another text in the editor: the history of the program in memory is no longer its own.
+  if (state == TRunState::rsInitial) {
+    journal_.Clear();
+    historyEnded_ = false;
+  }
   if (state == TRunState::rsEnded && IsRunInProgress(runState_) && prompts_) {
     prompts_->Information(InterfaceText("AppTexts", kRunEndedText));
   }

@@ -117,6 +117,11 @@ TEST_F(StepBackTest, AnEndedProgramsHistoryStaysUntilTheNextRun) {
   EXPECT_EQ(GR(1), 1);
   manager.RunCommand(rsReady);
   EXPECT_TRUE(manager.Journal().Empty());
+  // Another text in the editor forgets the history of the program in memory.
+  manager.RunCommand(rsRun);
+  ASSERT_FALSE(manager.Journal().Empty());
+  manager.RunCommand(rsInitial);
+  EXPECT_TRUE(manager.Journal().Empty());
 }
 
 // A step back that cannot be taken beeps and says why in the status text.
