@@ -192,9 +192,16 @@ class TAppManager final : public TMachineHost,
   const TMachineJournal& Journal() const { return journal_; }
   // Undoes the last instruction (or change from outside) while no run is in progress: every
   // window follows, console lines it wrote are taken back and the program is paused there.
-  // false (with a beep) when there is nothing to undo.
+  // false when there is nothing to undo: a beep, and StepBackRefusal as the status text.
   bool StepBackCommand();
-  // Steps back until PC is at a line with a breakpoint, or to the journal's start.
+  // Why no step back can be taken now (a run is going on, recording is off, the history starts
+  // here); empty when one can. An ended program's history stays until the next run or assembly:
+  // its first step back undoes the reset of the end.
+  std::string StepBackRefusal() const;
+  // Steps back until PC is at a line with a breakpoint whose condition (if any) holds, or to the
+  // journal's start. After the first step it goes on as a run does: the event pump runs once a
+  // time slice, the status text counts the steps, and any run command ends it (Pause leaves the
+  // program paused there, the others are carried out on the paused program).
   bool BackToBreakpointCommand();
   // The data watchpoints; call WatchpointsChanged after changing them.
   TWatchSet& Watchpoints() { return watch_; }
@@ -256,8 +263,15 @@ class TAppManager final : public TMachineHost,
   void ScheduleChanges();
   [[gnu::noinline]] void FollowTraces(int number);
   void RunLoop();
-  // One entry of the journal undone, with the windows following; false when there is none.
-  bool StepBackOnce();
+  // One entry of the journal undone, with the console lines it wrote; false when there is none.
+  // The other windows follow through the machine's notifications.
+  bool UndoEntry(TStepBackResult& undone);
+  // After a step back: the program is paused, the code viewer marks the next instruction.
+  void StopAfterStepBack();
+  // The reset at a program's end (or stop): one entry of the history, which stays.
+  void ResetAfterEnd();
+  // The standard reset's changes and the ready state, the history left alone.
+  void ResetProgramState();
   TStopReason ExecuteUntilStop(int cursorLine, std::uint64_t& steps);
   bool StoppedAfterInstruction(int cursorLine, TStopReason& reason) const;
   bool StoppedByState(TStopReason& reason) const;
@@ -317,6 +331,11 @@ class TAppManager final : public TMachineHost,
     return found == conditions_.end() || found->second.Holds(machine_);
   }
   TMachineJournal journal_;
+  // The journal holds an ended program's history (ResetAfterEnd): the next run starts a new one.
+  bool historyEnded_ = false;
+  // Going back to a breakpoint, and the run command given meanwhile.
+  bool backRunning_ = false;
+  std::optional<TRunState> backRunCommand_;
   TWatchSet watch_;
   std::string watchText_;  // the text the watchpoints were set from
   // The address of a label of the listing.

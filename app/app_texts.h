@@ -63,6 +63,17 @@ inline constexpr std::string_view kWatchItemError = TSUMIKI_TEXT(
     "AppTexts",
     " は番地として読めません (10進数、#か0xの後に16進数、またはプログラムのラベルで書きます)");
 
+// Why a step back does nothing: recording is off, the history starts here, a run is going on.
+inline constexpr std::string_view kStepBackOffText = TSUMIKI_TEXT(
+    "AppTexts", "実行の記録を切っているので戻れません (実行 → 実行を記録する)");
+inline constexpr std::string_view kStepBackStartText =
+    TSUMIKI_TEXT("AppTexts", "記録の始まりです。これより前には戻れません");
+inline constexpr std::string_view kStepBackRunningText =
+    TSUMIKI_TEXT("AppTexts", "実行中は戻れません");
+// The status text while going back to the previous breakpoint: the instructions undone so far.
+inline constexpr std::string_view kBackRunText =
+    TSUMIKI_TEXT("AppTexts", "前のブレークポイントまで戻っています... %1 命令 (F5 で一時停止)");
+
 // The status text of a run stopped by a data watchpoint: the word, and its old and new value
 // (the value read, for a read).
 std::string WatchStopText(const TWatchSet::THit& hit);

@@ -21,6 +21,11 @@ void TAppManager::SetRunState(TRunState state) {
     RestoreViewersAfterFastRun();
   }
   if (links_.CodeViewer()) links_.CodeViewer()->SetRunModeText(std::string(RunStateText(state)));
+  // Another text in the editor: the history of the program in memory is no longer its own.
+  if (state == TRunState::rsInitial) {
+    journal_.Clear();
+    historyEnded_ = false;
+  }
   if (state == TRunState::rsEnded && IsRunInProgress(runState_) && prompts_) {
     prompts_->Information(InterfaceText("AppTexts", kRunEndedText));
   }
@@ -57,6 +62,11 @@ void TAppManager::RestoreViewersAfterFastRun() {
 
 void TAppManager::RunCommand(TRunState command) {
   using enum TRunState;
+  if (backRunning_) {
+    // Going back to a breakpoint ends first; it carries out the command (BackToBreakpointCommand).
+    backRunCommand_ = command;
+    return;
+  }
   const TRunState current = runState_;
   if (IsRunInProgress(current)) {
     // The running loop reads the new state after its instruction.
@@ -65,7 +75,11 @@ void TAppManager::RunCommand(TRunState command) {
     SetRunState(rsInitial);
   } else if (command == rsEnded) {
     SetRunState(rsEnded);
-    ResetProgram();
+    if (current == rsPaused) {
+      ResetAfterEnd();
+    } else {
+      ResetProgram();
+    }
   } else if (command == rsPaused) {
     if (prompts_) prompts_->Beep();
   } else if (current == rsInitial || command == rsReady) {
@@ -91,6 +105,22 @@ void TAppManager::RunCommand(TRunState command) {
 }
 
 void TAppManager::ResetProgram() {
+  ResetProgramState();
+  // A program made ready again starts a new history.
+  journal_.Clear();
+  historyEnded_ = false;
+}
+
+void TAppManager::ResetAfterEnd() {
+  {
+    // One entry, so that one step back from the end undoes the whole reset.
+    const TCometMachine::TExternalChange reset(machine_);
+    ResetProgramState();
+  }
+  historyEnded_ = !journal_.Empty();
+}
+
+void TAppManager::ResetProgramState() {
   for (int n = kRegGR0; n <= kRegGR4; ++n) machine_.SetRegister(n, 0);
   machine_.SetPC(entryAddress_);
   machine_.SetFR(0);
@@ -102,8 +132,7 @@ void TAppManager::ResetProgram() {
     viewer->BringLineIntoView(line);
     viewer->MarkLine(line);
   }
-  // A program made ready again starts a new history, and a prepared case is over.
-  journal_.Clear();
+  // A prepared case is over when its program is made ready again.
   EndCase();
 }
 
@@ -111,6 +140,7 @@ void TAppManager::ResetCommand() {
   if (extendedMode_) {
     machine_.ResetExtendedMachine();
     journal_.Clear();
+    historyEnded_ = false;
     EndCase();
   } else {
     ResetProgram();

@@ -15,6 +15,11 @@ constexpr int kNoLine = -1;
 
 void TAppManager::RunLoop() {
   using enum TRunState;
+  // A run after the end of a program starts a new history.
+  if (historyEnded_) {
+    journal_.Clear();
+    historyEnded_ = false;
+  }
   TRunResult result;
   if (case_) stepLimit_ = std::min(stepLimitBeforeCase_, case_->StepsLeft());
   try {
@@ -58,7 +63,11 @@ void TAppManager::RunLoop() {
   } else if (runState_ != rsReady) {
     SetRunState(rsPaused);
   }
-  if (runState_ == rsEnded || runState_ == rsReady) ResetProgram();
+  if (runState_ == rsEnded) {
+    ResetAfterEnd();
+  } else if (runState_ == rsReady) {
+    ResetProgram();
+  }
   // Set last: entering the paused state stops the elapsed-time display, which owns the text.
   if (result.Reason == TStopReason::Watch && runState_ == rsPaused)
     links_.SetStatusText(WatchStopText(result.Watch));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "app/app_manager.h"
 #include "app/app_texts.h"
@@ -26,31 +27,45 @@ std::string WatchStopText(const TWatchSet::THit& hit) {
 
 void TAppManager::SetJournalEnabled(bool enabled) {
   journal_.Clear();
+  historyEnded_ = false;
   machine_.AttachJournal(enabled ? &journal_ : nullptr);
 }
 
+std::string TAppManager::StepBackRefusal() const {
+  if (IsRunInProgress(runState_)) return InterfaceText("AppTexts", kStepBackRunningText);
+  if (!JournalEnabled()) return InterfaceText("AppTexts", kStepBackOffText);
+  if (journal_.Empty()) return InterfaceText("AppTexts", kStepBackStartText);
+  return {};
+}
+
 bool TAppManager::StepBackCommand() {
-  if (IsRunInProgress(runState_) || !JournalEnabled()) {
+  if (const std::string refusal = StepBackRefusal(); !refusal.empty()) {
     if (prompts_) prompts_->Beep();
+    links_.SetStatusText(refusal);
     return false;
   }
   if (TRegisterView* registers = links_.RegisterWindow()) registers->BeginChangeMarking();
   for (TMemoryViewerView* memoryViewer : links_.MemoryViewers())
     if (memoryViewer) memoryViewer->BeginChangeMarking();
-  return StepBackOnce();
+  TStepBackResult undone;
+  if (!UndoEntry(undone)) return false;
+  lastChangedWords_ = std::move(undone.Words);
+  StopAfterStepBack();
+  return true;
 }
 
-bool TAppManager::StepBackOnce() {
-  TStepBackResult undone;
-  if (!journal_.StepBack(machine_, &undone)) {
-    if (prompts_) prompts_->Beep();
-    return false;
-  }
+bool TAppManager::UndoEntry(TStepBackResult& undone) {
+  if (!journal_.StepBack(machine_, &undone)) return false;
   for (int i = 0; i < undone.ConsoleLines; ++i) {
     if (TOutputView* output = links_.OutputWindow()) output->RemoveLastLine();
   }
   if (case_) case_->SteppedBack(undone.External, undone.ConsoleLines);
-  lastChangedWords_ = std::move(undone.Words);
+  // Stepping back into an ended program's history makes it the program's again.
+  historyEnded_ = false;
+  return true;
+}
+
+void TAppManager::StopAfterStepBack() {
   // Going on from here runs the program again from this instruction.
   if (runState_ != TRunState::rsPaused) SetRunState(TRunState::rsPaused);
   if (TCodeViewerView* viewer = links_.CodeViewer()) {
@@ -58,12 +73,47 @@ bool TAppManager::StepBackOnce() {
     viewer->MarkLine(line);
     viewer->BringLineIntoView(line);
   }
-  return true;
 }
 
 bool TAppManager::BackToBreakpointCommand() {
   if (!StepBackCommand()) return false;
-  while (!IsBreakpoint(NextInstructionLine()) && !journal_.Empty()) StepBackOnce();
+  const auto atBreakpoint = [this] {
+    const int line = NextInstructionLine();
+    return IsBreakpoint(line) && BreakpointConditionHolds(line);
+  };
+  if (atBreakpoint() || journal_.Empty()) return true;
+  // Going back is a run while it lasts: the commands that wait for the end of a run wait for it,
+  // and a run command ends it (RunCommand) before it is carried out. The windows answer between
+  // two time slices, as in a run, and follow the steps once it ends.
+  backRunning_ = true;
+  backRunCommand_.reset();
+  runState_ = TRunState::rsRun;
+  if (TCodeViewerView* viewer = links_.CodeViewer())
+    viewer->SetRunModeText(RunStateText(TRunState::rsRun));
+  TEventSlice slice(eventSlice_, clock_);
+  TStepBackResult undone;
+  std::uint64_t steps = 1;
+  while (!backRunCommand_ && !shuttingDown_ && runState_ == TRunState::rsRun) {
+    if (!UndoEntry(undone)) break;
+    ++steps;
+    if (atBreakpoint() || journal_.Empty()) break;
+    if (eventPump_ && slice.Due()) {
+      links_.SetStatusText(
+          FormatInterfaceText(InterfaceText("AppTexts", kBackRunText), {std::to_string(steps)}));
+      eventPump_->ProcessEvents();
+      slice.Pumped();
+    }
+  }
+  backRunning_ = false;
+  lastChangedWords_ = std::move(undone.Words);
+  const std::optional<TRunState> command = std::exchange(backRunCommand_, std::nullopt);
+  // A command that changed the state itself (an assembly the user allowed) has left the program
+  // as it wants it.
+  if (runState_ != TRunState::rsRun) return true;
+  SetRunState(TRunState::rsPaused);
+  StopAfterStepBack();
+  // Pause has been done; any other command now acts on the paused program.
+  if (command && *command != TRunState::rsPaused) RunCommand(*command);
   return true;
 }
 
@@ -97,8 +147,10 @@ std::optional<TWord> TAppManager::ListingLabelAddress(std::string_view name) con
 }
 
 std::string TAppManager::SetBreakpointCondition(int line, std::string_view text) {
+  TCodeViewerView* viewer = links_.CodeViewer();
   if (text.find_first_not_of(" \t") == std::string_view::npos) {
     conditions_.erase(line);
+    if (viewer) viewer->SetBreakpointCondition(line, {});
     return {};
   }
   TBreakpointCondition condition = TBreakpointCondition::Parse(
@@ -106,6 +158,7 @@ std::string TAppManager::SetBreakpointCondition(int line, std::string_view text)
   if (!condition.Valid()) return condition.Error();
   SetBreakpoint(line, true);
   if (!IsBreakpoint(line)) return {};
+  if (viewer) viewer->SetBreakpointCondition(line, condition.Text());
   conditions_.insert_or_assign(line, std::move(condition));
   return {};
 }

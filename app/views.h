@@ -38,6 +38,9 @@ class TCodeViewerView : public TStatusWindowView, public TListingSink {
   // Rows outside the listing carry no flag: reading gives false, writing does nothing.
   virtual bool BreakpointFlag(int row) const = 0;
   virtual void SetBreakpointFlag(int row, bool flag) = 0;
+  // The condition of the row's breakpoint (UTF-8), empty for none: a breakpoint with one has a
+  // mark of its own, with the condition as its tooltip.
+  virtual void SetBreakpointCondition(int row, const std::string& text) = 0;
 };
 
 // The code editor. Positions are offsets into the text as cp932 bytes with CR LF between lines.

@@ -23,6 +23,7 @@ class TListingViewer : public TCodeViewerView {
   void AttachPopupMenu() override {}
   bool BreakpointFlag(int) const override { return false; }
   void SetBreakpointFlag(int, bool) override {}
+  void SetBreakpointCondition(int, const std::string&) override {}
 
  private:
   std::vector<TListingRow> rows_;

@@ -162,13 +162,9 @@ class TCometMachine {
   // Writes the 130-word system area image into words 0 to 129.
   void LoadSystemArea();
 
- private:
-  friend struct TInstructionSet;    // the instructions (machine/instruction_set.h)
-  friend struct TInstructionCycle;  // the cycles (machine/instruction_cycle.cpp)
-  friend class TMachineJournal;     // restores the state it recorded
-
   // A change from outside the instruction cycle, made while a journal is attached, is an entry
-  // of its own (for StepBack); nested changes (a request that takes an interrupt) join it.
+  // of its own (for StepBack); nested changes (a request that takes an interrupt) join it. A
+  // host that makes several changes as one holds one of these around them.
   class TExternalChange {
    public:
     explicit TExternalChange(TCometMachine& m);
@@ -179,6 +175,11 @@ class TCometMachine {
    private:
     TMachineJournal* journal_ = nullptr;
   };
+
+ private:
+  friend struct TInstructionSet;    // the instructions (machine/instruction_set.h)
+  friend struct TInstructionCycle;  // the cycles (machine/instruction_cycle.cpp)
+  friend class TMachineJournal;     // restores the state it recorded
 
   // WriteWord with a journal or a watch set attached: records the old word, checks the watch.
   void CheckedWrite(TWord address, TWord value) {

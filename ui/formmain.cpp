@@ -92,8 +92,16 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   for (C c : kRunMenuItems) menu_->Action(c)->setEnabled(false);
   for (C c : kRunButtons) speedBar_->Button(c)->setEnabled(false);
   SetEditMenuEnabled(false);
-  connect(menu_->Menu(QStringLiteral("mi_Run")), &QMenu::aboutToShow, this,
-          [this] { menu_->Action(C::RunReset)->setEnabled(manager_.ExtendedMode()); });
+  connect(menu_->Menu(QStringLiteral("mi_Run")), &QMenu::aboutToShow, this, [this] {
+    menu_->Action(C::RunReset)->setEnabled(manager_.ExtendedMode());
+    // The step-back items are grey while there is no step to take ...
+    const bool back = manager_.StepBackRefusal().empty();
+    for (C c : {C::RunStepBack, C::RunBackToBreakpoint}) menu_->Action(c)->setEnabled(back);
+  });
+  // ... and their keys always reach the command, which says why it does nothing.
+  connect(menu_->Menu(QStringLiteral("mi_Run")), &QMenu::aboutToHide, this, [this] {
+    for (C c : {C::RunStepBack, C::RunBackToBreakpoint}) menu_->Action(c)->setEnabled(true);
+  });
   connect(menu_->Menu(QStringLiteral("mi_View")), &QMenu::aboutToShow, this,
           [this] { menu_->Action(C::ViewInterrupt)->setEnabled(manager_.ExtendedMode()); });
   for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})

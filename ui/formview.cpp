@@ -201,6 +201,10 @@ void TForm_CodeView::AddListingRow(const TListingRow& row) {
   model_->AddRow(row);
 }
 
+void TForm_CodeView::SetBreakpointCondition(int row, const std::string& text) {
+  model_->SetBreakpointCondition(row, QString::fromStdString(text));
+}
+
 bool TForm_CodeView::BreakpointFlag(int row) const {
   return model_->Breakpoint(row);
 }

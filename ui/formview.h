@@ -56,6 +56,7 @@ class TForm_CodeView : public QWidget, public TCodeViewerView {
   void AttachPopupMenu() override;
   bool BreakpointFlag(int row) const override;
   void SetBreakpointFlag(int row, bool flag) override;
+  void SetBreakpointCondition(int row, const std::string& text) override;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -11,6 +11,7 @@
 TCodeViewDelegate::TCodeViewDelegate(QObject* parent)
     : QStyledItemDelegate(parent),
       breakpoint_(QStringLiteral(":/codeview/codeview_breakpoint.svg")),
+      conditional_(QStringLiteral(":/codeview/codeview_conditional.svg")),
       next_(QStringLiteral(":/codeview/codeview_next.svg")) {}
 
 void TCodeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -22,6 +23,8 @@ void TCodeViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
   const QRect place = option.rect.adjusted(1, 1, -1, -1);
   if (mark == TMark::Breakpoint) {
     breakpoint_.render(painter, QRectF(place));
+  } else if (mark == TMark::ConditionalBreakpoint) {
+    conditional_.render(painter, QRectF(place));
   } else if (mark == TMark::NextInstruction && !place.isEmpty()) {
     // The arrow in the colour of the text, so that it shows on a dark theme too (black on the
     // standard one, as drawn).
@@ -44,9 +47,12 @@ bool TCodeViewDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
   if (event->type() != QEvent::ToolTip)
     return QStyledItemDelegate::helpEvent(event, view, option, index);
+  const QString condition = index.data(Qt::ToolTipRole).toString();
   // The size hint is the width the text needs to be painted whole.
   const QString text = index.data(Qt::DisplayRole).toString();
-  if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width()) {
+  if (!condition.isEmpty()) {
+    QToolTip::showText(event->globalPos(), condition, view->viewport(), option.rect);
+  } else if (!text.isEmpty() && sizeHint(option, index).width() > option.rect.width()) {
     QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
   } else {
     QToolTip::hideText();

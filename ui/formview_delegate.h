@@ -4,8 +4,9 @@
 #include <QSvgRenderer>
 
 // Paints the code viewer's cells: the texts as the model aligns them, and in column 0 the
-// breakpoint or next-instruction picture stretched into the cell less one pixel on each side.
-// A text that its column cuts shows whole as the cell's tooltip.
+// breakpoint (plain or conditional) or next-instruction picture stretched into the cell less one
+// pixel on each side. A text that its column cuts shows whole as the cell's tooltip; a
+// conditional breakpoint's mark shows its condition.
 class TCodeViewDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:
@@ -17,5 +18,6 @@ class TCodeViewDelegate : public QStyledItemDelegate {
 
  private:
   mutable QSvgRenderer breakpoint_;
+  mutable QSvgRenderer conditional_;
   mutable QSvgRenderer next_;
 };

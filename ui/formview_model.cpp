@@ -44,7 +44,7 @@ void TCodeViewModel::ClearRows() {
 void TCodeViewModel::AddRow(const TListingRow& row) {
   const int at = static_cast<int>(rows_.size()) - 1;
   beginInsertRows({}, at, at);
-  rows_.insert(rows_.begin() + at, TRow{row, true, false});
+  rows_.insert(rows_.begin() + at, TRow{row, true, false, {}});
   endInsertRows();
 }
 
@@ -77,6 +77,13 @@ void TCodeViewModel::SetBreakpoint(int viewerRow, bool flag) {
   emit dataChanged(cell, cell, {kMarkRole});
 }
 
+void TCodeViewModel::SetBreakpointCondition(int viewerRow, const QString& condition) {
+  if (viewerRow < 1 || viewerRow > ListingRows()) return;
+  rows_[viewerRow - 1].condition = condition;
+  const QModelIndex cell = index(viewerRow - 1, 0);
+  emit dataChanged(cell, cell, {kMarkRole, Qt::ToolTipRole});
+}
+
 void TCodeViewModel::MarksChanged() {
   if (rows_.empty()) return;
   emit dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, 0), {kMarkRole});
@@ -100,9 +107,15 @@ QVariant TCodeViewModel::data(const QModelIndex& index, int role) const {
                                  (index.column() <= 2 ? Qt::AlignRight : Qt::AlignLeft));
     case kMarkRole:
       if (index.column() != 0) return {};
-      if (Breakpoint(viewerRow)) return static_cast<int>(TMark::Breakpoint);
+      if (Breakpoint(viewerRow))
+        return static_cast<int>(rows_[index.row()].condition.isEmpty()
+                                    ? TMark::Breakpoint
+                                    : TMark::ConditionalBreakpoint);
       if (nextRow_ && nextRow_() == viewerRow) return static_cast<int>(TMark::NextInstruction);
       return static_cast<int>(TMark::None);
+    case Qt::ToolTipRole:
+      if (index.column() != 0 || !Breakpoint(viewerRow)) return {};
+      return rows_[index.row()].condition;
     default: return {};
   }
 }

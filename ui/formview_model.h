@@ -18,7 +18,7 @@ class TCodeViewModel : public QAbstractTableModel {
  public:
   static constexpr int kColumns = 8;
   // Column 0's mark, read through kMarkRole.
-  enum class TMark { None, NextInstruction, Breakpoint };
+  enum class TMark { None, NextInstruction, Breakpoint, ConditionalBreakpoint };
   static constexpr int kMarkRole = Qt::UserRole + 1;
 
   // nextRow gives the viewer row of the next instruction (0 for none).
@@ -38,6 +38,8 @@ class TCodeViewModel : public QAbstractTableModel {
   QString Text(int viewerRow, int column) const;
   bool Breakpoint(int viewerRow) const;
   void SetBreakpoint(int viewerRow, bool flag);
+  // The condition of the row's breakpoint, empty for none; column 0's tooltip shows it.
+  void SetBreakpointCondition(int viewerRow, const QString& condition);
   // Column 0 of every row, after the next instruction moved.
   void MarksChanged();
 
@@ -51,6 +53,7 @@ class TCodeViewModel : public QAbstractTableModel {
     TListingRow listing;
     bool listed = false;  // false for the empty last row
     bool breakpoint = false;
+    QString condition;
   };
   std::vector<TRow> rows_;
   std::function<int()> nextRow_;

@@ -376,13 +376,32 @@ void TForm_MemView::SetTrace(int trace) {
 
 void TForm_MemView::FillTraceItems() {
   QComboBox* box = comboBox_TraceRegister_;
-  const int selected = box->currentIndex();
-  box->clear();
-  for (const char* item : kItems) box->addItem(tr(item));
+  QStringList texts;
+  QVariantList lines;
+  for (const char* item : kItems) {
+    texts.append(tr(item));
+    lines.append(QVariant());
+  }
   for (int line = 0; line <= listing_.LastListingLine; ++line) {
     const std::uint8_t kind = listing_.LineKind(line);
-    if (kind == kOpDC || kind == kOpDS) box->addItem(FromCp932(listing_.LineLabel(line)), line);
+    if (kind == kOpDC || kind == kOpDS) {
+      texts.append(FromCp932(listing_.LineLabel(line)));
+      lines.append(line);
+    }
   }
+  // The same items only take their new texts: clearing the box would also clear the item being
+  // chosen in its open list, whose closing gives the box the focus (and a refill) again.
+  bool sameItems = box->count() == texts.size();
+  for (int item = 0; sameItems && item < box->count(); ++item)
+    sameItems = box->itemData(item) == lines[item];
+  if (sameItems) {
+    for (int item = 0; item < box->count(); ++item)
+      if (box->itemText(item) != texts[item]) box->setItemText(item, texts[item]);
+    return;
+  }
+  const int selected = box->currentIndex();
+  box->clear();
+  for (qsizetype item = 0; item < texts.size(); ++item) box->addItem(texts[item], lines[item]);
   box->setCurrentIndex(selected);
 }
 

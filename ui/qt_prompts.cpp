@@ -114,7 +114,11 @@ std::optional<std::string> TQtPrompts::AskText(const std::string& title, const s
                                                const std::string& text, int helpContext) {
   QInputDialog dialog(Parent());
   dialog.setWindowTitle(QString::fromStdString(title));
-  dialog.setLabelText(QString::fromStdString(label));
+  // The label is plain text: the dialog's label, the text box's buddy, would take a single "&"
+  // as the mark of an access key.
+  QString shown = QString::fromStdString(label);
+  shown.replace(u'&', QStringLiteral("&&"));
+  dialog.setLabelText(shown);
   dialog.setTextValue(QString::fromStdString(text));
   // The dialog makes its widgets when they are first needed; asking for the OK button's text
   // makes them now, so that Help can join its buttons.

@@ -1,6 +1,8 @@
 #include "ui/register.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +19,32 @@
 #include "ui/ui_context.h"
 
 namespace {
+
+// A value cell with the change colour keeps it when selected, so that a change shows on every
+// row; the selection is then a frame in the highlight colour (and the style's focus shading,
+// which would cover the colour, is left out).
+class TRegisterCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const bool changed = index.data(Qt::BackgroundRole).canConvert<QBrush>() &&
+                         index.data(Qt::BackgroundRole).value<QBrush>().style() != Qt::NoBrush;
+    if (!changed || !option.state.testFlag(QStyle::State_Selected)) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem plain(option);
+    plain.state.setFlag(QStyle::State_Selected, false);
+    plain.state.setFlag(QStyle::State_HasFocus, false);
+    QStyledItemDelegate::paint(painter, plain, index);
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+};
 
 QTableWidgetItem* Cell(const QString& text, bool fixed) {
   auto* item = new QTableWidgetItem(text);
@@ -68,6 +96,7 @@ TForm_VMRegister::TForm_VMRegister(const TUiContext& context, TWindowLinks& link
     for (int row = 0; row < kRegisterCount; ++row)
       grid->item(row, 0)->setBackground(palette().button());
   });
+  grid->setItemDelegateForColumn(1, new TRegisterCellDelegate(grid));
   grid->setCurrentCell(0, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -80,6 +80,10 @@ class TRecordingCodeViewer : public TStatusDouble<TCodeViewerView> {
   void AttachPopupMenu() override { ++PopupAttachments; }
   bool BreakpointFlag(int row) const override { return Breakpoints.contains(row); }
   void SetBreakpointFlag(int row, bool flag) override;
+  void SetBreakpointCondition(int row, const std::string& text) override {
+    Conditions[row] = text;
+  }
+  std::map<int, std::string> Conditions;
 };
 
 class TRecordingEditor : public TStatusDouble<TCodeEditorView> {

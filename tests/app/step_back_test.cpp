@@ -86,12 +86,64 @@ TEST_F(StepBackTest, WithTheJournalOffThereIsNothingToUndo) {
   EXPECT_EQ(PC(), 2);
 }
 
-TEST_F(StepBackTest, AnEndedProgramStartsANewHistory) {
+// An ended program's history stays: the first step back undoes the end's reset, the next ones
+// the last instructions. The next run, or an assembly, starts a new history.
+TEST_F(StepBackTest, AnEndedProgramsHistoryStaysUntilTheNextRun) {
   LoadProgram(kCountProgram);
   manager.RunCommand(rsRun);
   ASSERT_EQ(LastReason(), TStopReason::Exit);
+  ASSERT_EQ(manager.GetRunState(), rsReady);
+  ASSERT_EQ(PC(), 0);
+  EXPECT_EQ(manager.StepBackRefusal(), "");
+  EXPECT_TRUE(manager.StepBackCommand());  // the reset
+  EXPECT_EQ(manager.GetRunState(), rsPaused);
+  EXPECT_EQ(PC(), 8);
+  EXPECT_EQ(GR(1), 4);
+  EXPECT_EQ(viewer.Cursor, 6);  // EXIT
+  EXPECT_TRUE(manager.StepBackCommand());  // EXIT
+  EXPECT_TRUE(manager.StepBackCommand());  // the last ADD
+  EXPECT_EQ(GR(1), 3);
+  EXPECT_EQ(viewer.Cursor, 5);
+  // Going on from there ends the program again, and so does Stop; each time the history stays.
+  manager.RunCommand(rsRun);
+  EXPECT_EQ(LastSteps(), 2u);
+  EXPECT_EQ(manager.Journal().Entries(), 6u);  // five instructions and the reset
+  manager.RunCommand(rsTrace);
+  manager.RunCommand(rsEnded);
+  EXPECT_EQ(manager.GetRunState(), rsReady);
+  EXPECT_EQ(manager.Journal().Entries(), 2u);  // a new run: LD, and the reset of the stop
+  EXPECT_TRUE(manager.StepBackCommand());
+  EXPECT_EQ(PC(), 2);
+  EXPECT_EQ(GR(1), 1);
+  manager.RunCommand(rsReady);
   EXPECT_TRUE(manager.Journal().Empty());
-  EXPECT_FALSE(manager.StepBackCommand());
+  // Another text in the editor forgets the history of the program in memory.
+  manager.RunCommand(rsRun);
+  ASSERT_FALSE(manager.Journal().Empty());
+  manager.RunCommand(rsInitial);
+  EXPECT_TRUE(manager.Journal().Empty());
+}
+
+// A step back that cannot be taken beeps and says why in the status text.
+TEST_F(StepBackTest, AStepBackThatCannotBeTakenSaysWhy) {
+  LoadProgram(kCountProgram);
+  const auto refused = [this](std::string_view why) {
+    prompts.Log.clear();
+    EXPECT_FALSE(manager.StepBackCommand());
+    EXPECT_FALSE(manager.BackToBreakpointCommand());
+    EXPECT_EQ(Beeps(), 2);
+    EXPECT_EQ(manager.StepBackRefusal(), why);
+    EXPECT_NE(manager.Links().GetStatusText().find(why), std::string::npos)
+        << manager.Links().GetStatusText();
+  };
+  refused(kStepBackStartText);
+  manager.RunCommand(rsTrace);
+  EXPECT_TRUE(manager.StepBackCommand());
+  refused(kStepBackStartText);
+  manager.SetJournalEnabled(false);
+  manager.RunCommand(rsTrace);
+  refused(kStepBackOffText);
+  EXPECT_EQ(PC(), 2);
 }
 
 TEST_F(StepBackTest, AWatchedReadStopsTheRunAtTheInstructionThatDidIt) {
@@ -167,6 +219,62 @@ TEST_F(StepBackTest, AConditionalBreakpointStopsOnlyWhileItsConditionHolds) {
   manager.RunCommand(rsRun);
   EXPECT_EQ(GR(1), 6);
   EXPECT_EQ(LastSteps(), 2u);
+}
+
+// Going back to a breakpoint stops only where the breakpoint's condition holds.
+TEST_F(StepBackTest, BackToABreakpointStopsOnlyWhereItsConditionHolds) {
+  LoadProgram(kEndlessProgram);
+  manager.SetStepLimit(200);
+  manager.RunCommand(rsRun);
+  ASSERT_EQ(GR(1), 101);
+  EXPECT_EQ(manager.SetBreakpointCondition(3, "GR1 = 5"), "");  // LOOP ADD GR1,ONE
+  EXPECT_TRUE(manager.BackToBreakpointCommand());
+  EXPECT_EQ(PC(), 2);
+  EXPECT_EQ(GR(1), 5);
+  EXPECT_EQ(viewer.Cursor, 3);
+  EXPECT_EQ(manager.GetRunState(), rsPaused);
+}
+
+// Going back runs as a run does: the events are processed once a time slice, the status text
+// counts the steps, and a run command given meanwhile ends it first.
+TEST_F(StepBackTest, GoingBackAnswersEventsAndEndsOnARunCommand) {
+  const struct {
+    TRunState command;
+    TRunState state;  // after the command
+  } cases[] = {{rsPaused, rsPaused}, {rsEnded, rsReady}, {rsTrace, rsPaused}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.command));
+    LoadProgram(kEndlessProgram);
+    manager.SetStepLimit(200);
+    manager.RunCommand(rsRun);
+    ASSERT_EQ(manager.Journal().Entries(), 200u);
+    std::string status;
+    TRunState during = rsInitial;
+    bool stepBackRefused = false;
+    pump.At(pump.Passes + 10, [&] {
+      status = manager.Links().GetStatusText();
+      during = manager.GetRunState();
+      stepBackRefused = !manager.StepBackCommand();
+      manager.RunCommand(c.command);
+    });
+    EXPECT_TRUE(manager.BackToBreakpointCommand());
+    EXPECT_NE(status.find("前のブレークポイントまで戻っています... 11 命令"), std::string::npos)
+        << status;
+    EXPECT_EQ(during, rsRun);
+    EXPECT_TRUE(stepBackRefused);
+    EXPECT_EQ(manager.GetRunState(), c.state);
+    if (c.command == rsPaused) {
+      EXPECT_EQ(manager.Journal().Entries(), 189u);
+      EXPECT_EQ(viewer.Cursor, manager.NextInstructionLine());
+      EXPECT_EQ(manager.Links().GetStatusText().find("戻っています"), std::string::npos);
+    } else if (c.command == rsEnded) {
+      EXPECT_EQ(PC(), 0);
+      EXPECT_EQ(manager.Journal().Entries(), 190u);  // with the reset of the stop
+    } else {
+      EXPECT_EQ(LastSteps(), 1u);
+      EXPECT_EQ(manager.Journal().Entries(), 190u);
+    }
+  }
 }
 
 TEST_F(StepBackTest, AConditionWithAnUnknownLabelIsRefused) {

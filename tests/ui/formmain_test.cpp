@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/app_texts.h"
 #include "fake_code_editor.h"
 #include "main_window_fixture.h"
 #include "ui/help_viewer.h"
@@ -35,6 +36,7 @@ class FormMainTest : public QObject {
   void commandsStartAsDesigned();
   void menusOpenFollowingExtendedMode_data();
   void menusOpenFollowingExtendedMode();
+  void stepBackItemsAreGreyWithoutAStepToTake();
   void shortcutsActFromEveryWindow();
   void commandsWithoutTheirWindows_data();
   void commandsWithoutTheirWindows();
@@ -214,6 +216,33 @@ void FormMainTest::menusOpenFollowingExtendedMode() {
   QCOMPARE(f_->window->Menu()->Action(C::RunReset)->isEnabled(), extended);
   OpenMenu("mi_View");
   QCOMPARE(f_->window->Menu()->Action(C::ViewInterrupt)->isEnabled(), extended);
+}
+
+// The step-back items are grey in the opened Run menu while there is no step to take; their keys
+// still reach the command, which says why in the status text.
+void FormMainTest::stepBackItemsAreGreyWithoutAStepToTake() {
+  f_->Start(1024);
+  f_->manager->SourceFileOpened(f_->WriteProgram().toStdString());
+  f_->window->show();
+  f_->window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
+  QTest::keyClick(f_->window.get(), Qt::Key_F9, Qt::ControlModifier);
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  TMainMenu* menu = f_->window->Menu();
+  const auto itemsEnabled = [&](bool enabled) {
+    OpenMenu("mi_Run");
+    QCOMPARE(menu->Action(C::RunStepBack)->isEnabled(), enabled);
+    QCOMPARE(menu->Action(C::RunBackToBreakpoint)->isEnabled(), enabled);
+    QTest::keyClick(menu->Menu("mi_Run"), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->Menu("mi_Run")->isVisible());
+  };
+  itemsEnabled(false);
+  QTest::keyClick(f_->window.get(), Qt::Key_F7, Qt::ShiftModifier);
+  QVERIFY(f_->manager->Links().GetStatusText().find(kStepBackStartText) != std::string::npos);
+  // EXIT ends the program; its history stays.
+  QTest::keyClick(f_->window.get(), Qt::Key_F7);
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  itemsEnabled(true);
 }
 
 void FormMainTest::shortcutsActFromEveryWindow() {

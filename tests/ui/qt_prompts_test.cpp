@@ -1,5 +1,8 @@
 #include "ui/qt_prompts.h"
 
+#include <QAccessible>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +29,8 @@ class QtPromptsTest : public QObject {
   void linesAreSplitAtCarriageReturns();
   void messageBoxIcons_data();
   void messageBoxIcons();
+  void askTextShowsTheLabelAsWritten_data();
+  void askTextShowsTheLabelAsWritten();
 
  private:
   // Runs `answer` on the message box once it is open.
@@ -134,6 +139,30 @@ void QtPromptsTest::messageBoxIcons() {
 
 void QtPromptsTest::linesAreSplitAtCarriageReturns() {
   QCOMPARE(MessageText("a\rb\r\nc\nd"), QStringLiteral("a\nb\nc\nd"));
+}
+
+// A label is plain text: an ampersand in it shows as itself, not as an access-key mark.
+void QtPromptsTest::askTextShowsTheLabelAsWritten_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addRow("Japanese") << QStringLiteral("停止する条件 (例: [BUF+2] <> 0, FR & 1):");
+  QTest::addRow("English") << QStringLiteral("Stop when (e.g. [BUF+2] <> 0, FR & 1):");
+}
+
+void QtPromptsTest::askTextShowsTheLabelAsWritten() {
+  QFETCH(QString, label);
+  TQtPrompts prompts(context_);
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    for (QLabel* text : dialog->findChildren<QLabel*>()) {
+      if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(text))
+        shown += face->text(QAccessible::Name);
+    }
+    dialog->reject();
+  });
+  QCOMPARE(prompts.AskText("条件", label.toStdString(), "GR1 = 0", 0), std::nullopt);
+  QCOMPARE(shown, label);
 }
 
 QTEST_MAIN(QtPromptsTest)

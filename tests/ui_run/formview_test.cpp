@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 #include "run_fixture.h"
@@ -160,6 +161,47 @@ class TFormViewTest : public QObject {
     viewer->SetBreakpointFlag(2, true);
     f_->manager->RunCommand(TRunState::rsReady);
     QVERIFY(!viewer->BreakpointFlag(2));
+  }
+
+  // A breakpoint with a condition has a mark of its own, and the mark's tooltip is the condition.
+  void AConditionalBreakpointHasItsOwnMarkAndTooltip() {
+    QVERIFY(f_->Assemble("FIVE.CAS", kFiveLines));
+    TForm_CodeView* viewer = Viewer();
+    QVERIFY(Activate(viewer));
+    QTableView* grid = viewer->Grid();
+    const auto markPixel = [&](int row) {
+      const QRect cell = Cell(row, 0);
+      // Inside the picture's disc, above its white bars.
+      return grid->viewport()->grab().toImage().pixelColor(cell.center().x(),
+                                                          cell.top() + cell.height() / 5);
+    };
+    const auto tooltip = [&](int row) {
+      QToolTip::hideText();  // hides after a moment
+      if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) return QStringLiteral("?");
+      QHelpEvent help(QEvent::ToolTip, Cell(row, 0).center(),
+                      grid->viewport()->mapToGlobal(Cell(row, 0).center()));
+      QCoreApplication::sendEvent(grid->viewport(), &help);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QColor none = markPixel(3);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, Cell(3, 4).center());
+    QTest::keyClick(grid, Qt::Key_F3);
+    const QColor plain = markPixel(3);
+    QVERIFY(plain != none);
+    QCOMPARE(tooltip(3), QString());
+    f_->prompts.textAnswers = {std::string("GR1 = 1")};
+    QTest::keyClick(grid, Qt::Key_F3, Qt::ShiftModifier);
+    const QColor conditional = markPixel(3);
+    QVERIFY(conditional != plain);
+    QVERIFY(conditional != none);
+    QCOMPARE(tooltip(3), "GR1 = 1");
+    // The empty condition makes it a plain breakpoint again.
+    f_->prompts.textAnswers = {std::string()};
+    QTest::keyClick(grid, Qt::Key_F3, Qt::ShiftModifier);
+    QVERIFY(viewer->BreakpointFlag(3));
+    QCOMPARE(markPixel(3), plain);
+    QCOMPARE(tooltip(3), QString());
+    QToolTip::hideText();
   }
 
   void BreakpointWithoutACursorLineBeeps() {

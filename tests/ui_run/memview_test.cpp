@@ -410,6 +410,42 @@ class TMemViewTest : public QObject {
     QCOMPARE(viewer->TraceBox()->currentText(), "ＧＲ２");
   }
 
+  // The list closing gives the box the focus again: the item clicked in the open list (or
+  // chosen there with the arrows and Return) is the one traced.
+  void AnItemChosenInTheOpenListIsTraced_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::addRow("a click") << true;
+    QTest::addRow("arrows and Return") << false;
+  }
+  void AnItemChosenInTheOpenListIsTraced() {
+    QFETCH(bool, byMouse);
+    TMemViewFixture f;
+    QVERIFY(f.Assemble("LABELS.CAS", kLabels));
+    TForm_MemView* viewer = f.NewViewer();
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QComboBox* box = viewer->TraceBox();
+    box->setFocus();
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    const int item = ItemOf(*viewer, "ONE");
+    QVERIFY(item > 0);
+    if (byMouse) {
+      const QModelIndex index = list->model()->index(item, 0);
+      list->scrollTo(index);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    } else {
+      for (int i = box->currentIndex(); i < item; ++i) QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+    }
+    QTRY_VERIFY(!list->isVisible());
+    Settle();
+    QCOMPARE(box->currentText(), "ONE");
+    QCOMPARE(viewer->Trace(), item - 1);
+    QCOMPARE(viewer->windowTitle(), "メモリビュア - ONE: (1164-1164)");
+  }
+
   void ADoubleClickOpensTheRewriteDialogOnTheWord() {
     TMemViewFixture f;
     f.manager->Machine().WriteWord(0x0023, 0xBEEF);

@@ -64,6 +64,29 @@ class TRegisterWindowTest : public QObject {
     QCOMPARE(window->Grid()->item(1, 1)->text(), "0002");
     QVERIFY(!window->RowMarkedChanged(0));
   }
+
+  // The change colour is painted on every row, the selected one (GR0's at first) included.
+  void EveryRowPaintsItsChangeColour() {
+    TRunFixture f;
+    TForm_VMRegister* window = f.NewRegisterWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTableWidget* grid = window->Grid();
+    QVERIFY(grid->item(0, 1)->isSelected());
+    window->BeginChangeMarking();
+    TCometMachine& machine = f.manager->Machine();
+    machine.SetRegister(0, 0x0005);
+    machine.SetRegister(3, 0x0007);
+    QCoreApplication::processEvents();
+    const QImage image = grid->viewport()->grab().toImage();
+    const auto background = [&](int row) {
+      const QRect cell = grid->visualItemRect(grid->item(row, 1));
+      return image.pixelColor(cell.left() + 4, cell.center().y()).rgba();
+    };
+    QCOMPARE(background(0), TForm_VMRegister::kChangedColor);
+    QCOMPARE(background(3), TForm_VMRegister::kChangedColor);
+    QVERIFY(background(1) != TForm_VMRegister::kChangedColor);
+  }
 };
 
 QTEST_MAIN(TRegisterWindowTest)

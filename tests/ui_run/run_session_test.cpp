@@ -2,6 +2,7 @@
 // at a breakpoint, and a fast run that closes the register window and brings it back.
 #include <QFile>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include "run_fixture.h"
@@ -9,6 +10,7 @@
 #include "ui/formmain.h"
 #include "ui/formview.h"
 #include "ui/formview_model.h"
+#include "ui/qt_event_pump.h"
 #include "ui/register.h"
 
 class TRunSessionTest : public QObject {
@@ -111,6 +113,36 @@ class TRunSessionTest : public QObject {
     delete Registers();
     delete Viewer();
     QCOMPARE(f_->manager->Links().RegisterWindow(), nullptr);
+  }
+
+  // Going back to a breakpoint keeps the windows answering: F5 pressed on the way pauses it
+  // where it has come to.
+  void F5PausesTheWayBack() {
+    TQtEventPump pump;
+    f_->manager->SetEventPump(&pump);
+    f_->manager->SourceFileOpened(f_->Write("back.cas",
+                                            "BACK     START\r\n"
+                                            "         LEA     GR1,0\r\n"
+                                            "LOOP     LEA     GR1,1,GR1\r\n"
+                                            "         CPA     GR1,MAX\r\n"
+                                            "         JNZ     LOOP\r\n"
+                                            "         EXIT\r\n"
+                                            "MAX      DC      3000\r\n"
+                                            "         END\r\n")
+                                      .toStdString());
+    QTest::keyClick(main_, Qt::Key_F9, Qt::ControlModifier);
+    Press(Qt::Key_F9);
+    QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+    const std::uint64_t history = f_->manager->Journal().Entries();
+    QVERIFY(history > 9000);
+    QTimer::singleShot(0, main_, [this] { Press(Qt::Key_F5); });
+    QTest::keyClick(main_, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(f_->manager->GetRunState(), TRunState::rsPaused);
+    const std::uint64_t left = f_->manager->Journal().Entries();
+    QVERIFY2(left > 0 && left < history - 1, QByteArray::number(qulonglong(left)));
+    QCOMPARE(Viewer()->CursorLine(), f_->manager->NextInstructionLine());
+    QCOMPARE(Viewer()->RunModeText(), "一時停止");
+    f_->manager->SetEventPump(nullptr);
   }
 
   void ViewCommandsOpenTheWindows() {

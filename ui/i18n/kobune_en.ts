@@ -79,6 +79,22 @@
         <source>#%1番地の書き込みで停止しました (#%2 → #%3)</source>
         <translation>Stopped at the write to address #%1 (#%2 → #%3)</translation>
     </message>
+    <message>
+        <source>実行の記録を切っているので戻れません (実行 → 実行を記録する)</source>
+        <translation>Cannot step back: the run journal is off (Run → Keep a Run Journal)</translation>
+    </message>
+    <message>
+        <source>記録の始まりです。これより前には戻れません</source>
+        <translation>This is where the journal starts: there is nothing earlier to go back to</translation>
+    </message>
+    <message>
+        <source>実行中は戻れません</source>
+        <translation>Cannot step back while the program runs</translation>
+    </message>
+    <message>
+        <source>前のブレークポイントまで戻っています... %1 命令 (F5 で一時停止)</source>
+        <translation>Going back to the previous breakpoint... %1 instructions (F5 pauses)</translation>
+    </message>
 </context>
 <context>
     <name>AsmError</name>
