@@ -96,6 +96,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   std::string StatusText() const override;
   void SetStatusText(const std::string& text) override;
   TSourceLines Lines() const override;
+  std::optional<TUnconvertibleCharacter> FirstUnconvertible() const override;
   void SetSelection(int start, int length) override;
   void SetFocus() override;
   void OpenFile(const std::string& fileName) override;

@@ -141,10 +141,7 @@ bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
 bool TForm_CodeEdit::WriteText(const std::string& fileName) {
   if (const std::optional<TUnconvertibleCharacter> found =
           FirstUnconvertibleCharacter(TextLines(*editor_))) {
-    prompts_.MessageBox(std::string(kAppTitle),
-                        UnconvertibleCharacterText(fileName, found->Line, found->Column,
-                                                   found->Character.toStdString(),
-                                                   found->Character.toUcs4().front()),
+    prompts_.MessageBox(std::string(kAppTitle), CannotSaveCharacterText(fileName, *found),
                         TMessageIcon::Error);
     return false;
   }
