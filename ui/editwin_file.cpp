@@ -177,9 +177,10 @@ bool TForm_CodeEdit::SaveQuery() {
       // the file first, and a write-protected name is refused.
       const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(SaveDialogRequest(name));
       if (!choice) return false;
-      if (readOnly_ && IsWriteProtected(choice->FileName)) return false;
+      if ((readOnly_ && IsWriteProtected(choice->FileName)) || !WriteText(choice->FileName))
+        return false;
       source_.SetFileName(choice->FileName);
-      return WriteText(choice->FileName);
+      return true;
     }
     case TConfirmAnswer::No: return true;
     case TConfirmAnswer::Cancel: return false;
@@ -230,17 +231,19 @@ void TForm_CodeEdit::SaveFile() {
   UpdateUndo();
 }
 
+// The chosen name becomes the text's name once the text is written there: a text that is not
+// saved keeps its name, caption and read-only mark.
 void TForm_CodeEdit::SaveFileAs() {
   const std::optional<TFileChoice> choice =
       prompts_.SaveFileDialog(SaveDialogRequest(source_.FileName()));
   if (!choice) return;
   const std::string& name = choice->FileName;
-  if (IsWriteProtected(name)) return;
-  source_.SetFileName(name);
+  if (IsWriteProtected(name) || !WriteText(name)) return;
   SetCaption(name);
   readOnly_ = false;
   ShowReadOnlyMark();
-  SaveFile();
+  source_.SourceFileOpened(name);
+  UpdateUndo();
 }
 
 // The name of a read-only text, or of a file with the read-only attribute, is refused with the
