@@ -43,7 +43,8 @@ std::string CannotCreateFileText(std::string_view fileName);
 std::string UnconvertibleCharacterText(const TUnconvertibleCharacter& found);
 // Why a text is not saved: "ファイル <name> に保存できません" and, on a second line, the
 // character's text above.
-std::string CannotSaveCharacterText(std::string_view fileName, const TUnconvertibleCharacter& found);
+std::string CannotSaveCharacterText(std::string_view fileName,
+                                    const TUnconvertibleCharacter& found);
 
 // "実行中..... <seconds>秒経過".
 std::string ElapsedTimeText(long long seconds);

@@ -48,9 +48,7 @@ class TCodeEditorView : public TStatusWindowView {
   virtual TSourceLines Lines() const = 0;  // cp932
   // The first character of the text that cp932 lacks, which Lines() holds as a '?'; none when
   // the whole text converts (as it always does for lines that are cp932 already).
-  virtual std::optional<TUnconvertibleCharacter> FirstUnconvertible() const {
-    return std::nullopt;
-  }
+  virtual std::optional<TUnconvertibleCharacter> FirstUnconvertible() const { return std::nullopt; }
   virtual void SetSelection(int start, int length) = 0;
   virtual void SetFocus() = 0;
   // Loads the file (or starts an empty text for the empty name) and reports it to the manager

@@ -345,12 +345,12 @@ void EditwinKeysTest::assembleRefusesACharacterThatCp932Lacks_data() {
   QTest::addColumn<int>("line");
   QTest::addColumn<QString>("character");
   QTest::addColumn<QString>("where");  // line, column and the character as the message has them
-  QTest::newRow("emoji in a comment") << QStringLiteral(";ア\U0001F600") << QStringLiteral("'cafe'")
-                                      << 0 << QStringLiteral("\U0001F600")
-                                      << QStringLiteral("1行15桁目の文字「\U0001F600」(U+1F600)");
-  QTest::newRow("é in a DC string") << QStringLiteral(";ア") << QStringLiteral("'caf\u00e9'") << 3
-                                    << QStringLiteral("\u00e9")
-                                    << QStringLiteral("4行15桁目の文字「\u00e9」(U+00E9)");
+  QTest::newRow("emoji in a comment")
+      << QStringLiteral(";ア\U0001F600") << QStringLiteral("'cafe'") << 0
+      << QStringLiteral("\U0001F600") << QStringLiteral("1行15桁目の文字「\U0001F600」(U+1F600)");
+  QTest::newRow("é in a DC string")
+      << QStringLiteral(";ア") << QStringLiteral("'caf\u00e9'") << 3 << QStringLiteral("\u00e9")
+      << QStringLiteral("4行15桁目の文字「\u00e9」(U+00E9)");
 }
 
 // The assembler would read a '?' where the text holds the character, and the program would run
