@@ -107,6 +107,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   void NewFile() override;
   void NewText(const QString& program) override;
   void OpenFile() override;
+  void OpenChosenFile(const std::string& fileName) override;
   void CloseFile() override;
   void SaveFile() override;
   void SaveFileAs() override;

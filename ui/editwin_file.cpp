@@ -214,6 +214,10 @@ void TForm_CodeEdit::OpenFile() {
   ShowReadOnlyMark();
 }
 
+void TForm_CodeEdit::OpenChosenFile(const std::string& fileName) {
+  if (SaveQuery()) LoadFile(fileName);
+}
+
 // The edit state goes back to initial only when the editor has gone: a closing stopped by the
 // save query leaves the text, and so its state, as it was.
 void TForm_CodeEdit::CloseFile() {

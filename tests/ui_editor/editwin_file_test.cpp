@@ -82,6 +82,7 @@ class EditwinFileTest : public QObject {
   void closingAsksAndMayBeRefused();
   void editorMadeAgainShowsTheSourceFile();
   void insertFileInsertsAtTheCaret();
+  void aHandedFileOpensAsOpenDoes();
   void insertFileThatCannotBeRead();
   void dialogsAreSetUp();
   void placementComesBack();
@@ -197,6 +198,41 @@ void EditwinFileTest::openingDuringARunEndsIt() {
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsEnded);
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
   QCOMPARE(f_->editor->EditModePanel()->text(), QStringLiteral("ﾌｧｲﾙ変更"));
+}
+
+// A file that a later start of the program hands over opens as File → Open opens the dialog's
+// choice: the save query first (Cancel keeps the text), a file that cannot be read reported,
+// an editor made when there is none; the program comes to the front, the editor active.
+void EditwinFileTest::aHandedFileOpensAsOpenDoes() {
+  f_->Start();
+  const std::string first = f_->Write("A.CAS", "A\r\n");
+  const std::string second = f_->Write("B.CAS", "B\r\n");
+  f_->editor->OpenFile(first);
+  QTest::keyClicks(f_->Text(), "X");
+  f_->main->showMinimized();
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel, TConfirmAnswer::No};
+  f_->main->OpenHandedFile(QString::fromStdString(second));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("XA\n"));
+  f_->main->OpenHandedFile(QString::fromStdString(second));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("B\n"));
+  QCOMPARE(f_->editor->windowTitle(), Caption(second));
+  QCOMPARE(f_->manager->FileName(), second);
+  QVERIFY(!f_->main->isMinimized());
+  QVERIFY(QTest::qWaitForWindowActive(f_->editor));
+  const std::string missing = f_->Path("NONE.CAS");
+  f_->main->OpenHandedFile(QString::fromStdString(missing));
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{ModifiedQuestion(first), ModifiedQuestion(first),
+                                     CannotOpen(missing)}));
+  QCOMPARE(f_->manager->FileName(), second);
+
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(!f_->editor);
+  f_->main->OpenHandedFile(QString::fromStdString(first));
+  QVERIFY(f_->editor);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("A\n"));
+  QCOMPARE(f_->manager->FileName(), first);
 }
 
 void EditwinFileTest::unreadableFileChangesNothing() {
