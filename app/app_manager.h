@@ -283,6 +283,7 @@ class TAppManager final : public TMachineHost,
   void StopElapsedTime();
   std::optional<TSourceLines> TakeSource();
   void ShowAssembleError(const TAsmError& error);
+  void ShowUnconvertibleCharacter(TCodeEditorView& editor, const TUnconvertibleCharacter& found);
   TManagerSettings CurrentSettings() const;
   void ApplySettings(const TManagerSettings& settings);
 

@@ -16,15 +16,19 @@ std::string CannotCreateFileText(std::string_view fileName) {
   return FormatInterfaceText(InterfaceText("AppTexts", "ファイル %1 を作成できません"), {fileName});
 }
 
-std::string UnconvertibleCharacterText(std::string_view fileName, int line, int column,
-                                       std::string_view character, char32_t code) {
+std::string UnconvertibleCharacterText(const TUnconvertibleCharacter& found) {
   char hex[16];
-  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(code));
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(found.Code));
   return FormatInterfaceText(
-      InterfaceText("AppTexts",
-                    "ファイル %1 に保存できません\r"
-                    "%2行%3桁目の文字「%4」(%5) は Shift-JIS にない文字です。"),
-      {fileName, std::to_string(line), std::to_string(column), character, hex});
+      InterfaceText("AppTexts", "%1行%2桁目の文字「%3」(%4) は Shift-JIS にない文字です。"),
+      {std::to_string(found.Line), std::to_string(found.Column), found.Character, hex});
+}
+
+std::string CannotSaveCharacterText(std::string_view fileName,
+                                    const TUnconvertibleCharacter& found) {
+  return FormatInterfaceText(InterfaceText("AppTexts", "ファイル %1 に保存できません"),
+                             {fileName}) +
+         "\r" + UnconvertibleCharacterText(found);
 }
 
 std::string ElapsedTimeText(long long seconds) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/unconvertible_character.h"
 #include "machine/interface_text.h"
 #include "machine/watch_set.h"
 
@@ -36,11 +37,14 @@ std::string AssembleErrorText(int lineNumber, std::string_view message);
 std::string CannotOpenFileText(std::string_view fileName);
 // "ファイル <name> を作成できません".
 std::string CannotCreateFileText(std::string_view fileName);
-// Why a text is not saved: "ファイル <name> に保存できません" and, on a second line,
+// Why a text with a character that cp932 lacks is not taken (saved, typed in or assembled):
 // "<line>行<column>桁目の文字「<character>」(U+<code>) は Shift-JIS にない文字です。", the code
 // in at least four upper-case hexadecimal digits.
-std::string UnconvertibleCharacterText(std::string_view fileName, int line, int column,
-                                       std::string_view character, char32_t code);
+std::string UnconvertibleCharacterText(const TUnconvertibleCharacter& found);
+// Why a text is not saved: "ファイル <name> に保存できません" and, on a second line, the
+// character's text above.
+std::string CannotSaveCharacterText(std::string_view fileName,
+                                    const TUnconvertibleCharacter& found);
 
 // "実行中..... <seconds>秒経過".
 std::string ElapsedTimeText(long long seconds);

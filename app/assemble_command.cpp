@@ -50,7 +50,15 @@ bool TAppManager::Assemble() {
 }
 
 std::optional<TSourceLines> TAppManager::TakeSource() {
-  if (TCodeEditorView* editor = links_.CodeEditor()) return editor->Lines();
+  if (TCodeEditorView* editor = links_.CodeEditor()) {
+    // The lines would hold a '?' where the student wrote the character: the program would run
+    // with data that is not in the text.
+    if (const std::optional<TUnconvertibleCharacter> found = editor->FirstUnconvertible()) {
+      ShowUnconvertibleCharacter(*editor, *found);
+      return std::nullopt;
+    }
+    return editor->Lines();
+  }
   if (!fileName_.empty()) {
     TSourceFile file = ReadSourceFile(fileName_);
     switch (file.Status) {
@@ -85,5 +93,20 @@ void TAppManager::ShowAssembleError(const TAsmError& error) {
     prompts_->Error(AssembleErrorText(error.Line + 1, message), AsmErrorHelpContext(error.Code));
   }
   if (TCodeEditorView* editor = links_.CodeEditor()) editor->SetFocus();
+  links_.SetStatusText(message);
+}
+
+// Shown as an assembler error is, with the character selected.
+void TAppManager::ShowUnconvertibleCharacter(TCodeEditorView& editor,
+                                             const TUnconvertibleCharacter& found) {
+  const TTextSelection selection = CharacterSelection(editor.Lines(), found.Line - 1, found.Column);
+  errorPosition_ = selection.Start;
+  editor.SetSelection(selection.Start, selection.Length);
+  const std::string message = UnconvertibleCharacterText(found);
+  if (prompts_) {
+    prompts_->MessageBox(std::string(kAppTitle), AssembleErrorText(found.Line, message),
+                         TMessageIcon::Error);
+  }
+  editor.SetFocus();
   links_.SetStatusText(message);
 }

@@ -14,3 +14,7 @@ struct TTextSelection {
 // line, at most the error's length, and never beyond the end of that line (nor of the text,
 // for a line past the last).
 TTextSelection ErrorSelection(const TSourceLines& lines, const TAsmError& error);
+
+// One character of the editor's lines (a byte of them; the editor widens it to the character
+// that holds it): the 0-based line and the 1-based column.
+TTextSelection CharacterSelection(const TSourceLines& lines, int line, int column);

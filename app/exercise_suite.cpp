@@ -67,6 +67,9 @@ TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager) {
 
   TSourceLines source;
   if (const TCodeEditorView* editor = manager.Links().CodeEditor()) {
+    // As for Assemble: the cases would run on a '?' where the text holds the character.
+    if (const std::optional<TUnconvertibleCharacter> found = editor->FirstUnconvertible())
+      return {std::nullopt, {}, UnconvertibleCharacterText(*found)};
     source = editor->Lines();
   } else {
     TSourceFile file = ReadSourceFile(manager.FileName());

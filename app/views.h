@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/register_text.h"
+#include "app/unconvertible_character.h"
 #include "assembler/asm_types.h"
 #include "assembler/listing_model.h"
 #include "machine/machine_types.h"
@@ -47,6 +49,9 @@ class TCodeViewerView : public TStatusWindowView, public TListingSink {
 class TCodeEditorView : public TStatusWindowView {
  public:
   virtual TSourceLines Lines() const = 0;  // cp932
+  // The first character of the text that cp932 lacks, which Lines() holds as a '?'; none when
+  // the whole text converts (as it always does for lines that are cp932 already).
+  virtual std::optional<TUnconvertibleCharacter> FirstUnconvertible() const { return std::nullopt; }
   virtual void SetSelection(int start, int length) = 0;
   virtual void SetFocus() = 0;
   // Loads the file (or starts an empty text for the empty name) and reports it to the manager

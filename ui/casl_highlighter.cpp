@@ -13,10 +13,9 @@ namespace {
 // The assembler reads the first 255 bytes of a line; a few more are enough to colour them.
 constexpr std::size_t kColouredBytes = 260;
 
-QTextCharFormat Coloured(const QColor& colour, bool italic = false) {
+QTextCharFormat Coloured(const QColor& colour) {
   QTextCharFormat format;
   format.setForeground(colour);
-  if (italic) format.setFontItalic(true);
   return format;
 }
 
@@ -39,7 +38,7 @@ std::array<QTextCharFormat, 8> SyntaxFormats(const QPalette& palette) {
   formats[static_cast<int>(TSyntaxClass::Number)] = Coloured(pick("#8000a0", "#f78cff"));
   formats[static_cast<int>(TSyntaxClass::String)] = Coloured(pick("#a04000", "#ffcb6b"));
   formats[static_cast<int>(TSyntaxClass::Name)] = QTextCharFormat();
-  formats[static_cast<int>(TSyntaxClass::Comment)] = Coloured(pick("#007000", "#8fbf7f"), true);
+  formats[static_cast<int>(TSyntaxClass::Comment)] = Coloured(pick("#007000", "#8fbf7f"));
   return formats;
 }
 

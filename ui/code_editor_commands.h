@@ -19,6 +19,9 @@ class TCodeEditorCommands {
   // typed: Save asks for a name. The current text may be saved first, as for NewFile.
   virtual void NewText(const QString& program) = 0;
   virtual void OpenFile() = 0;
+  // Open with the file already chosen, as a later start of the program hands one over: the
+  // save query, then the file, as Open takes the open dialog's choice.
+  virtual void OpenChosenFile(const std::string& fileName) = 0;
   virtual void CloseFile() = 0;
   virtual void SaveFile() = 0;
   virtual void SaveFileAs() = 0;

@@ -7,16 +7,21 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/app_texts.h"
 #include "app/cp932_codec.h"
+#include "app/prompts.h"
 #include "app/window_links.h"
+#include "ui/editor_text.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/placement.h"
 #include "ui/ui_context.h"
 
-TForm_VMIn::TForm_VMIn(const TUiContext& context, QWidget* parent, TWindowLinks* links)
+TForm_VMIn::TForm_VMIn(const TUiContext& context, TPrompts& prompts, QWidget* parent,
+                       TWindowLinks* links)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
+      prompts_(prompts),
       links_(links),
       edit_Input_(new QLineEdit(this)) {
   setObjectName(QStringLiteral("TForm_VMIn"));
@@ -26,9 +31,9 @@ TForm_VMIn::TForm_VMIn(const TUiContext& context, QWidget* parent, TWindowLinks*
   edit_Input_->setObjectName(QStringLiteral("Edit_Input"));
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);
-  // Enter in the box reaches the default button; the key itself is not typed.
+  // Enter in the box reaches the default button (the box passes the key on after its
+  // returnPressed); the key itself is not typed.
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(edit_Input_, &QLineEdit::returnPressed, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label);
   layout->addWidget(edit_Input_);
@@ -53,8 +58,23 @@ std::string TForm_VMIn::Line() const {
   return Utf8ToCp932(edit_Input_->text().toStdString()).substr(0, kMaxLineBytes);
 }
 
-std::string TForm_VMIn::ReadLine(const TUiContext& context, QWidget* parent, TWindowLinks* links) {
-  TForm_VMIn dialog(context, parent, links);
+void TForm_VMIn::done(int result) {
+  const QString text = edit_Input_->text();
+  if (const std::optional<TUnconvertibleCharacter> found = FirstUnconvertibleCharacter({text})) {
+    prompts_.MessageBox(std::string(kAppTitle), UnconvertibleCharacterText(*found),
+                        TMessageIcon::Error);
+    const qsizetype at = text.indexOf(QString::fromStdString(found->Character));
+    edit_Input_->setSelection(static_cast<int>(at),
+                              static_cast<int>(QString::fromStdString(found->Character).size()));
+    edit_Input_->setFocus();
+    return;
+  }
+  QDialog::done(result);
+}
+
+std::string TForm_VMIn::ReadLine(const TUiContext& context, TPrompts& prompts, QWidget* parent,
+                                 TWindowLinks* links) {
+  TForm_VMIn dialog(context, prompts, parent, links);
   dialog.exec();
   return dialog.Line();
 }

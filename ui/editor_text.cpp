@@ -87,8 +87,9 @@ std::optional<TUnconvertibleCharacter> FirstUnconvertibleCharacter(const QString
     const qsizetype position = before.size();
     const bool pair = lines[i][position].isHighSurrogate() && position + 1 < lines[i].size() &&
                       lines[i][position + 1].isLowSurrogate();
+    const QString character = lines[i].mid(position, pair ? 2 : 1);
     return TUnconvertibleCharacter{i + 1, static_cast<int>(ToCp932(before).size()) + 1,
-                                   lines[i].mid(position, pair ? 2 : 1)};
+                                   character.toStdString(), character.toUcs4().front()};
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/unconvertible_character.h"
 #include "assembler/asm_types.h"
 
 class QPlainTextEdit;
@@ -39,14 +40,7 @@ QString DisplayText(const TSourceLines& lines);
 QStringList TextLines(const QPlainTextEdit& editor);
 // The same lines as cp932 bytes.
 TSourceLines EditorLines(const QPlainTextEdit& editor);
-// The first character of the lines that cp932 lacks (ToCp932 would make it '?'): its 1-based
-// line, its 1-based column counted in cp932 bytes as the caret text counts it, and the
-// character itself.
-struct TUnconvertibleCharacter {
-  int Line = 0;
-  int Column = 0;
-  QString Character;
-};
+// The first character of the lines that cp932 lacks (ToCp932 would make it '?').
 std::optional<TUnconvertibleCharacter> FirstUnconvertibleCharacter(const QStringList& lines);
 // cp932 bytes of a Unicode text, and back.
 std::string ToCp932(const QString& text);

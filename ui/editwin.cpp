@@ -297,6 +297,10 @@ TSourceLines TForm_CodeEdit::Lines() const {
   return EditorLines(*editor_);
 }
 
+std::optional<TUnconvertibleCharacter> TForm_CodeEdit::FirstUnconvertible() const {
+  return FirstUnconvertibleCharacter(TextLines(*editor_));
+}
+
 void TForm_CodeEdit::SetSelection(int start, int length) {
   SelectBytes(TEditorBytes(editor_->toPlainText()), start, length);
 }

@@ -96,6 +96,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   std::string StatusText() const override;
   void SetStatusText(const std::string& text) override;
   TSourceLines Lines() const override;
+  std::optional<TUnconvertibleCharacter> FirstUnconvertible() const override;
   void SetSelection(int start, int length) override;
   void SetFocus() override;
   void OpenFile(const std::string& fileName) override;
@@ -106,6 +107,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   void NewFile() override;
   void NewText(const QString& program) override;
   void OpenFile() override;
+  void OpenChosenFile(const std::string& fileName) override;
   void CloseFile() override;
   void SaveFile() override;
   void SaveFileAs() override;

@@ -141,10 +141,7 @@ bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
 bool TForm_CodeEdit::WriteText(const std::string& fileName) {
   if (const std::optional<TUnconvertibleCharacter> found =
           FirstUnconvertibleCharacter(TextLines(*editor_))) {
-    prompts_.MessageBox(std::string(kAppTitle),
-                        UnconvertibleCharacterText(fileName, found->Line, found->Column,
-                                                   found->Character.toStdString(),
-                                                   found->Character.toUcs4().front()),
+    prompts_.MessageBox(std::string(kAppTitle), CannotSaveCharacterText(fileName, *found),
                         TMessageIcon::Error);
     return false;
   }
@@ -180,9 +177,10 @@ bool TForm_CodeEdit::SaveQuery() {
       // the file first, and a write-protected name is refused.
       const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(SaveDialogRequest(name));
       if (!choice) return false;
-      if (readOnly_ && IsWriteProtected(choice->FileName)) return false;
+      if ((readOnly_ && IsWriteProtected(choice->FileName)) || !WriteText(choice->FileName))
+        return false;
       source_.SetFileName(choice->FileName);
-      return WriteText(choice->FileName);
+      return true;
     }
     case TConfirmAnswer::No: return true;
     case TConfirmAnswer::Cancel: return false;
@@ -216,6 +214,10 @@ void TForm_CodeEdit::OpenFile() {
   ShowReadOnlyMark();
 }
 
+void TForm_CodeEdit::OpenChosenFile(const std::string& fileName) {
+  if (SaveQuery()) LoadFile(fileName);
+}
+
 // The edit state goes back to initial only when the editor has gone: a closing stopped by the
 // save query leaves the text, and so its state, as it was.
 void TForm_CodeEdit::CloseFile() {
@@ -233,17 +235,19 @@ void TForm_CodeEdit::SaveFile() {
   UpdateUndo();
 }
 
+// The chosen name becomes the text's name once the text is written there: a text that is not
+// saved keeps its name, caption and read-only mark.
 void TForm_CodeEdit::SaveFileAs() {
   const std::optional<TFileChoice> choice =
       prompts_.SaveFileDialog(SaveDialogRequest(source_.FileName()));
   if (!choice) return;
   const std::string& name = choice->FileName;
-  if (IsWriteProtected(name)) return;
-  source_.SetFileName(name);
+  if (IsWriteProtected(name) || !WriteText(name)) return;
   SetCaption(name);
   readOnly_ = false;
   ShowReadOnlyMark();
-  SaveFile();
+  source_.SourceFileOpened(name);
+  UpdateUndo();
 }
 
 // The name of a read-only text, or of a file with the read-only attribute, is refused with the

@@ -68,6 +68,14 @@ void ShowOrCreate(QWidget* window, bool restore, TCreate create) {
   window->activateWindow();
 }
 
+// A minimized window comes back in the state it had before.
+void BringToFront(QWidget& window) {
+  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 }  // namespace
 
 TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prompts,
@@ -322,6 +330,13 @@ void TForm_Main::EditorCommand(void (TCodeEditorCommands::*command)()) {
 void TForm_Main::NewOrOpen(void (TCodeEditorCommands::*command)()) {
   if (!Editor()) context_.Windows().CreateCodeEditor();
   EditorCommand(command);
+}
+
+void TForm_Main::OpenHandedFile(const QString& fileName) {
+  if (!Editor()) context_.Windows().CreateCodeEditor();
+  if (TCodeEditorCommands* editor = Editor()) editor->OpenChosenFile(fileName.toStdString());
+  BringToFront(*this);
+  if (TCodeEditorWindow* editor = context_.Windows().CodeEditor()) BringToFront(*editor);
 }
 
 // A help page's example becomes a new, unnamed text in the code editor, which comes to the front.

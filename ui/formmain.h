@@ -40,6 +40,9 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   static constexpr const char* kPlacementSection = "TForm_Main";
 
   void Execute(TMainCommand command);
+  // A file that a later start of the program hands over: opened as File → Open opens the file
+  // chosen in its dialog, and the program comes to the front with the editor active.
+  void OpenHandedFile(const QString& fileName);
 
   // The speed bar size: the stored one if the screen can take it, else the automatic one; the
   // result is stored either way.

@@ -1,6 +1,7 @@
 #include "ui/kobune_run.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPointer>
 #include <cstdio>
 #include <cstdlib>
@@ -10,17 +11,18 @@
 #include "app/settings_location.h"
 #include "ui/changes_timer.h"
 #include "ui/editwin.h"
+#include "ui/file_handover.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
+#include "ui/interface_language.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
-#include "ui/interface_language.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
 #include "ui/single_instance.h"
+#include "ui/theme.h"
 #include "ui/title.h"
 #include "ui/ui_context.h"
-#include "ui/theme.h"
 
 namespace {
 
@@ -59,6 +61,20 @@ void OpenStartFile(const QString& file, TAppManager& manager, TQtWindowFactory& 
   }
 }
 
+// A second start ends at once. The file it names (resolved against its own folder) goes to the
+// running instance first, which opens it: 0 once that instance has taken it, 1 when none did.
+// Setup mode and a start without an existing file hand nothing over.
+int HandOverStartFile(const TStartOptions& options) {
+  if (options.SetupMode()) return 0;
+  const QString file = options.FirstExistingFile();
+  if (file.isEmpty()) return 0;
+  const QString absolute = QFileInfo(file).absoluteFilePath();
+  if (HandOverFile(absolute)) return 0;
+  std::fprintf(stderr, "kobune: another kobune is running and did not take %s\n",
+               QFile::encodeName(absolute).constData());
+  return 1;
+}
+
 void ApplyShowCommand(QWidget& window, TShowCommand show) {
   switch (show) {
     case TShowCommand::Minimized: window.showMinimized(); break;
@@ -89,7 +105,11 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   // A second instance ends before it reads or writes anything, so that it cannot overwrite the
   // settings the running instance saves meanwhile.
   TSingleInstance instance;
-  if (!instance.Acquire()) return 0;
+  if (!instance.Acquire()) return HandOverStartFile(options);
+  // Listening from now on, so that a later start does not find the lock without the socket;
+  // the files it hands over wait for the main window.
+  TFileHandoverServer handover;
+  if (!options.SetupMode()) handover.Listen();
 
   TAppManager manager;
   InstallInterfaceLanguage(ChooseInterfaceLanguage(std::getenv("KOBUNE_LANG"), manager.Settings()));
@@ -123,7 +143,11 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
     const QString file = options.FirstExistingFile();
     if (!file.isEmpty()) OpenStartFile(file, manager, windows);
     ApplyShowCommand(mainWindow, options.show);
+    handover.SetBusyQuery([] { return QApplication::activeModalWidget() != nullptr; });
+    handover.SetReceiver(
+        [&mainWindow](const QString& handed) { mainWindow.OpenHandedFile(handed); });
     result = QApplication::exec();
+    handover.SetReceiver({});
     // The other windows go before the main window and the manager they link into.
     DestroyOtherWindows(mainWindow);
   }

@@ -107,7 +107,7 @@ void TQtPrompts::Beep() {
 }
 
 std::string TQtPrompts::ReadInputLine() {
-  return TForm_VMIn::ReadLine(context_, Parent(), links_);
+  return TForm_VMIn::ReadLine(context_, *this, Parent(), links_);
 }
 
 std::optional<std::string> TQtPrompts::AskText(const std::string& title, const std::string& label,

@@ -17,7 +17,10 @@ bool TSingleInstance::Acquire() {
 }
 
 QString TSingleInstance::DefaultLockFile() {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty()) folder = QDir::tempPath();
-  return folder + QStringLiteral("/kobune.lock");
+  return RuntimeFolder() + QStringLiteral("/kobune.lock");
+}
+
+QString TSingleInstance::RuntimeFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return folder.isEmpty() ? QDir::tempPath() : folder;
 }

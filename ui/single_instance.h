@@ -17,6 +17,9 @@ class TSingleInstance {
   bool Acquire();
 
   static QString DefaultLockFile();
+  // The user's runtime directory ($XDG_RUNTIME_DIR), where the lock and the socket that hands
+  // files to the running instance live; the temporary folder where there is none.
+  static QString RuntimeFolder();
 
  private:
   std::unique_ptr<QLockFile> lock_;

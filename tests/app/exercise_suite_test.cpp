@@ -68,4 +68,17 @@ TEST_F(ExerciseSuiteTest, AMissingOrFaultyTestFileIsTold) {
       << faulty.Problem;
 }
 
+// The cases would run on a '?' where the editor's text holds a character that cp932 lacks.
+TEST_F(ExerciseSuiteTest, AnEditorTextWithACharacterThatCp932LacksIsRefused) {
+  manager.Links().SetCodeEditor(&editor);
+  editor.Text = kTwice;
+  WriteTests("case ab\n< AB\n> AB\n> AB\n> AB\n");
+  editor.Unconvertible = TUnconvertibleCharacter{6, 7, "é", 0xE9};
+  const TExerciseSuiteRun run = RunExerciseSuite(manager);
+  EXPECT_FALSE(run.Suite);
+  EXPECT_EQ(run.Problem, "6行7桁目の文字「é」(U+00E9) は Shift-JIS にない文字です。");
+  editor.Unconvertible.reset();
+  EXPECT_TRUE(RunExerciseSuite(manager).Suite);
+}
+
 }  // namespace

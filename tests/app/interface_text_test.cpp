@@ -19,10 +19,8 @@ namespace {
 std::string FakeTranslation(std::string_view context, std::string_view text) {
   static const std::map<std::pair<std::string_view, std::string_view>, std::string_view>
       kReordered = {
-          {{"AppTexts",
-            "ファイル %1 に保存できません\r%2行%3桁目の文字「%4」(%5) は Shift-JIS "
-            "にない文字です。"},
-           "%4 (%5) at %2:%3 keeps %1 from being saved"},
+          {{"AppTexts", "%1行%2桁目の文字「%3」(%4) は Shift-JIS にない文字です。"},
+           "%3 (%4) at %1:%2"},
           {{"AppTexts", "#%1番地の書き込みで停止しました (#%2 → #%3)"}, "#%3 from #%2 at #%1"},
       };
   if (const auto found = kReordered.find({context, text}); found != kReordered.end())
@@ -38,14 +36,15 @@ class InterfaceTextTest : public ManagerTest {
 
 TEST_F(InterfaceTextTest, ComposedTextsPutTheArgumentsWhereTheTranslationWantsThem) {
   const TWatchSet::THit write{false, 0x0040, 0x0001, 0x0002, 0x0010};
-  EXPECT_EQ(UnconvertibleCharacterText("A.CAS", 3, 7, "♥", 0x2665),
-            "♥ (U+2665) at 3:7 keeps A.CAS from being saved");
+  const TUnconvertibleCharacter heart{3, 7, "♥", 0x2665};
+  EXPECT_EQ(CannotSaveCharacterText("A.CAS", heart),
+            "[AppTexts|ファイル A.CAS に保存できません]\r♥ (U+2665) at 3:7");
   EXPECT_EQ(WatchStopText(write), "#0002 from #0001 at #0040");
   EXPECT_EQ(ElapsedTimeText(12), "[AppTexts|実行中..... 12秒経過]");
 
   SetTextTranslator(nullptr);
   EXPECT_EQ(
-      UnconvertibleCharacterText("A.CAS", 3, 7, "♥", 0x2665),
+      CannotSaveCharacterText("A.CAS", heart),
       "ファイル A.CAS に保存できません\r3行7桁目の文字「♥」(U+2665) は Shift-JIS にない文字です。");
   EXPECT_EQ(WatchStopText(write), "#0040番地の書き込みで停止しました (#0001 → #0002)");
   EXPECT_EQ(ElapsedTimeText(12), "実行中..... 12秒経過");

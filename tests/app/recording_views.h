@@ -95,8 +95,12 @@ class TRecordingEditor : public TStatusDouble<TCodeEditorView> {
   int Focused = 0;
   std::vector<std::string> OpenedFiles;
   std::string EditModeText;
+  std::optional<TUnconvertibleCharacter> Unconvertible;  // what the text holds that cp932 lacks
 
   TSourceLines Lines() const override { return Text; }
+  std::optional<TUnconvertibleCharacter> FirstUnconvertible() const override {
+    return Unconvertible;
+  }
   void SetSelection(int start, int length) override { Selection = TTextSelection{start, length}; }
   void SetFocus() override { ++Focused; }
   // Loads the file as the real editor does and tells the manager.

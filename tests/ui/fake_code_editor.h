@@ -33,6 +33,9 @@ class TFakeCodeEditor : public TCodeEditorWindow {
   void NewFile() override { commands << "new"; }
   void NewText(const QString& program) override { commands << "new text " + program; }
   void OpenFile() override { commands << "open"; }
+  void OpenChosenFile(const std::string& name) override {
+    commands << "open chosen " + QString::fromStdString(name);
+  }
   void CloseFile() override { commands << "close"; }
   void SaveFile() override { commands << "save"; }
   void SaveFileAs() override { commands << "save as"; }

@@ -73,8 +73,8 @@ QDialog* MemoryRewriteDialog(const TUiContext& context, TAppManager& manager, TP
   dialog->ShowAddress(0x1000);
   return dialog;
 }
-QDialog* InputDialog(const TUiContext& context, TAppManager& manager, TPrompts&) {
-  return new TForm_VMIn(context, nullptr, &manager.Links());
+QDialog* InputDialog(const TUiContext& context, TAppManager& manager, TPrompts& prompts) {
+  return new TForm_VMIn(context, prompts, nullptr, &manager.Links());
 }
 
 }  // namespace

@@ -119,6 +119,40 @@ class EditwinColoringTest : public QObject {
     QCOMPARE(f_->manager->Settings()->ReadInteger("Editor", "SyntaxColoring", -1), 1);
   }
 
+  // Coloured or plain, a comment's characters stand on the same pixels: a slanted comment
+  // drew its half-width kana over one another (a fixed-pitch face has no italic of its own).
+  void colouringMovesNoCharacter() {
+    f_->editor->resize(500, 200);
+    f_->editor->show();
+    f_->Text()->setPlainText(
+        QStringLiteral("  RET ;\uFF76\uFF73\uFF9D\uFF80 \uFF66 \uFF82\uFF76\uFF73 ;Wmw\n"));
+    f_->PutCaret(f_->Text()->document()->lastBlock().position());
+    const QRect line = f_->Text()->cursorRect(QTextCursor(f_->Text()->document()->firstBlock()));
+    const auto ink = [this, &line] {
+      QCoreApplication::processEvents();
+      const QImage image = f_->Text()->viewport()->grab().toImage();
+      const QColor base = f_->Text()->palette().color(QPalette::Base);
+      QList<QPoint> pixels;
+      for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (std::max({std::abs(c.red() - base.red()), std::abs(c.green() - base.green()),
+                        std::abs(c.blue() - base.blue())}) > 64)
+            pixels << QPoint(x, y);
+        }
+      }
+      return pixels;
+    };
+    f_->main->Execute(C::ViewSyntaxColoring);
+    QVERIFY(Plain(*f_->Text()->document()));
+    const QList<QPoint> plain = ink();
+    f_->main->Execute(C::ViewSyntaxColoring);
+    QVERIFY(!Plain(*f_->Text()->document()));
+    const QList<QPoint> coloured = ink();
+    QVERIFY(plain.size() > 100);
+    QCOMPARE(coloured, plain);
+  }
+
   void colouringLeavesTheTextAndItsStateAlone() {
     QCOMPARE(f_->manager->GetEditState(), TEditState::esEditing);
     f_->main->Execute(C::ViewSyntaxColoring);

@@ -82,6 +82,7 @@ class EditwinFileTest : public QObject {
   void closingAsksAndMayBeRefused();
   void editorMadeAgainShowsTheSourceFile();
   void insertFileInsertsAtTheCaret();
+  void aHandedFileOpensAsOpenDoes();
   void insertFileThatCannotBeRead();
   void dialogsAreSetUp();
   void placementComesBack();
@@ -197,6 +198,41 @@ void EditwinFileTest::openingDuringARunEndsIt() {
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsEnded);
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
   QCOMPARE(f_->editor->EditModePanel()->text(), QStringLiteral("ﾌｧｲﾙ変更"));
+}
+
+// A file that a later start of the program hands over opens as File → Open opens the dialog's
+// choice: the save query first (Cancel keeps the text), a file that cannot be read reported,
+// an editor made when there is none; the program comes to the front, the editor active.
+void EditwinFileTest::aHandedFileOpensAsOpenDoes() {
+  f_->Start();
+  const std::string first = f_->Write("A.CAS", "A\r\n");
+  const std::string second = f_->Write("B.CAS", "B\r\n");
+  f_->editor->OpenFile(first);
+  QTest::keyClicks(f_->Text(), "X");
+  f_->main->showMinimized();
+  f_->prompts.confirmAnswers = {TConfirmAnswer::Cancel, TConfirmAnswer::No};
+  f_->main->OpenHandedFile(QString::fromStdString(second));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("XA\n"));
+  f_->main->OpenHandedFile(QString::fromStdString(second));
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("B\n"));
+  QCOMPARE(f_->editor->windowTitle(), Caption(second));
+  QCOMPARE(f_->manager->FileName(), second);
+  QVERIFY(!f_->main->isMinimized());
+  QVERIFY(QTest::qWaitForWindowActive(f_->editor));
+  const std::string missing = f_->Path("NONE.CAS");
+  f_->main->OpenHandedFile(QString::fromStdString(missing));
+  QCOMPARE(f_->prompts.asked,
+           (std::vector<std::string>{ModifiedQuestion(first), ModifiedQuestion(first),
+                                     CannotOpen(missing)}));
+  QCOMPARE(f_->manager->FileName(), second);
+
+  f_->main->Execute(TMainCommand::FileClose);
+  TEditorFixture::DeleteClosedWindows();
+  QVERIFY(!f_->editor);
+  f_->main->OpenHandedFile(QString::fromStdString(first));
+  QVERIFY(f_->editor);
+  QCOMPARE(f_->Text()->toPlainText(), QStringLiteral("A\n"));
+  QCOMPARE(f_->manager->FileName(), first);
 }
 
 void EditwinFileTest::unreadableFileChangesNothing() {
@@ -472,7 +508,8 @@ void EditwinFileTest::savesOverAWritableFileInAFolderThatIsNot() {
 }
 
 // A character that cp932 lacks would be written as '?': Save, Save As and the save query
-// name it, with its line and column as the caret text counts them, and write nothing.
+// name it, with its line and column as the caret text counts them, and write nothing. The text
+// keeps its name and caption: Save As has not saved it under the new one.
 void EditwinFileTest::charactersThatCp932LacksAreNotSaved() {
   f_->Start();
   const std::string path = f_->Write("END.CAS", kEndProgram);
@@ -489,28 +526,34 @@ void EditwinFileTest::charactersThatCp932LacksAreNotSaved() {
   f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
   f_->main->Execute(TMainCommand::FileSave);
   f_->main->Execute(TMainCommand::FileSaveAs);
+  QCOMPARE(f_->editor->windowTitle(), QString::fromStdString("コードエディタ - " + path));
+  QCOMPARE(f_->manager->FileName(), path);
   f_->main->Execute(TMainCommand::FileClose);
   TEditorFixture::DeleteClosedWindows();
   QVERIFY(f_->editor);
   const std::string e = "「é」(U+00E9)";
   QCOMPARE(f_->prompts.asked,
            (std::vector<std::string>{refused(path, 22, e.c_str()), "save dialog: END.CAS",
-                                     refused(other, 22, e.c_str()), ModifiedQuestion(other),
-                                     refused(other, 22, e.c_str())}));
+                                     refused(other, 22, e.c_str()), ModifiedQuestion(path),
+                                     refused(path, 22, e.c_str())}));
   QCOMPARE(f_->Read(path), QByteArray(kEndProgram));
   QVERIFY(!QFile::exists(QString::fromStdString(other)));
   QVERIFY(f_->Text()->document()->isModified());
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
+  QCOMPARE(f_->manager->FileName(), path);
 
   // Without the é the emoji is the first; without both the text is saved.
   f_->prompts.asked.clear();
   f_->Text()->setPlainText(f_->Text()->toPlainText().replace(u'\u00e9', u'e'));
   f_->main->Execute(TMainCommand::FileSave);
-  QCOMPARE(f_->prompts.asked, std::vector<std::string>{refused(other, 24, "「😀」(U+1F600)")});
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{refused(path, 24, "「😀」(U+1F600)")});
   f_->Text()->setPlainText(f_->Text()->toPlainText().remove(QStringLiteral("\U0001F600")));
-  f_->main->Execute(TMainCommand::FileSave);
+  f_->prompts.saveAnswers = {TFileChoice{other, false}};
+  f_->main->Execute(TMainCommand::FileSaveAs);
   QCOMPARE(f_->Read(other), QByteArray("PGM      START\r\n         EXIT; \x83\x41 cafe \r\n"
                                        "         END\r\n"));
+  QCOMPARE(f_->editor->windowTitle(), QString::fromStdString("コードエディタ - " + other));
+  QCOMPARE(f_->manager->FileName(), other);
 }
 
 // A closing refused in the save query changes nothing: the next Run still asks whether to

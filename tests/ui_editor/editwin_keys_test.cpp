@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/app_texts.h"
 #include "editor_fixture.h"
 #include "status_panel_check.h"
 #include "ui/help_viewer.h"
@@ -37,6 +38,8 @@ class EditwinKeysTest : public QObject {
   void keyDownOnlyClearsAPendingError();
   void composedTextWhileAnErrorIsPending();
   void assembleErrorIsSelectedInBytes();
+  void assembleRefusesACharacterThatCp932Lacks_data();
+  void assembleRefusesACharacterThatCp932Lacks();
   void repeatTakesTheLastClipboardCommand();
   void clipboardKeysSetRepeatToo();
   void undoFollowsTheEditingArea();
@@ -334,6 +337,60 @@ void EditwinKeysTest::assembleErrorIsSelectedInBytes() {
   // The next key's key-down clears the pending position.
   QTest::keyClick(f_->Text(), Qt::Key_Right);
   QCOMPARE(f_->manager->ErrorPosition(), 0);
+}
+
+void EditwinKeysTest::assembleRefusesACharacterThatCp932Lacks_data() {
+  QTest::addColumn<QString>("comment");
+  QTest::addColumn<QString>("data");
+  QTest::addColumn<int>("line");
+  QTest::addColumn<QString>("character");
+  QTest::addColumn<QString>("where");  // line, column and the character as the message has them
+  QTest::newRow("emoji in a comment")
+      << QStringLiteral(";ア\U0001F600") << QStringLiteral("'cafe'") << 0
+      << QStringLiteral("\U0001F600") << QStringLiteral("1行15桁目の文字「\U0001F600」(U+1F600)");
+  QTest::newRow("é in a DC string")
+      << QStringLiteral(";ア") << QStringLiteral("'caf\u00e9'") << 3 << QStringLiteral("\u00e9")
+      << QStringLiteral("4行15桁目の文字「\u00e9」(U+00E9)");
+}
+
+// The assembler would read a '?' where the text holds the character, and the program would run
+// with data the student did not write: the assembly is refused as an error is, with the
+// character selected, and the program assembled before stays loaded.
+void EditwinKeysTest::assembleRefusesACharacterThatCp932Lacks() {
+  QFETCH(QString, comment);
+  QFETCH(QString, data);
+  QFETCH(int, line);
+  QFETCH(QString, character);
+  QFETCH(QString, where);
+  f_->Start();
+  const QString program =
+      QStringLiteral("PGM  START %1\n     LD   GR1,A\n     EXIT\nA    DC   %2\n     END\n");
+  f_->Text()->setPlainText(program.arg(";", "'cafe'"));
+  f_->main->Execute(C::RunAssemble);
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+  f_->prompts.asked.clear();
+
+  f_->Text()->setPlainText(program.arg(comment, data));
+  f_->main->Execute(C::RunAssemble);
+  const std::string reason = where.toStdString() + " は Shift-JIS にない文字です。";
+  QCOMPARE(f_->prompts.asked,
+           std::vector<std::string>{"message Tsumiki for Windows: アセンブル中に" +
+                                    std::to_string(line + 1) + "行目でエラーがありました。 \r" +
+                                    reason});
+  QCOMPARE(f_->prompts.messageIcons, std::vector<TMessageIcon>{TMessageIcon::Error});
+  const QTextBlock block = f_->Text()->document()->findBlockByNumber(line);
+  const int at = block.position() + static_cast<int>(block.text().indexOf(character));
+  QCOMPARE(f_->Selection(), qMakePair(at, at + static_cast<int>(character.size())));
+  QCOMPARE(f_->Text()->textCursor().selectedText(), character);
+  QCOMPARE(f_->manager->Links().GetStatusText(), "－ " + reason + " －");
+  QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
+
+  // Typed over, the character is gone and the text assembles.
+  QTest::keyClicks(f_->Text(), "e");
+  f_->prompts.asked.clear();
+  f_->main->Execute(C::RunAssemble);
+  QCOMPARE(f_->prompts.asked,
+           std::vector<std::string>{"information: " + std::string(kAssembledText)});
 }
 
 void EditwinKeysTest::repeatTakesTheLastClipboardCommand() {

@@ -206,7 +206,7 @@ class TEnglishWindowsTest : public QObject {
     TForm_MemViewColor colours(*context_, manager_->Links(), *manager_, prompts_, main_.get());
     TForm_IOPort port(*context_, main_.get());
     port.ShowPort(200, {});
-    TForm_VMIn input(*context_, main_.get());
+    TForm_VMIn input(*context_, prompts_, main_.get());
     TForm_TestResults results(*manager_, main_.get());
     TForm_Setup setup(*context_, prompts_, TDesktopPlaces::Current(), main_.get());
     THelpViewer help;

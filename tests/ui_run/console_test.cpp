@@ -26,6 +26,14 @@ const QByteArray kEcho =
     "LEN      DC      #FFFF\r\n"
     "         END\r\n";
 
+// Scripted prompts that read through the real dialog, as the Qt program does, and whose
+// messages it shows.
+struct TDialogPrompts : TScriptedPrompts {
+  explicit TDialogPrompts(const TUiContext& context) : context_(context) {}
+  std::string ReadInputLine() override { return TForm_VMIn::ReadLine(context_, *this); }
+  const TUiContext& context_;
+};
+
 }  // namespace
 
 class TConsoleTest : public QObject {
@@ -83,7 +91,8 @@ class TConsoleTest : public QObject {
     QFETCH(bool, close);
     QFETCH(QByteArray, line);
     AnswerInput(typed, close);
-    const std::string read = TForm_VMIn::ReadLine(*f_->context, nullptr, &f_->manager->Links());
+    const std::string read =
+        TForm_VMIn::ReadLine(*f_->context, f_->prompts, nullptr, &f_->manager->Links());
     QCOMPARE(QByteArray::fromStdString(read), line);
     QCOMPARE(f_->manager->Links().InputDialog(), nullptr);
   }
@@ -101,7 +110,7 @@ class TConsoleTest : public QObject {
   }
 
   void InputDialogTexts() {
-    TForm_VMIn dialog(*f_->context);
+    TForm_VMIn dialog(*f_->context, f_->prompts);
     QCOMPARE(dialog.windowTitle(), "Comet計算機の入力");
     QVERIFY(dialog.findChild<QLabel*>());
     QCOMPARE(dialog.findChild<QLabel*>()->text(), "文字列を入力して下さい");
@@ -118,12 +127,7 @@ class TConsoleTest : public QObject {
   void InStoresAtMost80BytesAndEchoesAll() {
     QFETCH(QString, typed);
     QFETCH(int, stored);
-    // The scripted prompts read through the real dialog, as the Qt program does.
-    struct TDialogPrompts : TScriptedPrompts {
-      explicit TDialogPrompts(const TUiContext& context) : context_(context) {}
-      std::string ReadInputLine() override { return TForm_VMIn::ReadLine(context_); }
-      const TUiContext& context_;
-    } prompts(*f_->context);
+    TDialogPrompts prompts(*f_->context);
     f_->manager->SetPrompts(&prompts);
     QVERIFY(f_->Assemble("ECHO.CAS", kEcho));
     const TWord buf = Label("BUF");
@@ -136,6 +140,55 @@ class TConsoleTest : public QObject {
     QCOMPARE(machine.ReadWord(buf + stored), 0x7777);
     QVERIFY(Output());
     QCOMPARE(Output()->Lines(), QStringList{typed});
+    f_->manager->SetPrompts(&f_->prompts);
+  }
+
+  void InputWithACharacterThatCp932LacksIsRefused_data() {
+    QTest::addColumn<bool>("close");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("closed") << true;
+  }
+  // The program would read a '?' for the é: the dialog names it as the save does, keeps the
+  // line with the é selected, and ends once the line converts.
+  void InputWithACharacterThatCp932LacksIsRefused() {
+    QFETCH(bool, close);
+    TDialogPrompts prompts(*f_->context);
+    f_->manager->SetPrompts(&prompts);
+    QVERIFY(f_->Assemble("ECHO.CAS", kEcho));
+    prompts.asked.clear();
+    std::vector<std::string> askedWhileOpen;
+    QString textWhileOpen;
+    QString selectedWhileOpen;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TForm_VMIn*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->InputEdit()->insert(QStringLiteral("アcaf\u00e9!"));
+      if (close) {
+        dialog->close();
+      } else {
+        QTest::keyClick(dialog->InputEdit(), Qt::Key_Return);
+      }
+      askedWhileOpen = prompts.asked;
+      textWhileOpen = dialog->InputEdit()->text();
+      selectedWhileOpen = dialog->InputEdit()->selectedText();
+      QVERIFY(dialog->isVisible());
+      QTest::keyClick(dialog->InputEdit(), Qt::Key_E);  // typed over the selected é
+      QTest::keyClick(dialog->InputEdit(), Qt::Key_Return);
+    });
+    f_->manager->RunCommand(TRunState::rsTrace);
+    QCOMPARE(askedWhileOpen,
+             std::vector<std::string>{"message Tsumiki for Windows: 1行6桁目の文字「\u00e9」"
+                                      "(U+00E9) は Shift-JIS にない文字です。"});
+    QCOMPARE(prompts.messageIcons, std::vector<TMessageIcon>{TMessageIcon::Error});
+    QCOMPARE(textWhileOpen, QStringLiteral("アcaf\u00e9!"));
+    QCOMPARE(selectedWhileOpen, QStringLiteral("\u00e9"));
+    const std::string stored = Utf8ToCp932("アcafe!");
+    const TCometMachine& machine = f_->manager->Machine();
+    QCOMPARE(machine.ReadWord(Label("LEN")), stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i)
+      QCOMPARE(machine.ReadWord(Label("BUF") + static_cast<TWord>(i)),
+               static_cast<unsigned char>(stored[i]));
+    QCOMPARE(Output()->Lines(), QStringList{QStringLiteral("アcafe!")});
     f_->manager->SetPrompts(&f_->prompts);
   }
 

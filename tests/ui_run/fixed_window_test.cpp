@@ -48,7 +48,7 @@ class TFixedWindowTest : public QObject {
                                   f.prompts);
     }) << false;
     QTest::newRow("input dialog") << TMaker([](TRunFixture& f) {
-      return new TForm_VMIn(*f.context, nullptr, &f.manager->Links());
+      return new TForm_VMIn(*f.context, f.prompts, nullptr, &f.manager->Links());
     }) << false;
     QTest::newRow("find dialog") << TMaker([](TRunFixture&) {
       return new TSearchDialog(TSearchDialog::TKind::Find, nullptr);

@@ -16,8 +16,12 @@
         <translation>Cannot create the file %1</translation>
     </message>
     <message>
-        <source>ファイル %1 に保存できません<byte value="xd"/>%2行%3桁目の文字「%4」(%5) は Shift-JIS にない文字です。</source>
-        <translation>Cannot save the file %1<byte value="xd"/>The character &quot;%4&quot; (%5) in line %2, column %3 is not in Shift-JIS.</translation>
+        <source>%1行%2桁目の文字「%3」(%4) は Shift-JIS にない文字です。</source>
+        <translation>The character &quot;%3&quot; (%4) in line %1, column %2 is not in Shift-JIS.</translation>
+    </message>
+    <message>
+        <source>ファイル %1 に保存できません</source>
+        <translation>Cannot save the file %1</translation>
     </message>
     <message>
         <source>実行中..... %1秒経過</source>
