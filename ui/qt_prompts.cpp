@@ -27,8 +27,11 @@ QString MessageText(const std::string& text) {
   return s;
 }
 
+// The window the user works in, so that the window manager centres the dialog on it: the open
+// modal dialog, else the program's active window, else the main window.
 QWidget* TQtPrompts::Parent() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
   return context_.MainWindow();
 }
 

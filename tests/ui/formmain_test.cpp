@@ -461,15 +461,16 @@ void FormMainTest::helpKeyReachesModalDialogs() {
   QCOMPARE(shown, title);
 }
 
+// On the real screen (800 pixels wide offscreen), which a restored window is fitted into.
 void FormMainTest::placementComesBack() {
-  f_->Start(1024);
-  f_->window->setGeometry(30, 40, 900, f_->window->height());
+  f_->Start(800);
+  f_->window->setGeometry(30, 40, 700, f_->window->height());
   const QRect placed = f_->window->geometry();
   f_->Stop();
   const QByteArray ini = f_->ReadIni();
   QVERIFY(ini.contains("[TForm_Main]"));
   QVERIFY(ini.contains("PlaceNormalPos.Left=30"));
-  f_->Start(1024);
+  f_->Start(800);
   QCOMPARE(f_->window->geometry(), placed);
 }
 
