@@ -1,6 +1,8 @@
 // The manager as the machine's host: it forwards every change to the open windows and reaches
 // the user through the prompts.
 
+#include <utility>
+
 #include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/register_text.h"
@@ -106,7 +108,12 @@ void TAppManager::WriteConsoleLine(const std::string& text) {
     links_.SetOutputWindow(windowFactory_->CreateOutputWindow());
   }
   TOutputView* output = links_.OutputWindow();
-  if (!output || output->AppendLine(text)) return;
+  if (!output) return;
+  if (output->AppendLine(text)) {
+    // The student sees a run's output come, whatever window was put over it since the last.
+    if (std::exchange(firstLineOfRun_, false)) output->BringToFront();
+    return;
+  }
   if (prompts_) {
     prompts_->MessageBox(InterfaceText("AppTexts", kOutputFailedTitle),
                          InterfaceText("AppTexts", kOutputFailedText), TMessageIcon::Error);

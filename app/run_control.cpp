@@ -100,8 +100,9 @@ void TAppManager::ResetProgram() {
     viewer->BringLineIntoView(line);
     viewer->MarkLine(line);
   }
-  // A program made ready again starts a new history.
+  // A program made ready again starts a new history, and its next line a new run's output.
   journal_.Clear();
+  firstLineOfRun_ = true;
 }
 
 void TAppManager::ResetCommand() {

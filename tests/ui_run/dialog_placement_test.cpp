@@ -104,6 +104,39 @@ class TDialogPlacementTest : public QObject {
     QVERIFY(qAbs(box.frame.center().x() - main.center().x()) <= 2);
   }
 
+  // The message that ends a run belongs to the output window that the run brought in front of
+  // the code viewer the user runs the program from, so that the window manager, bringing the
+  // message's window to the front with it, keeps the output in sight.
+  void EndOfARunOpensOverItsOutput() {
+    TOpened assembled;
+    WhenDialogOpens(assembled);
+    QVERIFY(f_->Assemble("ONE.CAS",
+                         "ONE      START\r\n"
+                         "         OUT     TEXT,LEN\r\n"
+                         "         EXIT\r\n"
+                         "TEXT     DC      'AB'\r\n"
+                         "LEN      DC      2\r\n"
+                         "         END\r\n"));
+    TOpened first;
+    WhenDialogOpens(first);
+    f_->manager->RunCommand(TRunState::rsRun);
+    QWidget* output = f_->windows.OutputWindow();
+    QVERIFY(output);
+    QWidget* viewer = f_->windows.CodeViewer();
+    viewer->raise();
+    Activate(viewer);
+    TOpened end;
+    WhenDialogOpens(end);
+    f_->manager->RunCommand(TRunState::rsRun);
+    QCOMPARE(end.parent, output);
+    // Once the user has worked in another window, messages belong to the active one again.
+    Activate(viewer);
+    TOpened box;
+    WhenDialogOpens(box);
+    prompts_->Information("アセンブルが終了しました。");
+    QCOMPARE(box.parent, viewer);
+  }
+
   // The watchpoint dialog opens beside the register window where it would open beneath it.
   void DialogIsNotHiddenBeneathTheRegisterWindow() {
     QWidget* registers = f_->NewRegisterWindow();
