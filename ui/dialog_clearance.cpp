@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/placement.h"
 
@@ -29,7 +30,7 @@ bool Shown(const QWidget* window) {
 
 }  // namespace
 
-void KeepDialogClear(QWidget* dialog, const QWidget* mainWindow) {
+QList<QRect> DialogObstacles(const QWidget* dialog, const QWidget* mainWindow) {
   QList<QRect> obstacles;
   if (mainWindow && mainWindow != dialog && Shown(mainWindow))
     obstacles << mainWindow->frameGeometry();
@@ -37,16 +38,21 @@ void KeepDialogClear(QWidget* dialog, const QWidget* mainWindow) {
     if (window != dialog && window != mainWindow && Shown(window) && StaysOnTop(window) &&
         !IsParentOf(window, dialog))
       obstacles << window->frameGeometry();
-  if (obstacles.isEmpty()) return;
-  // Before the window manager has framed it, the dialog's frame is taken to be as wide as the
-  // others', and a move places its client area.
-  const QMargins margins = FrameMargins(dialog);
-  const QRect frame = dialog->geometry().marginsAdded(margins);
+  return obstacles;
+}
+
+QRect DialogFrame(const QWidget* dialog) {
+  return dialog->geometry().marginsAdded(FrameMargins(dialog));
+}
+
+void MoveDialogClear(QWidget* dialog, const QRect& frame, const QList<QRect>& obstacles) {
   QScreen* screen = QGuiApplication::screenAt(frame.center());
   if (!screen) screen = dialog->screen();
-  if (!screen) return;
-  const QPoint place = ClearPlace(frame, obstacles, screen->availableGeometry());
-  if (place == frame.topLeft()) return;
+  const QPoint place =
+      screen ? ClearPlace(frame, obstacles, screen->availableGeometry()) : frame.topLeft();
+  // A move places the frame once the window manager has framed the dialog, and its client area
+  // before.
+  const QMargins margins = FrameMargins(dialog);
   const QPoint client = place + QPoint(margins.left(), margins.top());
   dialog->move(client - (dialog->geometry().topLeft() - dialog->pos()));
 }
@@ -65,8 +71,13 @@ bool TDialogClearance::eventFilter(QObject* watched, QEvent* event) {
   // shown) and before the window system has drawn it.
   if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->isWindow() && widget->windowType() == Qt::Dialog && !StaysOnTop(widget))
-      KeepDialogClear(widget, mainWindow_());
+    if (widget->isWindow() && widget->windowType() == Qt::Dialog && !StaysOnTop(widget)) {
+      const QRect frame = DialogFrame(widget);
+      const QList<QRect> obstacles = DialogObstacles(widget, mainWindow_());
+      const bool covers = std::any_of(obstacles.begin(), obstacles.end(),
+                                      [&](const QRect& o) { return o.intersects(frame); });
+      if (covers) MoveDialogClear(widget, frame, obstacles);
+    }
   }
   return false;
 }

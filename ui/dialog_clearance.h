@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QRect>
 #include <functional>
 
 class QWidget;
@@ -25,6 +27,15 @@ class TDialogClearance : public QObject {
   std::function<const QWidget*()> mainWindow_;
 };
 
-// Moves the dialog clear of the windows that TDialogClearance names, as it does when the
-// dialog opens.
-void KeepDialogClear(QWidget* dialog, const QWidget* mainWindow);
+// The frames of the windows a dialog keeps clear of as it opens (TDialogClearance): the shown
+// main window and the shown stay-on-top windows that the dialog does not belong to.
+QList<QRect> DialogObstacles(const QWidget* dialog, const QWidget* mainWindow);
+
+// The dialog's frame where it stands; before the window manager has framed it, as wide as the
+// frames of the program's other windows.
+QRect DialogFrame(const QWidget* dialog);
+
+// Moves the dialog so that its frame, given where it stands or would stand, goes to the
+// nearest place on its screen that covers none of the obstacles (ClearPlace); to `frame` itself
+// when it covers none or there is no such place.
+void MoveDialogClear(QWidget* dialog, const QRect& frame, const QList<QRect>& obstacles);
