@@ -7,8 +7,6 @@
 #include <functional>
 
 #include "run_fixture.h"
-#include "ui/editwin.h"
-#include "ui/formmain.h"
 #include "ui/placement.h"
 #include "ui/qt_prompts.h"
 
@@ -54,13 +52,8 @@ class TDialogPlacementTest : public QObject {
  private slots:
   void init() {
     f_ = std::make_unique<TRunFixture>();
-    f_->windows.MakeCodeEditor = [this] {
-      return new TForm_CodeEdit(*f_->context, f_->manager->Links(), f_->manager->Settings(),
-                                *f_->manager, f_->prompts);
-    };
-    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts, TMainWindowScreen{[] {
-      return QGuiApplication::primaryScreen()->geometry().width();
-    }});
+    f_->MakeCodeEditors();
+    main_ = f_->NewMainWindow();
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
     prompts_ = std::make_unique<TQtPrompts>(*f_->context);
