@@ -65,8 +65,8 @@ namespace {
 void FitSpan(int& start, int& extent, int areaStart, int areaExtent) {
   const int areaEnd = areaStart + areaExtent;
   if (extent > areaExtent) {
-    const int left = areaEnd - start;
-    extent = start >= areaStart && left >= areaExtent / 2 ? left : areaExtent;
+    const int room = areaEnd - start;
+    extent = start >= areaStart && room >= areaExtent / 2 ? room : areaExtent;
   }
   if (start + extent > areaEnd) start = areaEnd - extent;
   if (start < areaStart) start = areaStart;
