@@ -295,6 +295,8 @@ class TAppManager final : public TMachineHost,
   TListingModel listing_;  // LineMap and LastListingLine with the records and lines they map
   TWindowLinks links_;     // ActiveWindow and the link to every window
   bool registerWindowWasOpen_ = false;
+  // No line written since the program was last made ready: the next one starts a run's output.
+  bool firstLineOfRun_ = true;
   TCometMachine machine_;
   TWord entryAddress_ = 0;
   std::string fileName_;

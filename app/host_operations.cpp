@@ -1,6 +1,8 @@
 // The manager as the machine's host: it forwards every change to the open windows and reaches
 // the user through the prompts.
 
+#include <utility>
+
 #include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/case_session.h"
@@ -110,6 +112,8 @@ void TAppManager::WriteConsoleLine(const std::string& text) {
   // A prepared case keeps the lines too, as much as a case's own run can hold.
   if ((!case_ || case_->HasRoomFor(text)) && (!output || output->AppendLine(text))) {
     if (case_) case_->LineWritten(text);
+    // The student sees a run's output come, whatever window was put over it since the last.
+    if (output && std::exchange(firstLineOfRun_, false)) output->BringToFront();
     return;
   }
   if (case_) case_->OutputRefused();

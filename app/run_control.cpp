@@ -132,8 +132,10 @@ void TAppManager::ResetProgramState() {
     viewer->BringLineIntoView(line);
     viewer->MarkLine(line);
   }
-  // A prepared case is over when its program is made ready again.
+  // A prepared case is over when its program is made ready again, and its next line begins a
+  // new run's output.
   EndCase();
+  firstLineOfRun_ = true;
 }
 
 void TAppManager::ResetCommand() {

@@ -106,6 +106,9 @@ class TOutputView : public TWindowView {
   // Takes the newest line back (a step back over the instruction that wrote it); a window that
   // keeps no lines ignores it.
   virtual void RemoveLastLine() {}
+  // Comes in front of the other windows, without taking the focus (a run's first line); a
+  // window that is not shown ignores it.
+  virtual void BringToFront() {}
 };
 
 class TInterruptPanelView : public TWindowView {

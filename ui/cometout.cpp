@@ -1,6 +1,7 @@
 #include "ui/cometout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -24,9 +25,10 @@
 namespace {
 
 // The file dialog shows the descriptions in the interface language.
-constexpr const char* kSaveFilter = QT_TRANSLATE_NOOP("FileDialog", "出力ﾃｷｽﾄ(*.OUT)") "|*.OUT|"
-    QT_TRANSLATE_NOOP("FileDialog", "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)") "|*.TXT|"
-    QT_TRANSLATE_NOOP("FileDialog", "すべてのﾌｧｲﾙ(*.*)") "|*.*";
+constexpr const char* kSaveFilter =
+    QT_TRANSLATE_NOOP("FileDialog", "出力ﾃｷｽﾄ(*.OUT)") "|*.OUT|" QT_TRANSLATE_NOOP(
+        "FileDialog", "ﾃｷｽﾄﾌｧｲﾙ(*.TXT)") "|*.TXT|" QT_TRANSLATE_NOOP("FileDialog",
+                                                                     "すべてのﾌｧｲﾙ(*.*)") "|*.*";
 
 // A serif face for Japanese text, as the console's "ＭＳ 明朝" was.
 QFont ConsoleFont() {
@@ -86,6 +88,11 @@ TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettin
     ContextMenu()->popup(memo_Output_->viewport()->mapToGlobal(at));
   });
 
+  // Another window that the user activates comes in front of this one.
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    if (QApplication::activeWindow() != activeWhenInFront_) inFrontOfActive_ = false;
+  });
+
   // Below the main window, two frames in from the left; then the saved place.
   PlaceBelowMainWindow(this, context, settings_, 2, QSize(480, 240),
                        QString::fromLatin1(kPlacementSection));
@@ -140,6 +147,13 @@ void TForm_VMOut::RemoveLastLine() {
   cursor.movePosition(QTextCursor::End);
   cursor.select(QTextCursor::BlockUnderCursor);
   cursor.removeSelectedText();
+}
+
+void TForm_VMOut::BringToFront() {
+  if (isMinimized()) return;
+  raise();
+  activeWhenInFront_ = QApplication::activeWindow();
+  inFrontOfActive_ = activeWhenInFront_ && !isActiveWindow();
 }
 
 void TForm_VMOut::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <cstddef>
 #include <string>
@@ -49,6 +50,12 @@ class TForm_VMOut : public QWidget, public TOutputView {
   bool AppendLine(const std::string& text) override;
   void Clear() override;
   void RemoveLastLine() override;
+  // Raised, not activated, and left minimized when the user minimized it.
+  void BringToFront() override;
+  // Whether the window was brought to the front over the active window, which is still the
+  // active one: a message then belongs to this window, since the window manager brings a
+  // message's window to the front with it.
+  bool InFrontOfActiveWindow() const { return inFrontOfActive_; }
 
  private:
   TWindowLinks& links_;
@@ -63,4 +70,6 @@ class TForm_VMOut : public QWidget, public TOutputView {
   std::vector<std::string> lines_;
   std::size_t byteCount_ = 0;
   bool scrollPending_ = false;
+  bool inFrontOfActive_ = false;
+  QPointer<QWidget> activeWhenInFront_;
 };

@@ -1,12 +1,17 @@
 // TForm_CodeEdit: what the find and replace dialogs' buttons do.
 
+#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "app/app_texts.h"
 #include "app/prompts.h"
+#include "ui/dialog_clearance.h"
 #include "ui/editor_text.h"
 #include "ui/editwin.h"
+#include "ui/formmain.h"
+#include "ui/placement.h"
 #include "ui/search_dialog.h"
+#include "ui/ui_context.h"
 
 namespace {
 
@@ -21,6 +26,36 @@ TByteSelection SelectionBytes(const QPlainTextEdit& editor, const TEditorBytes& 
   return {bytes.ByteOffset(cursor.selectionStart()), bytes.ByteOffset(cursor.selectionEnd())};
 }
 
+// A new dialog opens beside or below the editor (the nearest place on the screen that covers
+// neither the editor nor the windows every dialog keeps clear of), so that the text it searches
+// stays in sight; centred on the editor where the screen has no such place.
+void PlaceBesideEditor(TSearchDialog* dialog, const QWidget* editor, const QWidget* mainWindow) {
+  dialog->adjustSize();
+  QRect frame = dialog->rect().marginsAdded(FrameMargins(dialog));
+  frame.moveCenter(editor->frameGeometry().center());
+  QList<QRect> obstacles = DialogObstacles(dialog, mainWindow);
+  obstacles << editor->frameGeometry();
+  MoveDialogClear(dialog, frame, obstacles);
+}
+
+// A shown dialog that covers the occurrence just selected moves off it, to the nearest place
+// above, below or beside it.
+void MoveOffSelection(TSearchDialog* dialog, const QPlainTextEdit& editor,
+                      const QWidget* mainWindow) {
+  if (!dialog->isVisible()) return;
+  QTextCursor start = editor.textCursor();
+  QTextCursor end = start;
+  start.setPosition(start.selectionStart());
+  end.setPosition(end.selectionEnd());
+  const QRect local = editor.cursorRect(start).united(editor.cursorRect(end));
+  const QRect selection(editor.viewport()->mapToGlobal(local.topLeft()), local.size());
+  const QRect frame = DialogFrame(dialog);
+  if (!frame.intersects(selection)) return;
+  QList<QRect> obstacles = DialogObstacles(dialog, mainWindow);
+  obstacles << selection;
+  MoveDialogClear(dialog, frame, obstacles);
+}
+
 }  // namespace
 
 TSearchDialog* TForm_CodeEdit::SearchDialog(bool replace) {
@@ -31,6 +66,7 @@ TSearchDialog* TForm_CodeEdit::SearchDialog(bool replace) {
     connect(created, &TSearchDialog::FindNext, this, [this, created] { FindEvent(created); });
     connect(created, &TSearchDialog::ReplaceClicked, this,
             [this, created](bool all) { ReplaceEvent(created, all); });
+    PlaceBesideEditor(created, this, context_.MainWindow());
     dialog = created;
   }
   return dialog;
@@ -78,6 +114,8 @@ void TForm_CodeEdit::ReplaceEvent(TSearchDialog* dialog, bool all) {
     ReplaceAll(find, replacement, request.Options);
   } else if (!SearchEditText(find, request.Options)) {
     ShowNotFound(request.FindText);
+  } else {
+    MoveOffSelection(dialog, *editor_, context_.MainWindow());
   }
   UpdateUndo();
 }

@@ -8,10 +8,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <algorithm>
 
+#include "app/cp932_codec.h"
 #include "app/run_control.h"
 #include "app/window_links.h"
 #include "ui/formview_delegate.h"
@@ -25,6 +28,31 @@
 #include "ui/run_window_placement.h"
 #include "ui/status_panel.h"
 #include "ui/ui_context.h"
+
+namespace {
+
+// The width of a text column at first: its header was designed for a font of half-width
+// characters in which a full-width character takes two, and the column holds as many
+// half-width characters as the header's cp932 bytes, and one more (for the drawing margin).
+// In the grid's own font that is as many "X" as those bytes and one more, and at least room
+// for that many characters between the margins the cell's drawing leaves, so that a label of
+// six characters or the operand "GR1,POWERS,GR2" shows whole whatever width the font gives
+// its Japanese characters. A Qt column also holds its grid line.
+int DesignedColumnWidth(const QTableView& grid, int column) {
+  const QFontMetricsF metrics(grid.font());
+  auto width = [&](const QString& text) { return qCeil(metrics.horizontalAdvance(text)); };
+  // The space the cell's drawing leaves on either side of its text.
+  const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+  const int line = grid.showGrid() ? 1 : 0;
+  const int cells = static_cast<int>(
+      Utf8ToCp932(TCodeViewModel::DesignedHeaderText(column).toStdString()).size());
+  const int designed =
+      std::max(width(QString(cells + 1, u'X')), width(QString(cells, u'X')) + 2 * margin);
+  const int translated = width(TCodeViewModel::HeaderText(column) + "X") + 2 * margin;
+  return std::max(designed, translated) + line;
+}
+
+}  // namespace
 
 TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, TSettings* settings,
                                TRunControl& runControl)
@@ -71,16 +99,11 @@ TForm_CodeView::TForm_CodeView(const TUiContext& context, TWindowLinks& links, T
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setSectionResizeMode(0, QHeaderView::Fixed);
   header->setFixedHeight(rowHeight);
-  // A square picture cell, columns 1 to 6 as wide as their header and one "X" until the user
-  // drags a header border (as wide as the designed header at least, wider where the translated
-  // one needs it); the comment column takes the rest of the width whenever the window,
-  // the listing or another column changes.
+  // A square picture cell, columns 1 to 6 as wide as DesignedColumnWidth until the user drags
+  // a header border (wider where the translated header needs it); the comment column takes
+  // the rest of the width whenever the window, the listing or another column changes.
   header->resizeSection(0, rowHeight);
-  const QFontMetrics metrics(grid->font());
-  for (int c = 1; c <= 6; ++c)
-    header->resizeSection(
-        c, std::max(metrics.horizontalAdvance(TCodeViewModel::DesignedHeaderText(c) + "X"),
-                    metrics.horizontalAdvance(TCodeViewModel::HeaderText(c) + "X")));
+  for (int c = 1; c <= 6; ++c) header->resizeSection(c, DesignedColumnWidth(*grid, c));
   header->setStretchLastSection(true);
   // The cursor line is the row the user selects (by mouse or keyboard). Taking the focus only
   // moves the view's current cell without selecting, and selects no line.

@@ -1,5 +1,6 @@
 #include "ui/placement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -43,6 +44,14 @@ QRect ScreenOf(const QRect& geometry, const QWidget* window) {
   QScreen* screen = QGuiApplication::screenAt(geometry.center());
   if (!screen) screen = window->screen();
   return screen ? screen->virtualGeometry() : QRect();
+}
+
+// The available area (without panels and docks) of the screen a window of this geometry is
+// fitted into.
+QRect AvailableScreenOf(const QRect& geometry, const QWidget* window) {
+  QScreen* screen = QGuiApplication::screenAt(geometry.center());
+  if (!screen) screen = window->screen();
+  return screen ? screen->availableGeometry() : QRect();
 }
 
 // Moves a window whose top edge goes above the maximized main window's bottom edge back down.
@@ -89,6 +98,18 @@ TPlacement CurrentPlacement(const QWidget* window) {
 void ApplyPlacement(QWidget* window, const TPlacement& p) {
   QRect normal = p.Normal();
   if (normal.width() > 0 && normal.height() > 0) {
+    // A window that does not lie on the available area (saved at another screen size or scale)
+    // is fitted into it with its frame, first: a window larger than the screen keeps its
+    // top-left corner where it can. A direction in which it lies on the area is left as it is,
+    // since before the window is shown its frame is only an estimate.
+    const QRect available = AvailableScreenOf(normal, window);
+    QMargins frame = FrameMargins(window);
+    const bool acrossX = normal.left() < available.left() || normal.right() > available.right();
+    const bool acrossY = normal.top() < available.top() || normal.bottom() > available.bottom();
+    if (!acrossX) frame = QMargins(0, frame.top(), 0, frame.bottom());
+    if (!acrossY) frame = QMargins(frame.left(), 0, frame.right(), 0);
+    if (!available.isEmpty() && (acrossX || acrossY))
+      normal = FittedToScreen(normal, frame, available);
     normal.moveTopLeft(CorrectedToScreen(normal, ScreenOf(normal, window)));
     // Only a change is applied: setting the same geometry again would turn a position the
     // window's creation code gave its frame (move) into a position of its client area, and
@@ -120,6 +141,27 @@ void SavePlacement(const QWidget* window, TSettings* settings, const QString& se
   TPlacement p = CurrentPlacement(window);
   ForEachKey(p, [&](const char* key, int& value) { ini.WriteInteger(name, key, value); });
   settings->Save(ini);
+}
+
+namespace {
+
+QMargins KnownFrame(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                  frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+}  // namespace
+
+QMargins FrameMargins(const QWidget* window) {
+  if (window->frameGeometry() != window->geometry()) return KnownFrame(window);
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != window && other->isVisible() && other->windowType() == Qt::Window &&
+        other->frameGeometry() != other->geometry())
+      return KnownFrame(other);
+  const TWindowMetrics m = SystemWindowMetrics(window);
+  return QMargins(m.frameWidth, m.frameHeight + m.captionHeight, m.frameWidth, m.frameHeight);
 }
 
 TWindowMetrics SystemWindowMetrics(const QWidget* window) {

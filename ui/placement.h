@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 
 #include "ui/placement_geometry.h"
@@ -15,8 +16,9 @@ class TUiContext;
 
 // The window's current placement.
 TPlacement CurrentPlacement(const QWidget* window);
-// Gives the window the placement: its normal geometry and its show state, then brings it back
-// onto the screen when it would lie out of reach.
+// Gives the window the placement: its normal geometry and its show state, brought back onto the
+// screen when it would lie out of reach and fitted, frame included, into the screen's available
+// area (FittedToScreen).
 void ApplyPlacement(QWidget* window, const TPlacement& placement);
 
 // Called while the window is being created, after its own default placement and before it is
@@ -25,6 +27,11 @@ void ApplyPlacement(QWidget* window, const TPlacement& placement);
 void RestorePlacement(QWidget* window, TSettings* settings, const QString& section);
 // Called while the window is being destroyed.
 void SavePlacement(const QWidget* window, TSettings* settings, const QString& section);
+
+// The window's frame: as the window system has it once the window has been shown; before that
+// that of another shown window of the program, and without one as wide as the style's frame
+// and caption.
+QMargins FrameMargins(const QWidget* window);
 
 // The system sizes the size limits are built from, measured in the window's style and font.
 TWindowMetrics SystemWindowMetrics(const QWidget* window);

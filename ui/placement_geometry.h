@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -32,6 +34,19 @@ struct TPlacement {
 // lies beyond the screen's right or bottom edge is moved to touch that edge, and a window that
 // lies entirely beyond the left or top edge is brought back to it.
 QPoint CorrectedToScreen(const QRect& window, const QRect& screen);
+
+// The client area of a window made to fit the screen's available area with its frame: a window
+// larger than the area in a direction keeps its left or top edge and gives up what lies beyond
+// the area, as long as half the area is left to it there, and otherwise becomes as large as the
+// area; then a window that still crosses an edge is moved back inside. A window saved at
+// another screen size or scale comes back whole.
+QRect FittedToScreen(const QRect& client, const QMargins& frame, const QRect& available);
+
+// Where a window's frame goes so that it covers none of the obstacles: where it is when it
+// covers none; else the nearest place beside an obstacle (left, right, above or below it, as
+// far as the screen lets it slide along that side) that lies on the screen and covers none;
+// where it is when there is no such place.
+QPoint ClearPlace(const QRect& frame, const QList<QRect>& obstacles, const QRect& screen);
 
 // Where a frame of the given size goes near the screen's bottom-right corner: its right edge
 // `right` pixels in from the screen's right edge, its bottom edge `bottom` pixels up from the

@@ -15,10 +15,12 @@
 #include "ui/app_title.h"
 #include "ui/color_value.h"
 #include "ui/cometin.h"
+#include "ui/cometout.h"
 #include "ui/fixed_window.h"
 #include "ui/formmain.h"
 #include "ui/formport.h"
 #include "ui/help_viewer.h"
+#include "ui/qt_window_factory.h"
 #include "ui/ui_context.h"
 
 QString MessageText(const std::string& text) {
@@ -28,8 +30,15 @@ QString MessageText(const std::string& text) {
   return s;
 }
 
+// The window the user works in, so that the window manager centres the dialog on it: the open
+// modal dialog, else the program's active window, else the main window. The output window that
+// a run brought in front of the active window takes its place: the window manager brings a
+// dialog's window to the front with it, which would hide the run's output behind it again.
 QWidget* TQtPrompts::Parent() const {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  TForm_VMOut* output = context_.Windows().OutputWindow();
+  if (output && output->InFrontOfActiveWindow()) return output;
+  if (QWidget* active = QApplication::activeWindow()) return active;
   return context_.MainWindow();
 }
 

@@ -9,8 +9,8 @@ class TWindowLinks;
 
 // The prompts as real modal dialogs: message boxes titled with the application title, the COMET
 // input dialog and the I/O port panel. The dialogs belong to the open modal dialog, else to the
-// context's main window (none while it does not exist), and their help opens in the context's
-// help viewer.
+// program's active window, else to the context's main window (none while it does not exist),
+// and their help opens in the context's help viewer.
 class TQtPrompts : public TPrompts {
  public:
   // The context must outlive the prompts.

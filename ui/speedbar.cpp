@@ -1,5 +1,7 @@
 #include "ui/speedbar.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -39,6 +41,9 @@ QIcon SpeedButtonPicture(std::string_view name, int s) {
 
 TSpeedBar::TSpeedBar(QWidget* parent, Handler handler) : QWidget(parent) {
   setObjectName(QStringLiteral("SpeedPanel"));
+  // Qt shows a tooltip only in the active window; the bar's tooltips show whichever window of
+  // the program is active (eventFilter keeps them back while none is).
+  if (parent) parent->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
   const auto& table = SpeedBarTable();
   buttons_.resize(table.size(), nullptr);
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -53,10 +58,16 @@ TSpeedBar::TSpeedBar(QWidget* parent, Handler handler) : QWidget(parent) {
     button->setStatusTip(tr(entry.statusText.data()));
     button->setAccessibleName(tooltip);
     button->setFocusPolicy(Qt::NoFocus);
+    button->installEventFilter(this);
     const TMainCommand command = *entry.command;
     connect(button, &QToolButton::clicked, this, [handler, command] { handler(command); });
     buttons_[i] = button;
   }
+}
+
+bool TSpeedBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !QApplication::activeWindow()) return true;
+  return QWidget::eventFilter(watched, event);
 }
 
 void TSpeedBar::Layout(int s) {

@@ -9,8 +9,9 @@
 class QToolButton;
 
 // The main window's speed panel: the 23 picture buttons of SpeedBarTable() placed by
-// SpeedButtonPlaces(). Each button shows its tooltip on hover, sends its status text while the
-// mouse is over it, and carries the tooltip as its accessible name for screen readers.
+// SpeedButtonPlaces(). Each button shows its tooltip on hover while any window of the program is
+// active, sends its status text while the mouse is over it, and carries the tooltip as its
+// accessible name for screen readers.
 class TSpeedBar : public QWidget {
   Q_OBJECT
  public:
@@ -25,6 +26,9 @@ class TSpeedBar : public QWidget {
   // The button of a table name ("RUN_RUN", any case); null for none.
   QToolButton* Button(std::string_view name) const;
   QToolButton* Button(TMainCommand command) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::vector<QToolButton*> buttons_;  // by table index; null for gaps

@@ -1,12 +1,17 @@
 #include "ui/ui_context.h"
 
 #include "app/run_control.h"
+#include "ui/dialog_clearance.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
 #include "ui/run_command_state.h"
 
 TUiContext::TUiContext(TQtWindowFactory& windows, TRunControl& runControl)
-    : windows_(windows), runControl_(runControl) {}
+    : windows_(windows),
+      runControl_(runControl),
+      dialogClearance_(std::make_unique<TDialogClearance>([this] { return MainWindow(); })) {}
+
+TUiContext::~TUiContext() = default;
 
 TForm_Main* TUiContext::MainWindow() const {
   return mainWindow_;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 #include "ui/main_command.h"
 
 class QString;
+class TDialogClearance;
 class TForm_Main;
 class THelpViewer;
 class TQtWindowFactory;
@@ -13,11 +15,14 @@ class TRunControl;
 // What the program's windows reach one another by; every window is handed it at its creation.
 // It holds the main window and the help viewer while they exist, the window factory with the
 // windows it made, and the command dispatcher for the main window's commands given from other
-// windows. The manager's links stay the manager's: the windows find each other here.
+// windows. The manager's links stay the manager's: the windows find each other here. While it
+// exists, every dialog of the program opens clear of the main window and of the windows that
+// stay on top (TDialogClearance).
 class TUiContext {
  public:
   // Both must outlive every window.
   TUiContext(TQtWindowFactory& windows, TRunControl& runControl);
+  ~TUiContext();
   TUiContext(const TUiContext&) = delete;
   TUiContext& operator=(const TUiContext&) = delete;
 
@@ -42,4 +47,5 @@ class TUiContext {
   TRunControl& runControl_;
   QPointer<TForm_Main> mainWindow_;
   QPointer<THelpViewer> helpViewer_;
+  std::unique_ptr<TDialogClearance> dialogClearance_;
 };

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "app/app_texts.h"
@@ -33,6 +34,7 @@ class FormMainTest : public QObject {
   void choosingASize();
   void everyButtonNamesItself();
   void hoveringShowsTheStatusText();
+  void tooltipsShowWhileAnyWindowOfTheProgramIsActive();
   void commandsStartAsDesigned();
   void menusOpenFollowingExtendedMode_data();
   void menusOpenFollowingExtendedMode();
@@ -152,6 +154,38 @@ void FormMainTest::everyButtonNamesItself() {
   QCOMPARE(run->toolTip(), QStringLiteral("実行"));
   QCOMPARE(run->statusTip(),
            QStringLiteral("各行ごとに一時停止せずに現在のプログラムを実行します"));
+}
+
+// The mouse resting on a speed button shows its tooltip while the main window or another
+// window of the program (here the help viewer) is the active one, and none while no window of
+// the program is.
+void FormMainTest::tooltipsShowWhileAnyWindowOfTheProgramIsActive() {
+  f_->Start(1024);
+  f_->window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f_->window.get()));
+  QToolButton* run = f_->window->SpeedBar()->Button("RUN_RUN");
+  QToolButton* step = f_->window->SpeedBar()->Button("RUN_STEP");
+  auto rest = [](QToolButton* button) {
+    QToolTip::hideText();
+    QTest::mouseMove(button, QPoint(3, 3));
+    QTest::mouseMove(button, button->rect().center());
+  };
+  THelpViewer* help = f_->window->Help();
+  help->ShowTopic(4000);
+  help->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(help));
+  rest(run);
+  QTRY_VERIFY(QToolTip::isVisible());
+  QCOMPARE(QToolTip::text(), run->toolTip());
+  f_->window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
+  rest(step);
+  QTRY_COMPARE(QToolTip::text(), step->toolTip());
+  QApplication::setActiveWindow(nullptr);
+  rest(run);
+  QTest::qWait(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay) + 300);
+  QVERIFY(!QToolTip::isVisible());
+  help->close();
 }
 
 void FormMainTest::hoveringShowsTheStatusText() {
@@ -490,15 +524,16 @@ void FormMainTest::helpKeyReachesModalDialogs() {
   QCOMPARE(shown, title);
 }
 
+// On the real screen (800 pixels wide offscreen), which a restored window is fitted into.
 void FormMainTest::placementComesBack() {
-  f_->Start(1024);
-  f_->window->setGeometry(30, 40, 900, f_->window->height());
+  f_->Start(800);
+  f_->window->setGeometry(30, 40, 700, f_->window->height());
   const QRect placed = f_->window->geometry();
   f_->Stop();
   const QByteArray ini = f_->ReadIni();
   QVERIFY(ini.contains("[TForm_Main]"));
   QVERIFY(ini.contains("PlaceNormalPos.Left=30"));
-  f_->Start(1024);
+  f_->Start(800);
   QCOMPARE(f_->window->geometry(), placed);
 }
 

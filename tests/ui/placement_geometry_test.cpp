@@ -7,6 +7,10 @@ class PlacementGeometryTest : public QObject {
  private slots:
   void correctsToTheScreen_data();
   void correctsToTheScreen();
+  void fitsTheAvailableArea_data();
+  void fitsTheAvailableArea();
+  void clearPlace_data();
+  void clearPlace();
   void screenCornerPlace_data();
   void screenCornerPlace();
   void mainWindowHeightIsFixed();
@@ -40,6 +44,59 @@ void PlacementGeometryTest::correctsToTheScreen() {
   QFETCH(QRect, screen);
   QFETCH(QPoint, expected);
   QCOMPARE(CorrectedToScreen(window, screen), expected);
+}
+
+// A window restored at another screen size or scale, with a frame of 4 pixels and a caption of
+// 20: its frame ends up on the available area, below a top panel of 30 pixels.
+void PlacementGeometryTest::fitsTheAvailableArea_data() {
+  QTest::addColumn<QRect>("client");
+  QTest::addColumn<QRect>("expected");
+  QTest::newRow("fits and stays") << QRect(100, 200, 400, 300) << QRect(100, 200, 400, 300);
+  QTest::newRow("taller than the area keeps its top")
+      << QRect(10, 90, 400, 1200) << QRect(10, 90, 400, 800 - 90 - 4);
+  QTest::newRow("taller, with less than half the area below its top")
+      << QRect(10, 600, 400, 1200) << QRect(10, 30 + 24, 400, 770 - 28);
+  QTest::newRow("wider than the area keeps its left")
+      << QRect(200, 100, 1400, 300) << QRect(200, 100, 1024 - 200 - 4, 300);
+  QTest::newRow("hangs over the bottom edge")
+      << QRect(10, 600, 400, 300) << QRect(10, 800 - 4 - 300, 400, 300);
+  QTest::newRow("caption above the top panel")
+      << QRect(10, 40, 400, 300) << QRect(10, 30 + 24, 400, 300);
+  QTest::newRow("partly off the left") << QRect(-100, 100, 400, 300) << QRect(4, 100, 400, 300);
+}
+
+void PlacementGeometryTest::fitsTheAvailableArea() {
+  QFETCH(QRect, client);
+  QFETCH(QRect, expected);
+  const QRect available(0, 30, 1024, 770);
+  const QRect fitted = FittedToScreen(client, QMargins(4, 24, 4, 4), available);
+  QCOMPARE(fitted, expected);
+  QVERIFY(available.contains(fitted.marginsAdded(QMargins(4, 24, 4, 4))));
+}
+
+// A dialog's frame of 200 x 100 and the windows it must keep clear of.
+void PlacementGeometryTest::clearPlace_data() {
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QList<QRect>>("obstacles");
+  QTest::addColumn<QPoint>("expected");
+  const QRect tool(800, 60, 224, 300);  // a window at the screen's right edge
+  QTest::newRow("covers nothing") << QRect(100, 100, 200, 100) << QList<QRect>{tool}
+                                  << QPoint(100, 100);
+  QTest::newRow("beside the window on its left")
+      << QRect(700, 150, 200, 100) << QList<QRect>{tool} << QPoint(600, 150);
+  QTest::newRow("below a bar across the screen")
+      << QRect(412, 0, 200, 100) << QList<QRect>{QRect(0, 0, 1024, 60)} << QPoint(412, 60);
+  QTest::newRow("below the bar and left of the window")
+      << QRect(750, 0, 200, 100) << QList<QRect>{QRect(0, 0, 1024, 60), tool} << QPoint(600, 60);
+  QTest::newRow("no room anywhere stays")
+      << QRect(100, 100, 200, 100) << QList<QRect>{QRect(0, 0, 1024, 768)} << QPoint(100, 100);
+}
+
+void PlacementGeometryTest::clearPlace() {
+  QFETCH(QRect, frame);
+  QFETCH(QList<QRect>, obstacles);
+  QFETCH(QPoint, expected);
+  QCOMPARE(ClearPlace(frame, obstacles, QRect(0, 0, 1024, 768)), expected);
 }
 
 // The interrupt panel's and the port panel's first places, from the screen's bottom-right

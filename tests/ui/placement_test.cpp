@@ -17,6 +17,7 @@ class PlacementTest : public QObject {
   void missingKeysKeepTheCurrentPlacement();
   void unreachableWindowIsBroughtBack_data();
   void unreachableWindowIsBroughtBack();
+  void windowSavedAtAnotherScaleFits();
   void otherSectionsAreKept();
   void floorHoldsOnlyWhileMainIsMaximized();
   void sizeLimitsHoldForTheUser();
@@ -97,36 +98,46 @@ void PlacementTest::tenKeysInTheirOrder() {
 void PlacementTest::missingKeysKeepTheCurrentPlacement() {
   WriteIni("[TForm_CodeView]\nPlaceNormalPos.Left=50\n");
   QWidget window;
-  window.setGeometry(10, 20, 300, 200);
+  window.setGeometry(10, 60, 300, 200);
   RestorePlacement(&window, settings_.get(), "TForm_CodeView");
-  QCOMPARE(window.geometry(), QRect(50, 20, 260, 200));  // the right edge stayed where it was
+  QCOMPARE(window.geometry(), QRect(50, 60, 260, 200));  // the right edge stayed where it was
   QWidget other;
-  other.setGeometry(10, 20, 300, 200);
+  other.setGeometry(10, 60, 300, 200);
   RestorePlacement(&other, settings_.get(), "TForm_MemView");  // no section at all
-  QCOMPARE(other.geometry(), QRect(10, 20, 300, 200));
+  QCOMPARE(other.geometry(), QRect(10, 60, 300, 200));
   RestorePlacement(&other, nullptr, "TForm_MemView");  // no settings file at all
-  QCOMPARE(other.geometry(), QRect(10, 20, 300, 200));
+  QCOMPARE(other.geometry(), QRect(10, 60, 300, 200));
 }
 
+namespace {
+
+QByteArray EditorSection(int l, int t, int r, int b) {
+  return QStringLiteral(
+             "[TForm_CodeEdit]\nPlaceNormalPos.Left=%1\nPlaceNormalPos.Top=%2\n"
+             "PlaceNormalPos.Right=%3\nPlaceNormalPos.Bottom=%4\n")
+      .arg(l)
+      .arg(t)
+      .arg(r)
+      .arg(b)
+      .toUtf8();
+}
+
+}  // namespace
+
+// The expected places are those of the frame, which the window is brought back with.
 void PlacementTest::unreachableWindowIsBroughtBack_data() {
   QTest::addColumn<QByteArray>("ini");
   QTest::addColumn<QPoint>("expected");
-  const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const int right = screen.x() + screen.width();
-  auto section = [](int l, int t, int r, int b) {
-    return QStringLiteral(
-               "[TForm_CodeEdit]\nPlaceNormalPos.Left=%1\nPlaceNormalPos.Top=%2\n"
-               "PlaceNormalPos.Right=%3\nPlaceNormalPos.Bottom=%4\n")
-        .arg(l)
-        .arg(t)
-        .arg(r)
-        .arg(b)
-        .toUtf8();
-  };
+  const QMargins frame = FrameMargins(std::make_unique<QWidget>().get());
   QTest::newRow("saved on a wider screen")
-      << section(right - 100, 50, right + 300, 200) << QPoint(right - 400, 50);
-  QTest::newRow("off the left edge") << section(-900, 50, -500, 200) << QPoint(screen.x(), 50);
-  QTest::newRow("off the top edge") << section(40, -900, 440, -750) << QPoint(40, screen.y());
+      << EditorSection(right - 100, 50, right + 300, 200)
+      << QPoint(right - 400 - frame.left() - frame.right(), 50 - frame.top());
+  QTest::newRow("off the left edge")
+      << EditorSection(-900, 50, -500, 200) << QPoint(screen.x(), 50 - frame.top());
+  QTest::newRow("off the top edge")
+      << EditorSection(40, -900, 440, -750) << QPoint(40 - frame.left(), screen.y());
 }
 
 void PlacementTest::unreachableWindowIsBroughtBack() {
@@ -135,7 +146,27 @@ void PlacementTest::unreachableWindowIsBroughtBack() {
   WriteIni(ini);
   QWidget window;
   RestorePlacement(&window, settings_.get(), "TForm_CodeEdit");
-  QCOMPARE(window.geometry().topLeft(), expected);
+  const QMargins frame = FrameMargins(&window);
+  QCOMPARE(window.geometry().topLeft() - QPoint(frame.left(), frame.top()), expected);
+}
+
+// A placement saved at a smaller scale (or on a larger screen) comes back with the whole
+// window, frame included, on the available screen; a window that stood below the main window
+// keeps its top edge and gives up its bottom.
+void PlacementTest::windowSavedAtAnotherScaleFits() {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  WriteIni(EditorSection(screen.x() + 20, screen.y() + 90, screen.x() + 20 + screen.width(),
+                         screen.y() + 90 + 2 * screen.height()));
+  QWidget window;
+  RestorePlacement(&window, settings_.get(), "TForm_CodeEdit");
+  const QRect frame = window.geometry().marginsAdded(FrameMargins(&window));
+  QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+  QCOMPARE(window.geometry().top(), screen.y() + 90);
+  QCOMPARE(frame.bottom(), screen.bottom());
 }
 
 void PlacementTest::otherSectionsAreKept() {

@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTextBlock>
 #include <QtTest>
 
 #include "editor_fixture.h"
+#include "ui/dialog_clearance.h"
 #include "ui/main_menu.h"
 #include "ui/search_dialog.h"
 
@@ -49,6 +52,8 @@ class EditwinSearchTest : public QObject {
   void replaceAllForwardsEnds();
   void replaceAllBackwardsEnds();
   void replaceAllFindingNothingSaysNothing();
+  void dialogsOpenBesideTheEditor();
+  void replaceMovesTheDialogOffTheNextOccurrence();
 
  private:
   TSearchDialog* Open(bool replace, const TDialogSettings& settings);
@@ -231,6 +236,49 @@ void EditwinSearchTest::replaceAllFindingNothingSaysNothing() {
   QVERIFY(f_->prompts.asked.empty());
   QCOMPARE(f_->Text()->toPlainText(), kText);
   QVERIFY(dialog->isVisible());
+}
+
+// Where the screen has room, the dialogs open beside or below the editor, not over its text.
+void EditwinSearchTest::dialogsOpenBesideTheEditor() {
+  f_->editor->setGeometry(20, 80, 500, 300);
+  f_->editor->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f_->editor));
+  for (const bool replace : {false, true}) {
+    TSearchDialog* dialog = Open(replace, Settings("LD"));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(!DialogFrame(dialog).intersects(f_->editor->frameGeometry()));
+    QVERIFY(dialog->screen()->availableGeometry().contains(DialogFrame(dialog)));
+    dialog->close();
+  }
+}
+
+// An editor as large as the screen leaves the replace dialog no room beside it: the dialog
+// opens over the text, and moves off the occurrence that Replace selects under it.
+void EditwinSearchTest::replaceMovesTheDialogOffTheNextOccurrence() {
+  f_->editor->setGeometry(f_->editor->screen()->availableGeometry());
+  f_->editor->show();
+  QVERIFY(QTest::qWaitForWindowExposed(f_->editor));
+  QStringList lines(100, QString(120, u' '));
+  lines[0] = QStringLiteral("TARGET   NOP");
+  f_->Text()->setPlainText(lines.join(u'\n'));
+  TSearchDialog* dialog = Open(true, Settings("TARGET", "FIRST"));
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  const QRect before = DialogFrame(dialog);
+  QPlainTextEdit* text = f_->Text();
+  QTextCursor centre = text->cursorForPosition(text->viewport()->mapFromGlobal(before.center()));
+  const int under = centre.blockNumber();
+  QVERIFY(under > 0);
+  centre.insertText(QStringLiteral("TARGET"));
+  f_->Select(0, 6);
+  Press(dialog, "Replace");
+  const QTextCursor found = text->textCursor();
+  QCOMPARE(found.selectedText(), QStringLiteral("TARGET"));
+  QCOMPARE(found.blockNumber(), under);
+  QVERIFY(dialog->isVisible());
+  const QRect occurrence(text->viewport()->mapToGlobal(text->cursorRect(found).topLeft()),
+                         text->cursorRect(found).size());
+  QVERIFY(before.intersects(occurrence));
+  QVERIFY(!DialogFrame(dialog).intersects(occurrence));
 }
 
 QTEST_MAIN(EditwinSearchTest)

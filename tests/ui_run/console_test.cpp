@@ -34,6 +34,21 @@ struct TDialogPrompts : TScriptedPrompts {
   const TUiContext& context_;
 };
 
+// Counts the raises of a window (none for a null window).
+class TZOrderChanges : public QObject {
+ public:
+  explicit TZOrderChanges(QWidget* window) {
+    if (window) window->installEventFilter(this);
+  }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ZOrderChange) ++count;
+    return false;
+  }
+};
+
 }  // namespace
 
 class TConsoleTest : public QObject {
@@ -215,6 +230,27 @@ class TConsoleTest : public QObject {
     QCOMPARE(Output()->LineCount(), 4);
     f_->manager->RunCommand(TRunState::rsReady);
     QCOMPARE(Output()->LineCount(), 0);
+  }
+
+  // A run's first line brings the output window to the front, over the code viewer that the
+  // user worked in since; the run's further lines leave the windows as they are.
+  void EachRunBringsTheOutputWindowToTheFront() {
+    QVERIFY(f_->Assemble("TWO.CAS",
+                         "TWO      START\r\n"
+                         "         OUT     TEXT,LEN\r\n"
+                         "         OUT     TEXT,LEN\r\n"
+                         "         EXIT\r\n"
+                         "TEXT     DC      'AB'\r\n"
+                         "LEN      DC      2\r\n"
+                         "         END\r\n"));
+    for (int run = 1; run <= 2; ++run) {
+      f_->windows.CodeViewer()->raise();
+      TZOrderChanges raised(f_->windows.OutputWindow());
+      f_->manager->RunCommand(TRunState::rsRun);
+      QVERIFY(Output());
+      QCOMPARE(Output()->LineCount(), 2 * run);
+      if (run == 2) QCOMPARE(raised.count, 1);  // the first run made the window, on top
+    }
   }
 
   // The view follows the newest line while it is at the bottom, as a terminal does; scrolled

@@ -99,8 +99,8 @@ class TEnglishRunWindowsTest : public QObject {
     }
   }
 
-  // The columns keep at least their designed (Japanese) widths, and take what the English
-  // headers need beyond them.
+  // The columns take what the English headers need, and still hold what the designed
+  // (Japanese) ones were made for: a six-character label, the operand GR1,POWERS,GR2.
   void CodeViewerHeadersFit() {
     TRunFixture f;
     TForm_CodeView* viewer = f.NewCodeViewer();
@@ -112,10 +112,10 @@ class TEnglishRunWindowsTest : public QObject {
     for (int c = 1; c <= 7; ++c) {
       QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), headers[c - 1]);
       if (c == 7) continue;  // the comment column takes the rest of the width
-      QCOMPARE(grid->columnWidth(c),
-               std::max(metrics.horizontalAdvance(TCodeViewModel::DesignedHeaderText(c) + "X"),
-                        metrics.horizontalAdvance(headers[c - 1] + "X")));
+      QVERIFY(grid->columnWidth(c) >= metrics.horizontalAdvance(headers[c - 1] + "X"));
     }
+    QVERIFY(grid->columnWidth(4) > metrics.horizontalAdvance("PRTNUM"));
+    QVERIFY(grid->columnWidth(6) > metrics.horizontalAdvance("GR1,POWERS,GR2"));
     QCOMPARE(viewer->windowTitle(), "Code Viewer");
   }
 

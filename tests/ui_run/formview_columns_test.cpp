@@ -61,12 +61,25 @@ class TFormViewColumnsTest : public QObject {
   }
   void cleanup() { f_.reset(); }
 
+  // The columns hold at first what their designed headers were made for, in the grid's own
+  // font: the picture cell is square, and no cell of the listing's longest fields is cut.
+  void DesignedWidthsAtFirst_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("label") << 1 << 4 << "PRTNUM";
+    QTest::addRow("operation") << 1 << 5 << "START";
+    QTest::addRow("operand") << 2 << 6 << "GR1,POWERS,GR2";
+    QTest::addRow("object words") << 2 << 3 << "1012 0004 ";
+    QTest::addRow("address") << 2 << 2 << "0000";
+  }
   void DesignedWidthsAtFirst() {
-    const QFontMetrics metrics(Grid()->font());
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
     QCOMPARE(Grid()->columnWidth(0), Grid()->rowHeight(0));
-    for (int c = 1; c <= 6; ++c)
-      QCOMPARE(Grid()->columnWidth(c),
-               metrics.horizontalAdvance(TCodeViewModel::HeaderText(c) + "X"));
+    QCOMPARE(Viewer()->Model().Text(row, column), text);
+    QCOMPARE(TooltipOver(row, column), QString());
   }
 
   void DraggingABorderWidensTheColumn_data() {
@@ -94,11 +107,9 @@ class TFormViewColumnsTest : public QObject {
   void CutCellsShowTheirWholeText() {
     QCOMPARE(TooltipOver(1, 1), QString());  // "1" fits
     QCOMPARE(TooltipOver(2, 5), QString());  // "LD" fits
-    DragBorder(4, 200);
-    QCOMPARE(TooltipOver(1, 4), QString());  // the label column widened for "PRTNUM"
-    QCOMPARE(Viewer()->Model().Text(2, 6), "GR1,POWERS,GR2");
+    DragBorder(6, -40);
     QCOMPARE(TooltipOver(2, 6), "GR1,POWERS,GR2");
-    DragBorder(4, -200);
+    DragBorder(4, -20);
     QCOMPARE(TooltipOver(1, 4), "PRTNUM");
   }
 };

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -10,6 +12,8 @@
 #include "scripted_prompts.h"
 #include "ui/changes_timer.h"
 #include "ui/cometout.h"
+#include "ui/editwin.h"
+#include "ui/formmain.h"
 #include "ui/formview.h"
 #include "ui/qt_window_factory.h"
 #include "ui/register.h"
@@ -45,6 +49,20 @@ struct TRunFixture {
     context.reset();
     changesTimer.reset();
     manager.reset();
+  }
+
+  // From now on the factory makes real code editors, as the program does.
+  void MakeCodeEditors() {
+    windows.MakeCodeEditor = [this] {
+      return new TForm_CodeEdit(*context, manager->Links(), manager->Settings(), *manager, prompts);
+    };
+  }
+  // The main window on a screen as wide as the real one, so that the register window at its
+  // right edge is not brought back onto the screen. It goes with the other windows.
+  TForm_Main* NewMainWindow() {
+    return new TForm_Main(*context, *manager, prompts, TMainWindowScreen{[] {
+      return QGuiApplication::primaryScreen()->geometry().width();
+    }});
   }
 
   // A window made as the program makes it, through the factory.

@@ -39,15 +39,8 @@ class TWindowPlacementTest : public QObject {
  private slots:
   void init() {
     f_ = std::make_unique<TRunFixture>();
-    f_->windows.MakeCodeEditor = [this] {
-      return new TForm_CodeEdit(*f_->context, f_->manager->Links(), f_->manager->Settings(),
-                                *f_->manager, f_->prompts);
-    };
-    // The main window as wide as the screen, so that the register window at its right edge is
-    // not brought back onto the screen.
-    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts, TMainWindowScreen{[] {
-      return QGuiApplication::primaryScreen()->geometry().width();
-    }});
+    f_->MakeCodeEditors();
+    main_ = f_->NewMainWindow();
   }
   void cleanup() { f_.reset(); }
 
