@@ -8,7 +8,7 @@
 #include "setup_homes.h"
 
 // The files of both setup steps in a user's folders of their own: what they hold, that a second
-// run leaves them as they were, and the one failure that is reported.
+// run leaves them as they were, and the failure that stops the file-type step.
 class SetupFilesTest : public QObject {
   Q_OBJECT
  private slots:
