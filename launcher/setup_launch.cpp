@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include "app/prompts.h"
+#include "setup/path_search.h"
 #include "ui/start_options.h"
 
 namespace {
@@ -19,11 +19,7 @@ QString FindKobune(const QString& launcherFolder, const QString& pathVariable) {
   const QFileInfo beside(QDir(launcherFolder), kProgramName);
   if (QDir::isAbsolutePath(launcherFolder) && beside.isFile() && beside.isExecutable())
     return beside.absoluteFilePath();
-  QStringList folders;
-  for (const QString& folder : pathVariable.split(QDir::listSeparator()))
-    if (QDir::isAbsolutePath(folder)) folders << folder;
-  // An empty list would make the search fall back on the PATH of this process.
-  return folders.isEmpty() ? QString() : QStandardPaths::findExecutable(kProgramName, folders);
+  return FindInAbsolutePath(kProgramName, pathVariable);
 }
 
 bool StartDetached(const QString& program, const QStringList& arguments) {

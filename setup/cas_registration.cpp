@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "app/prompts.h"
 #include "setup/desktop_databases.h"
 #include "setup/desktop_entry_text.h"
 #include "setup/desktop_names.h"
@@ -11,7 +10,7 @@
 #include "setup/mimeapps_list.h"
 #include "setup/program_group.h"
 #include "setup/program_icon.h"
-#include "setup/setup_texts.h"
+#include "setup/setup_warning.h"
 #include "setup/whole_file.h"
 
 namespace {
@@ -44,25 +43,36 @@ QByteArray CasSourceEntry(const QString& program) {
   return DesktopFileText(lines);
 }
 
+bool WriteMimePackage(const TDesktopPlaces& places) {
+  return WriteFileAtomically(places.Mime() + "/packages/" + kMimePackage, MimePackage());
+}
+
+// The entry that opens the files and the icon it shows.
+bool WriteCasSourceEntry(const TDesktopPlaces& places) {
+  bool written = WriteFileAtomically(places.Applications() + u'/' + kCasSourceEntry,
+                                     CasSourceEntry(places.program));
+  written &= InstallProgramIcon(places);
+  return written;
+}
+
+void WarnRegistrationFailed(TPrompts& prompts) {
+  ShowSetupWarning(prompts,
+                   QCoreApplication::translate("CasRegistration", kRegistrationFailedText));
+}
+
 }  // namespace
 
 bool WriteCasFileType(const TDesktopPlaces& places) {
-  if (!WriteFileAtomically(places.Mime() + "/packages/" + kMimePackage, MimePackage()))
-    return false;
-  WriteFileAtomically(places.Applications() + u'/' + kCasSourceEntry,
-                      CasSourceEntry(places.program));
-  InstallProgramIcon(places);
-  return true;
+  return WriteMimePackage(places) && WriteCasSourceEntry(places);
 }
 
 void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts) {
-  if (!WriteCasFileType(places)) {
-    prompts.MessageBox(
-        kSetupCaption,
-        QCoreApplication::translate("CasRegistration", kRegistrationFailedText).toStdString(),
-        TMessageIcon::Warning);
+  if (!WriteMimePackage(places)) {
+    WarnRegistrationFailed(prompts);
     return;
   }
-  SetDefaultApplication(places.MimeAppsList(), kCasMimeType, kCasSourceEntry);
+  bool registered = WriteCasSourceEntry(places);
+  registered &= SetDefaultApplication(places.MimeAppsList(), kCasMimeType, kCasSourceEntry);
   RefreshDesktopDatabases(places);
+  if (!registered) WarnRegistrationFailed(prompts);
 }

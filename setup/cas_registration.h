@@ -12,10 +12,12 @@ struct TDesktopPlaces;
 //    "kobune /P FILE" (which opens it too), and the program's icon;
 // 3. that entry as the type's default application in mimeapps.list;
 // 4. the MIME and desktop caches rebuilt.
-// Only the first step is looked at; later failures are not reported.
+// When a file of steps 2 and 3 cannot be written, the others are still written and the same
+// warning follows once. The caches' tools are not looked at: without a cache the desktop reads
+// the files themselves.
 void RegisterCasFiles(const TDesktopPlaces& places, TPrompts& prompts);
-// Steps 1 and 2 alone, as an installed package ships them for every user: false when the MIME
-// package could not be written (nothing else is tried then).
+// Steps 1 and 2 alone, as an installed package ships them for every user: false when a file
+// could not be written (nothing else is tried once the MIME package could not).
 bool WriteCasFileType(const TDesktopPlaces& places);
 
 inline constexpr char kCasSourceComment[] = "CASL言語ソースファイル";

@@ -1,14 +1,14 @@
 #include "setup/desktop_databases.h"
 
 #include <QProcess>
-#include <QStandardPaths>
 
 #include "setup/desktop_places.h"
+#include "setup/path_search.h"
 
 namespace {
 
 void RunIfInstalled(const QString& tool, const QStringList& arguments) {
-  const QString program = QStandardPaths::findExecutable(tool);
+  const QString program = FindInAbsolutePath(tool, qEnvironmentVariable("PATH"));
   if (program.isEmpty()) return;
   QProcess process;
   process.setStandardOutputFile(QProcess::nullDevice());

@@ -12,6 +12,7 @@
 #include "setup/cas_registration.h"
 #include "setup/program_group.h"
 #include "setup/setup_texts.h"
+#include "setup/setup_warning.h"
 #include "ui/fixed_window.h"
 #include "ui/help_viewer.h"
 #include "ui/ui_context.h"
@@ -64,7 +65,17 @@ TForm_Setup::TForm_Setup(const TUiContext& context, TPrompts& prompts, TDesktopP
 }
 
 void TForm_Setup::BitBtn_OKClick() {
-  if (instProgman_->isChecked()) InstallProgramGroup(places_);
-  if (instFileman_->isChecked()) RegisterCasFiles(places_, prompts_);
+  const bool progman = instProgman_->isChecked();
+  const bool fileman = instFileman_->isChecked();
+  // Qt gives no path for a program whose path is not valid UTF-8, which desktop entries are
+  // written in; every entry would start nothing.
+  if ((progman || fileman) && places_.program.isEmpty()) {
+    ShowSetupWarning(prompts_,
+                     tr("Tsumiki のパス名が UTF-8 として正しくないため、登録できません。 "
+                        "名前が UTF-8 のフォルダーに移して、もう一度セットアップして下さい。"));
+  } else {
+    if (progman) CreateProgramGroup(places_, prompts_);
+    if (fileman) RegisterCasFiles(places_, prompts_);
+  }
   accept();
 }

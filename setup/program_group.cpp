@@ -1,11 +1,13 @@
 #include "setup/program_group.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "setup/desktop_entry_text.h"
 #include "setup/desktop_names.h"
 #include "setup/desktop_places.h"
 #include "setup/program_icon.h"
+#include "setup/setup_warning.h"
 #include "setup/whole_file.h"
 #include "ui/start_options.h"
 
@@ -57,4 +59,9 @@ bool InstallProgramGroup(const TDesktopPlaces& places) {
                                  DesktopFileText(folder));
   written &= WriteFileAtomically(places.MergedMenus() + u'/' + kMenuFile, MenuFile());
   return written;
+}
+
+void CreateProgramGroup(const TDesktopPlaces& places, TPrompts& prompts) {
+  if (!InstallProgramGroup(places))
+    ShowSetupWarning(prompts, QCoreApplication::translate("ProgramGroup", kProgramGroupFailedText));
 }

@@ -1,5 +1,7 @@
 #include "setup/frmsetup.h"
 
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,8 +31,11 @@ class FrmSetupTest : public QObject {
   void cancelDoesNothing();
   void helpOpensTheSetupTopicBesideTheDialog_data();
   void helpOpensTheSetupTopicBesideTheDialog();
-  void failedRegistrationWarnsAndTheDialogCloses();
-  void englishTextsAndWarning();
+  void everyFailedStepWarnsAndTheDialogCloses_data();
+  void everyFailedStepWarnsAndTheDialogCloses();
+  void programPathNotValidUtf8IsRefused_data();
+  void programPathNotValidUtf8IsRefused();
+  void englishTextsAndWarnings();
 
  private:
   // Runs the dialog modally, as setup mode does, and lets `user` act on it once it is open.
@@ -157,22 +162,100 @@ void FrmSetupTest::helpOpensTheSetupTopicBesideTheDialog() {
   QCOMPARE(help.CurrentTitle(), QStringLiteral("セットアップ"));
 }
 
-void FrmSetupTest::failedRegistrationWarnsAndTheDialogCloses() {
+// The warnings of the two steps, in the order the steps run.
+const std::string kGroupFailed =
+    "message Tsumiki for Windows Setup: プログラムマネージャーへのグループ作成に失敗しました。 "
+    "作者までお問い合わせ下さい。";
+const std::string kRegistrationFailed =
+    "message Tsumiki for Windows Setup: ファイルマネージャーへの登録作業に失敗しました。 "
+    "作者までお問い合わせ下さい。";
+
+void FrmSetupTest::everyFailedStepWarnsAndTheDialogCloses_data() {
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<bool>("warnsGroup");
+  QTest::addColumn<bool>("warnsRegistration");
+  QTest::addColumn<QStringList>("written");  // files that the steps still wrote
+  // A folder below a plain file cannot be made, not even by root.
+  QTest::newRow("data folder is a file")
+      << "file data" << true << true
+      << QStringList{"config/menus/applications-merged/tsumiki.menu"};
+  QTest::newRow("menu folder is a file")
+      << "file config/menus" << true << false
+      << QStringList{"data/applications/tsumiki-kobune.desktop", "config/mimeapps.list"};
+  QTest::newRow("a folder in mimeapps.list's place")
+      << "folder config/mimeapps.list" << false << true
+      << QStringList{"config/menus/applications-merged/tsumiki.menu",
+                     "data/applications/tsumiki-casl-source.desktop"};
+  // Only where the user is not root, who writes into every folder.
+  QTest::newRow("unwritable configuration folder")
+      << "unwritable config" << true << true
+      << QStringList{"data/applications/tsumiki-kobune.desktop",
+                     "data/applications/tsumiki-casl-source.desktop"};
+  QTest::newRow("unwritable data folder")
+      << "unwritable data" << true << true
+      << QStringList{"config/menus/applications-merged/tsumiki.menu"};
+}
+
+void FrmSetupTest::everyFailedStepWarnsAndTheDialogCloses() {
+  QFETCH(QString, fault);
+  QFETCH(bool, warnsGroup);
+  QFETCH(bool, warnsRegistration);
+  QFETCH(QStringList, written);
+  const QString how = fault.section(' ', 0, 0);
+  const QString name = fault.section(' ', 1);
+  if (how == "unwritable" && ::geteuid() == 0) QSKIP("root writes into every folder");
   TSetupHomes homes;
-  homes.Write("data", "not a folder");
+  const QString path = homes.Path(name);
+  if (how == "file") homes.Write(name, "not a folder");
+  if (how != "file") QVERIFY(QDir().mkpath(path));
+  if (how == "unwritable") QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
   TForm_Setup dialog(context_, prompts_, homes.places);
   const int result = Exec(dialog, [](TForm_Setup& d) {
     QTest::mouseClick(Find<QPushButton>(d, "BitBtn_OK"), Qt::LeftButton);
   });
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QCOMPARE(result, int(QDialog::Accepted));
-  QCOMPARE(prompts_.asked,
-           std::vector<std::string>({"message Tsumiki for Windows Setup: "
-                                     "ファイルマネージャーへの登録作業に失敗しました。 "
-                                     "作者までお問い合わせ下さい。"}));
+  std::vector<std::string> warnings;
+  if (warnsGroup) warnings.push_back(kGroupFailed);
+  if (warnsRegistration) warnings.push_back(kRegistrationFailed);
+  QCOMPARE(prompts_.asked, warnings);
+  QCOMPARE(prompts_.messageIcons,
+           std::vector<TMessageIcon>(warnings.size(), TMessageIcon::Warning));
+  // Each step went on past its failed file.
+  const QStringList files = homes.Files().keys();
+  for (const QString& file : written) QVERIFY2(files.contains(file), qPrintable(file));
 }
 
-// In English the dialog grows to its texts, and the warning speaks English too.
-void FrmSetupTest::englishTextsAndWarning() {
+void FrmSetupTest::programPathNotValidUtf8IsRefused_data() {
+  QTest::addColumn<bool>("progman");
+  QTest::addColumn<bool>("fileman");
+  QTest::newRow("both") << true << true;
+  QTest::newRow("program group") << true << false;
+  QTest::newRow(".CAS") << false << true;
+}
+
+// Qt gives no path for a program whose path is not valid UTF-8; no entry could start it.
+void FrmSetupTest::programPathNotValidUtf8IsRefused() {
+  QFETCH(bool, progman);
+  QFETCH(bool, fileman);
+  TSetupHomes homes(QString{});
+  TForm_Setup dialog(context_, prompts_, homes.places);
+  const int result = Exec(dialog, [&](TForm_Setup& d) {
+    if (!progman) QTest::mouseClick(Find<QCheckBox>(d, "CheckBox_InstProgman"), Qt::LeftButton);
+    if (!fileman) QTest::mouseClick(Find<QCheckBox>(d, "CheckBox_InstFileman"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(d, "BitBtn_OK"), Qt::LeftButton);
+  });
+  QCOMPARE(result, int(QDialog::Accepted));
+  QCOMPARE(prompts_.asked,
+           std::vector<std::string>({"message Tsumiki for Windows Setup: Tsumiki のパス名が "
+                                     "UTF-8 として正しくないため、登録できません。 名前が UTF-8 "
+                                     "のフォルダーに移して、もう一度セットアップして下さい。"}));
+  QCOMPARE(prompts_.messageIcons, std::vector<TMessageIcon>({TMessageIcon::Warning}));
+  QCOMPARE(homes.Files().keys(), QStringList());
+}
+
+// In English the dialog grows to its texts, and the warnings speak English too.
+void FrmSetupTest::englishTextsAndWarnings() {
   QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
   TSetupHomes homes;
   homes.Write("data", "not a folder");
@@ -192,7 +275,9 @@ void FrmSetupTest::englishTextsAndWarning() {
   InstallInterfaceLanguage(TInterfaceLanguage::Japanese);
   QCOMPARE(result, int(QDialog::Accepted));
   QCOMPARE(prompts_.asked,
-           std::vector<std::string>({"message Tsumiki for Windows Setup: Registering with the "
+           std::vector<std::string>({"message Tsumiki for Windows Setup: Creating the group in "
+                                     "the program manager failed. Please contact the author.",
+                                     "message Tsumiki for Windows Setup: Registering with the "
                                      "file manager failed. Please contact the author."}));
 }
 

@@ -8,7 +8,7 @@
 #include "setup_homes.h"
 
 // The files of both setup steps in a user's folders of their own: what they hold, that a second
-// run leaves them as they were, and the one failure that is reported.
+// run leaves them as they were, and the failure that stops the file-type step.
 class SetupFilesTest : public QObject {
   Q_OBJECT
  private slots:
@@ -20,6 +20,7 @@ class SetupFilesTest : public QObject {
   void linkedMimeappsListStaysALink();
   void entriesStartAProgramWhosePathHasBlanksAndQuotes();
   void unwritableDataFolderGivesTheWarningAndStops();
+  void cacheToolsComeOnlyFromAbsolutePathFolders();
   void placesFollowTheEnvironment_data();
   void placesFollowTheEnvironment();
 
@@ -217,6 +218,30 @@ void SetupFilesTest::unwritableDataFolderGivesTheWarningAndStops() {
   QCOMPARE(prompts.messageIcons, std::vector<TMessageIcon>({TMessageIcon::Warning}));
   QCOMPARE(homes.Read("config/mimeapps.list"),
            QByteArray("[Default Applications]\ntext/x-casl=other.desktop\n"));
+}
+
+void SetupFilesTest::cacheToolsComeOnlyFromAbsolutePathFolders() {
+  TSetupHomes homes;
+  // The two tools in the current folder, in a folder below it and in an absolute folder of the
+  // PATH, each writing down its folder and its arguments.
+  for (const QString folder : {"current", "current/rel", "tools"}) {
+    for (const QString tool : {"update-mime-database", "update-desktop-database"}) {
+      const QString name = folder + '/' + tool;
+      homes.Write(name, "#!/bin/sh\necho \"" + folder.toUtf8() + " $*\" >> \"" +
+                            homes.Path("ran").toUtf8() + "\"\n");
+      QVERIFY(QFile::setPermissions(homes.Path(name), QFile::ReadOwner | QFile::ExeOwner));
+    }
+  }
+  const QString startFolder = QDir::currentPath();
+  const QByteArray oldPath = qgetenv("PATH");
+  QVERIFY(QDir::setCurrent(homes.Path("current")));
+  qputenv("PATH", (".::rel:./rel:" + homes.Path("tools")).toLocal8Bit());
+  TScriptedPrompts prompts;
+  RegisterCasFiles(homes.places, prompts);
+  qputenv("PATH", oldPath);
+  QDir::setCurrent(startFolder);
+  QCOMPARE(homes.Read("ran"), "tools " + homes.places.Mime().toUtf8() + "\ntools " +
+                                  homes.places.Applications().toUtf8() + "\n");
 }
 
 void SetupFilesTest::placesFollowTheEnvironment_data() {

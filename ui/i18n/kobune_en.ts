@@ -759,6 +759,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramGroup</name>
+    <message>
+        <source>プログラムマネージャーへのグループ作成に失敗しました。 作者までお問い合わせ下さい。</source>
+        <translation>Creating the group in the program manager failed. Please contact the author.</translation>
+    </message>
+</context>
+<context>
     <name>RunState</name>
     <message>
         <source>初期状態</source>
@@ -1154,6 +1161,10 @@
     <message>
         <source>Tsumiki for Windows のセットアップをおこないます。</source>
         <translation>This sets up Tsumiki for Windows.</translation>
+    </message>
+    <message>
+        <source>Tsumiki のパス名が UTF-8 として正しくないため、登録できません。 名前が UTF-8 のフォルダーに移して、もう一度セットアップして下さい。</source>
+        <translation>Tsumiki cannot be registered: its path is not valid UTF-8. Move it into a folder whose name is valid UTF-8 and run the setup again.</translation>
     </message>
 </context>
 <context>
