@@ -184,8 +184,8 @@ TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
   EXPECT_EQ(fresh.Status, 0) << fresh.Err;
   namespace fs = std::filesystem;
   using fs::perms;
-  EXPECT_EQ(fs::status(report).permissions(), perms::owner_read | perms::owner_write |
-                                                  perms::group_read);
+  EXPECT_EQ(fs::status(report).permissions(),
+            perms::owner_read | perms::owner_write | perms::group_read);
   fs::permissions(report, perms::owner_all);
   EXPECT_EQ(RunCli({"test", "--junit", report, "--tests", tests, source}).Status, 0);
   EXPECT_EQ(fs::status(report).permissions(), perms::owner_all);
@@ -196,6 +196,25 @@ TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
       << piped.Out;
   EXPECT_NE(piped.Out.find("</testsuites>\n" + source + ": taro: passed\n"), std::string::npos)
       << piped.Out;
+}
+
+// Under a memory limit far too small for a thread per case (and smaller than the whole pool):
+// --jobs far beyond the cases runs the batch to its end on the threads the system allows. (The
+// sanitizers' shadow memory does not fit such a limit.)
+TEST_F(TestCommandTest, ManyJobsRunOnABoundedPoolWithinAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+  const std::string source = File("p.cas", "P START\n EXIT\n END\n");
+  std::string cases;
+  for (int k = 0; k < 2000; ++k) cases += "case c" + std::to_string(k) + "\n";
+  const std::string tests = File("many.tests", cases);
+  const TCliRun run =
+      RunCliLimited({"test", "--jobs", "100000", "--tests", tests, source}, {1ul << 30, 120});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_TRUE(run.Out.ends_with("2000 cases in 1 source: 2000 passed, 0 did not pass\n"))
+      << run.Out.substr(run.Out.size() > 200 ? run.Out.size() - 200 : 0);
 }
 
 struct TStatusCase {
