@@ -397,6 +397,10 @@ TExerciseFile ParseExerciseFile(std::string_view bytes) {
   return TParser().Parse(text);
 }
 
+TFileBytes ReadExerciseFileBytes(const std::filesystem::path& file) {
+  return ReadFileBytesUntil(file, {}, kMaxExerciseFileBytes + 1);
+}
+
 std::filesystem::path TestsFileFor(const std::filesystem::path& source) {
   return std::filesystem::path(source).replace_extension(".tests");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/file_io.h"
 #include "app/request_schedule.h"
 #include "machine/machine_types.h"
 
@@ -64,6 +66,17 @@ class EExerciseFile : public std::runtime_error {
   int line_;
   int column_;
 };
+
+// The most bytes a test file may hold: far beyond what cases need, and a bound for a device that
+// never ends.
+inline constexpr std::size_t kMaxExerciseFileBytes = 16 * 1024 * 1024;
+
+// A test file's bytes, read no further than one byte past kMaxExerciseFileBytes: a file whose
+// Bytes are longer than that holds more than a test file may, and is refused unparsed.
+TFileBytes ReadExerciseFileBytes(const std::filesystem::path& file);
+inline bool ExceedsExerciseFileLimit(const TFileBytes& file) {
+  return file.Bytes.size() > kMaxExerciseFileBytes;
+}
 
 // Reads a test file's bytes: UTF-8 (with or without a byte order mark) when they are valid
 // UTF-8, cp932 otherwise. Throws EExerciseFile.

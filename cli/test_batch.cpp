@@ -27,9 +27,15 @@ struct TJob {
 }  // namespace
 
 TTestsRead ReadTestsFile(const std::string& file) {
-  const TFileBytes bytes = ReadFileBytes(file);
+  const TFileBytes bytes = ReadExerciseFileBytes(file);
   if (bytes.Status != TFileReadStatus::Ok) {
     return {nullptr, file + ": " + ReadProblem(bytes.Status), true};
+  }
+  if (ExceedsExerciseFileLimit(bytes)) {
+    return {nullptr,
+            file + ": larger than " + std::to_string(kMaxExerciseFileBytes >> 20) +
+                " MiB, the most a test file may hold",
+            true};
   }
   try {
     return {std::make_shared<const TExerciseFile>(ParseExerciseFile(bytes.Bytes)), "", false};

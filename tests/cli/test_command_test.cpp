@@ -217,6 +217,29 @@ TEST_F(TestCommandTest, ManyJobsRunOnABoundedPoolWithinAMemoryLimit) {
       << run.Out.substr(run.Out.size() > 200 ? run.Out.size() - 200 : 0);
 }
 
+// A test file is read no further than 16 MiB and a byte: /dev/zero is refused at once, within a
+// memory limit that reading it whole would break.
+TEST_F(TestCommandTest, ATestFileLargerThan16MiBIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+  const std::string source = File("p.cas", kRight);
+  const TCliRun shared = RunCliLimited({"test", "--tests", "/dev/zero", source}, {1ul << 30, 60});
+  EXPECT_EQ(shared.Status, 66);
+  EXPECT_EQ(shared.Err,
+            "kobune-cli: /dev/zero: larger than 16 MiB, the most a test file may hold\n");
+
+  const std::filesystem::path beside = std::filesystem::path(Folder()) / "p.tests";
+  File("p.tests", kGreetTests);
+  std::filesystem::resize_file(beside, (16u << 20) + 1);  // NUL bytes after the cases
+  const TCliRun own = RunCli({"test", source});
+  EXPECT_EQ(own.Status, 1);
+  EXPECT_EQ(own.Out, beside.string() +
+                         ": larger than 16 MiB, the most a test file may hold\n"
+                         "0 cases in 1 source: 0 passed, 0 did not pass; 1 source could not be "
+                         "tested\n");
+}
+
 struct TStatusCase {
   const char* Name;
   // SRC, TESTS, BAD, EMPTY and NOWHERE stand for files and folders of the test's folder.
