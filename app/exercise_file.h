@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/file_io.h"
+#include "app/printable_text.h"
 #include "app/request_schedule.h"
 #include "machine/machine_types.h"
 
@@ -54,11 +55,12 @@ struct TExerciseFile {
   std::vector<TExerciseCase> Cases;
 };
 
-// The first fault of a test file, at its 1-based line and column (counted in characters).
+// The first fault of a test file, at its 1-based line and column (counted in characters). The
+// message shows control bytes of the text it quotes as \xNN, so that a NUL cannot cut it short.
 class EExerciseFile : public std::runtime_error {
  public:
   EExerciseFile(int line, int column, const std::string& message)
-      : std::runtime_error(message), line_(line), column_(column) {}
+      : std::runtime_error(PrintableText(message)), line_(line), column_(column) {}
   int Line() const { return line_; }
   int Column() const { return column_; }
 
@@ -79,7 +81,7 @@ inline bool ExceedsExerciseFileLimit(const TFileBytes& file) {
 }
 
 // Reads a test file's bytes: UTF-8 (with or without a byte order mark) when they are valid
-// UTF-8, cp932 otherwise. Throws EExerciseFile.
+// UTF-8, cp932 otherwise; UTF-16 text is a fault of its own. Throws EExerciseFile.
 TExerciseFile ParseExerciseFile(std::string_view bytes);
 
 // The test file of a source: NAME.cas has its cases in NAME.tests beside it.

@@ -240,6 +240,36 @@ TEST_F(TestCommandTest, ATestFileLargerThan16MiBIsRefused) {
                          "tested\n");
 }
 
+// A NUL byte or another control byte of a case's name or text is shown escaped: it neither cuts
+// the report short nor reaches the terminal. A file saved as UTF-16 is named so.
+TEST_F(TestCommandTest, ControlBytesAreShownEscapedAndUtf16IsNamed) {
+  using namespace std::string_literals;
+  const std::string source = File("p.cas", kRight);
+  const std::string tests =
+      File("nul.tests", "case a\0b\n< Taro\n> Ta\0ro\ncase c\x1b[2Jd\n< Jiro\n> Jiro\n> Hello Jiro\n"s);
+  const TCliRun run = RunCli({"test", "--tests", tests, source});
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  EXPECT_EQ(run.Out,
+            source + ": a\\x00b: failed: output line 1: expected \"Ta\\x00ro\", got \"Taro\"\n" +
+                source + ": c\\x1B[2Jd: passed\n" +
+                "2 cases in 1 source: 1 passed, 1 did not pass\n");
+
+  const std::string faulty = File("faulty.tests", "case a\n  ou\0tput 5\n"s);
+  const TCliRun fault = RunCli({"test", "--tests", faulty, source});
+  EXPECT_EQ(fault.Status, 65);
+  EXPECT_NE(fault.Err.find(faulty + ":2:3: error: unknown line 'ou\\x00tput'"), std::string::npos)
+      << fault.Err;
+
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string(kGreetTests)) utf16 += std::string{c, '\0'};
+  const std::string wide = File("wide.tests", utf16);
+  const TCliRun garbled = RunCli({"test", "--tests", wide, source});
+  EXPECT_EQ(garbled.Status, 65);
+  EXPECT_EQ(garbled.Err, "kobune-cli: " + wide +
+                             ":1:1: error: the file is UTF-16 (little-endian); save it as UTF-8 "
+                             "or Shift-JIS (cp932)\n");
+}
+
 struct TStatusCase {
   const char* Name;
   // SRC, TESTS, BAD, EMPTY and NOWHERE stand for files and folders of the test's folder.
