@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
     report.PrintRatio("named sections 16,000 / 4,000 (linear: 4)", "BM_NamedSections/16000",
                       "BM_NamedSections/4000");
-    report.PrintRatio("named / unnamed sections, 16,000 (linear: near 1)", "BM_NamedSections/16000",
-                      "BM_UnnamedSections/16000");
+    report.PrintRatio("named / unnamed sections, 16,000 (linear: near 1)",
+                      "BM_NamedSections/16000", "BM_UnnamedSections/16000");
     report.PrintRatio("DS 65535 lines 80,000 / 20,000 (linear: 4)", "BM_LargeReservations/80000",
                       "BM_LargeReservations/20000");
     report.PrintRatio("DS 65535 / DS 1, 80,000 lines (linear: near 1)",

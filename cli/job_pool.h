@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <functional>
 
-// The most threads a batch runs on, whatever --jobs asks: the cases need the processors alone,
-// so more threads than that would only cost memory.
+// The most threads a batch runs on, whatever --jobs asks. A case waits on nothing but a
+// processor, so threads beyond the processors only cost memory; the bound keeps a large --jobs
+// from asking the system for thousands.
 inline constexpr unsigned kMaxJobThreads = 256;
 
 // Runs task(0) to task(count - 1), each once, on a pool of at most `jobs` threads (the calling

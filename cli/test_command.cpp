@@ -80,7 +80,8 @@ TExitStatus TestCommand(const TTestOptions& options, std::FILE* out, std::FILE* 
   if (!options.JunitFile.empty()) {
     const std::string problem = WriteOutputFile(options.JunitFile, JunitReport(outcomes));
     if (!problem.empty()) {
-      std::fprintf(err, "kobune-cli: --junit %s: %s\n", options.JunitFile.c_str(), problem.c_str());
+      std::fprintf(err, "kobune-cli: --junit %s: %s\n", options.JunitFile.c_str(),
+                   problem.c_str());
       return TExitStatus::kCannotCreate;
     }
   }

@@ -184,8 +184,8 @@ TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
   EXPECT_EQ(fresh.Status, 0) << fresh.Err;
   namespace fs = std::filesystem;
   using fs::perms;
-  EXPECT_EQ(fs::status(report).permissions(),
-            perms::owner_read | perms::owner_write | perms::group_read);
+  EXPECT_EQ(fs::status(report).permissions(), perms::owner_read | perms::owner_write |
+                                                  perms::group_read);
   fs::permissions(report, perms::owner_all);
   EXPECT_EQ(RunCli({"test", "--junit", report, "--tests", tests, source}).Status, 0);
   EXPECT_EQ(fs::status(report).permissions(), perms::owner_all);
