@@ -52,7 +52,25 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
+// "little-endian" or "big-endian" for bytes that are UTF-16 text: a byte order mark, or, without
+// one, a first character of one byte 0x00 and one ASCII byte, which no UTF-8 or cp932 text has.
+std::optional<std::string_view> Utf16Order(std::string_view bytes) {
+  if (bytes.size() < 2) return std::nullopt;
+  const auto first = static_cast<unsigned char>(bytes[0]);
+  const auto second = static_cast<unsigned char>(bytes[1]);
+  if ((first == 0xFF && second == 0xFE) || (first != 0 && first < 0x80 && second == 0))
+    return "little-endian";
+  if ((first == 0xFE && second == 0xFF) || (first == 0 && second != 0 && second < 0x80))
+    return "big-endian";
+  return std::nullopt;
+}
+
 std::string TextOf(std::string_view bytes) {
+  if (const std::optional<std::string_view> order = Utf16Order(bytes)) {
+    throw EExerciseFile(
+        1, 1,
+        "the file is UTF-16 (" + std::string(*order) + "); save it as UTF-8 or Shift-JIS (cp932)");
+  }
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   return IsUtf8(bytes) ? std::string(bytes) : Cp932ToUtf8(bytes);
 }
@@ -395,6 +413,10 @@ class TParser {
 TExerciseFile ParseExerciseFile(std::string_view bytes) {
   const std::string text = TextOf(bytes);
   return TParser().Parse(text);
+}
+
+TFileBytes ReadExerciseFileBytes(const std::filesystem::path& file) {
+  return ReadFileBytesUntil(file, {}, kMaxExerciseFileBytes + 1);
 }
 
 std::filesystem::path TestsFileFor(const std::filesystem::path& source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -7,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/file_io.h"
+#include "app/printable_text.h"
 #include "app/request_schedule.h"
 #include "machine/machine_types.h"
 
@@ -52,11 +55,12 @@ struct TExerciseFile {
   std::vector<TExerciseCase> Cases;
 };
 
-// The first fault of a test file, at its 1-based line and column (counted in characters).
+// The first fault of a test file, at its 1-based line and column (counted in characters). The
+// message shows control bytes of the text it quotes as \xNN, so that a NUL cannot cut it short.
 class EExerciseFile : public std::runtime_error {
  public:
   EExerciseFile(int line, int column, const std::string& message)
-      : std::runtime_error(message), line_(line), column_(column) {}
+      : std::runtime_error(PrintableText(message)), line_(line), column_(column) {}
   int Line() const { return line_; }
   int Column() const { return column_; }
 
@@ -65,8 +69,19 @@ class EExerciseFile : public std::runtime_error {
   int column_;
 };
 
+// The most bytes a test file may hold: far beyond what cases need, and a bound for a device that
+// never ends.
+inline constexpr std::size_t kMaxExerciseFileBytes = 16 * 1024 * 1024;
+
+// A test file's bytes, read no further than one byte past kMaxExerciseFileBytes: a file whose
+// Bytes are longer than that holds more than a test file may, and is refused unparsed.
+TFileBytes ReadExerciseFileBytes(const std::filesystem::path& file);
+inline bool ExceedsExerciseFileLimit(const TFileBytes& file) {
+  return file.Bytes.size() > kMaxExerciseFileBytes;
+}
+
 // Reads a test file's bytes: UTF-8 (with or without a byte order mark) when they are valid
-// UTF-8, cp932 otherwise. Throws EExerciseFile.
+// UTF-8, cp932 otherwise; UTF-16 text is a fault of its own. Throws EExerciseFile.
 TExerciseFile ParseExerciseFile(std::string_view bytes);
 
 // The test file of a source: NAME.cas has its cases in NAME.tests beside it.

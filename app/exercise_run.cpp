@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <unordered_map>
 
 #include "app/app_manager.h"
 #include "app/console_output.h"
@@ -40,12 +41,16 @@ class TCasePrompts : public TScriptPrompts {
   std::size_t next_ = 0;
 };
 
-// The address of a label of the assembled program.
-std::optional<TWord> LabelAddress(const TListingModel& listing, const std::string& label) {
+// The address of every label of the assembled program: that of its first line, as a search of
+// the lines in order finds it. Made once per case, so that checking the memory by labels costs
+// the lines plus the words, not their product.
+std::unordered_map<std::string, TWord> LabelAddresses(const TListingModel& listing) {
+  std::unordered_map<std::string, TWord> addresses;
   for (int n = 0; n < static_cast<int>(listing.Records.size()); ++n) {
-    if (listing.LineLabel(n) == label) return listing.LineAddress(n);
+    std::string label = listing.LineLabel(n);
+    if (!label.empty()) addresses.try_emplace(std::move(label), listing.LineAddress(n));
   }
-  return std::nullopt;
+  return addresses;
 }
 
 // Raises the case's interrupt requests and judges the run the moment it stops, before the
@@ -111,11 +116,17 @@ std::optional<TCaseDifference> FirstDifference(const TExerciseCase& exerciseCase
       return TCaseDifference{
           TKind::kRegister, want.Register, WordText(want.Value), WordText(value), {}};
   }
+  std::optional<std::unordered_map<std::string, TWord>> labels;
   for (const TMemoryExpectation& want : exerciseCase.Memory) {
     std::optional<TWord> address = want.Address;
     if (!want.Label.empty()) {
-      address = LabelAddress(listing, want.Label);
-      if (address) address = static_cast<TWord>(*address + want.Address);
+      if (!labels) labels = LabelAddresses(listing);
+      const auto found = labels->find(want.Label);
+      if (found == labels->end()) {
+        address.reset();
+      } else {
+        address = static_cast<TWord>(found->second + want.Address);
+      }
     }
     const TWord value = address ? machine.ReadWord(*address) : TWord{0};
     if (address && value == want.Value) continue;

@@ -31,6 +31,13 @@ std::string TestsFileFaultText(const std::string& file, const EExerciseFile& err
       {file, std::to_string(error.Line()), std::to_string(error.Column()), error.what()});
 }
 
+// "テストファイル <name> は大きすぎます (16 MiB まで)。"
+std::string TestsFileTooLargeText(const std::string& file) {
+  return FormatInterfaceText(
+      InterfaceText("ExerciseSuite", "テストファイル %1 は大きすぎます (%2 MiB まで)。"),
+      {file, std::to_string(kMaxExerciseFileBytes >> 20)});
+}
+
 }  // namespace
 
 TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
@@ -52,10 +59,11 @@ TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager) {
   if (manager.FileName().empty())
     return {std::nullopt, {}, InterfaceText("ExerciseSuite", kUnnamedSourceText)};
   const std::string testsFile = TestsFileFor(manager.FileName()).string();
-  const TFileBytes bytes = ReadFileBytes(testsFile);
+  const TFileBytes bytes = ReadExerciseFileBytes(testsFile);
   if (bytes.Status == TFileReadStatus::Missing)
     return {std::nullopt, {}, TestsFileMissingText(testsFile)};
   if (bytes.Status != TFileReadStatus::Ok) return {std::nullopt, {}, CannotOpenFileText(testsFile)};
+  if (ExceedsExerciseFileLimit(bytes)) return {std::nullopt, {}, TestsFileTooLargeText(testsFile)};
 
   TExerciseSuite suite;
   suite.TestsFile = testsFile;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -14,7 +15,8 @@ TFileBytes ReadFileBytes(const fs::path& file) {
   return ReadFileBytesUntil(file, {});
 }
 
-TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes) {
+TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes,
+                              std::size_t atMost) {
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) return {TFileReadStatus::Missing, {}};
@@ -25,11 +27,13 @@ TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes) 
   // itself throws then, which would make an I/O error end the program.
   std::string bytes;
   char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+  while (bytes.size() < atMost) {
+    const std::size_t want = std::min(sizeof chunk, atMost - bytes.size());
+    in.read(chunk, static_cast<std::streamsize>(want));
     const std::string_view read(chunk, static_cast<std::size_t>(in.gcount()));
     const std::size_t stop = read.find_first_of(stopBytes);
     bytes.append(read.substr(0, stop));
-    if (stop != std::string_view::npos) break;
+    if (stop != std::string_view::npos || !in) break;
   }
   if (in.bad()) return {TFileReadStatus::Unreadable, {}};
   return {TFileReadStatus::Ok, std::move(bytes)};

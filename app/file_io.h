@@ -13,9 +13,12 @@ struct TFileBytes {
 
 // The whole file as bytes, or why it could not be read.
 TFileBytes ReadFileBytes(const std::filesystem::path& file);
-// The file's bytes before the first of `stopBytes`; nothing after that byte is read, so a
-// reader that ignores the rest ends on an endless device and does not read a large file whole.
-TFileBytes ReadFileBytesUntil(const std::filesystem::path& file, std::string_view stopBytes);
+// The file's bytes before the first of `stopBytes`, and at most `atMost` of them; nothing
+// beyond is read, so a reader that ignores the rest ends on an endless device and does not
+// read a large file whole. A reader that refuses a file larger than its limit asks for one byte
+// more than the limit.
+TFileBytes ReadFileBytesUntil(const std::filesystem::path& file, std::string_view stopBytes,
+                              std::size_t atMost = std::string::npos);
 
 // Replaces the file's content so that every reader sees either the old or the new content,
 // never a part: the bytes go to a temporary file in the same folder, which then takes the file's

@@ -5,7 +5,9 @@
 // - reservations: N lines of DS 65535 against N lines of DS 1 (the object code is bounded at
 //   65,536 words, so a reservation must cost nothing once that bound is reached);
 // - NUL bytes: a source followed by a long run of 0x00 (a sparse file) read by kobune-cli's file
-//   reader, at two file sizes (the look-ahead after the first 0x00 is bounded).
+//   reader, at two file sizes (the look-ahead after the first 0x00 is bounded);
+// - memory checks by label: a test case that checks each word of a program of N labelled lines
+//   by its label, N = 4,000 and 40,000 (the labels are looked up once per case).
 // The ratios printed at the end stay near the figure named in each when the cost is linear.
 
 #include <fcntl.h>
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/exercise_file.h"
+#include "app/exercise_run.h"
 #include "assembler/casl_assembler.h"
 #include "bench/timing_report.h"
 #include "cli/source_bytes.h"
@@ -113,6 +117,28 @@ void BM_ReadNulPaddedFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadNulPaddedFile)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
 
+// A program of `count` lines "Lnnnnn DC n" after its EXIT, and a test file whose one case
+// expects every one of those words by its label.
+void BM_MemoryByLabel(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  TSourceLines source{"P START", " EXIT"};
+  std::string tests = "case labels\n";
+  for (int k = 0; k < count; ++k) {
+    source.push_back(Numbered('L', k) + " DC " + std::to_string(k));
+    tests += "memory " + Numbered('L', k) + "=" + std::to_string(k) + "\n";
+  }
+  source.push_back(" END");
+  const TExerciseFile file = ParseExerciseFile(tests);
+  for (auto _ : state) {
+    const TCaseResult result = RunExerciseCase(source, file, file.Cases.front());
+    if (result.Verdict != TCaseVerdict::kPassed) {
+      state.SkipWithError("the case did not pass");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_MemoryByLabel)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,5 +153,7 @@ int main(int argc, char** argv) {
                       "BM_LargeReservations/80000", "BM_SmallReservations/80000");
     report.PrintRatio("NUL-padded file 256 MiB / 64 MiB (bounded: near 1)",
                       "BM_ReadNulPaddedFile/256", "BM_ReadNulPaddedFile/64");
+    report.PrintRatio("memory checks by label 40,000 / 4,000 (linear: 10)",
+                      "BM_MemoryByLabel/40000", "BM_MemoryByLabel/4000");
   });
 }

@@ -25,6 +25,8 @@ class TConsoleInput {
   TInputLines& Lines() { return *lines_; }
   // The errno of a read that failed during the run (the input then ended there); 0 if none.
   int ReadError() const { return buffer_ ? buffer_->Error() : 0; }
+  // A line ran past TInputLines::kLongestLine bytes during the run (the input ended there).
+  bool Overlong() const { return lines_ && lines_->Overlong(); }
 
  private:
   TReadableFile file_;

@@ -92,6 +92,13 @@ int Main(const std::vector<std::string>& args) {
     Complain("--input " + options.InputFile + ": " + std::strerror(input.ReadError()) +
              "; IN read empty lines from there on");
   }
+  if (input.Overlong()) {
+    // Not text that IN can read, as a binary FILE is no source.
+    Complain("--input " + options.InputFile + ": a line runs past " +
+             std::to_string(TInputLines::kLongestLine) +
+             " bytes without a line break; IN read empty lines from there on");
+    return Status(TExitStatus::kCannotRead);
+  }
   return Status(status);
 }
 

@@ -1,13 +1,9 @@
 #include "cli/test_batch.h"
 
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
-
 #include "app/file_io.h"
 #include "app/source_file.h"
 #include "cli/asm_error_text.h"
+#include "cli/job_pool.h"
 #include "cli/source_bytes.h"
 
 namespace {
@@ -31,9 +27,15 @@ struct TJob {
 }  // namespace
 
 TTestsRead ReadTestsFile(const std::string& file) {
-  const TFileBytes bytes = ReadFileBytes(file);
+  const TFileBytes bytes = ReadExerciseFileBytes(file);
   if (bytes.Status != TFileReadStatus::Ok) {
     return {nullptr, file + ": " + ReadProblem(bytes.Status), true};
+  }
+  if (ExceedsExerciseFileLimit(bytes)) {
+    return {nullptr,
+            file + ": larger than " + std::to_string(kMaxExerciseFileBytes >> 20) +
+                " MiB, the most a test file may hold",
+            true};
   }
   try {
     return {std::make_shared<const TExerciseFile>(ParseExerciseFile(bytes.Bytes)), "", false};
@@ -78,29 +80,12 @@ std::vector<TSourceOutcome> RunTestBatch(const std::vector<std::string>& sources
     for (std::size_t c = 0; c < outcome.Results.size(); ++c) work.push_back({s, c});
   }
 
-  std::atomic<std::size_t> next = 0;
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  const auto worker = [&] {
-    for (std::size_t k = next++; k < work.size(); k = next++) {
-      const TJob& job = work[k];
-      TSourceOutcome& outcome = outcomes[job.Source];
-      try {
-        outcome.Results[job.Case] =
-            RunExerciseCase(lines[job.Source], *outcome.Tests, outcome.Tests->Cases[job.Case]);
-      } catch (...) {
-        const std::lock_guard lock(failureLock);
-        if (!failure) failure = std::current_exception();
-      }
-    }
-  };
-  {
-    std::vector<std::jthread> threads;
-    const std::size_t count = std::min<std::size_t>(std::max(jobs, 1u), work.size());
-    for (std::size_t t = 1; t < count; ++t) threads.emplace_back(worker);
-    worker();
-  }
-  if (failure) std::rethrow_exception(failure);
+  RunJobs(work.size(), jobs, [&](std::size_t k) {
+    const TJob& job = work[k];
+    TSourceOutcome& outcome = outcomes[job.Source];
+    outcome.Results[job.Case] =
+        RunExerciseCase(lines[job.Source], *outcome.Tests, outcome.Tests->Cases[job.Case]);
+  });
 
   // A program that does not assemble fails every case alike: the source reports it once.
   for (TSourceOutcome& outcome : outcomes) {

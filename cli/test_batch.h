@@ -35,8 +35,8 @@ struct TSourceOutcome {
 };
 
 // Reads every source and its test file (the shared one when given), then runs every case of the
-// batch on `jobs` threads. The outcomes come in the order of the sources, the results in the
-// order of the cases, however the threads finish.
+// batch on a pool of at most `jobs` threads (RunJobs). The outcomes come in the order of the
+// sources, the results in the order of the cases, however the threads finish.
 std::vector<TSourceOutcome> RunTestBatch(const std::vector<std::string>& sources,
                                          const std::shared_ptr<const TExerciseFile>& sharedTests,
                                          const std::string& sharedTestsFile, unsigned jobs);

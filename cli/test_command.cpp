@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/printable_text.h"
 #include "cli/junit_report.h"
 #include "cli/output_file.h"
 #include "cli/test_batch.h"
@@ -68,7 +69,7 @@ TExitStatus TestCommand(const TTestOptions& options, std::FILE* out, std::FILE* 
   if (!options.TestsFile.empty()) {
     TTestsRead read = ReadTestsFile(options.TestsFile);
     if (!read.Tests) {
-      std::fprintf(err, "kobune-cli: %s\n", read.Problem.c_str());
+      std::fprintf(err, "kobune-cli: %s\n", PrintableText(read.Problem).c_str());
       return read.Unreadable ? TExitStatus::kCannotRead : TExitStatus::kTestsFaulty;
     }
     shared = std::move(read.Tests);
@@ -86,6 +87,6 @@ TExitStatus TestCommand(const TTestOptions& options, std::FILE* out, std::FILE* 
   }
   const std::string report =
       options.Json ? TestReportJson(outcomes) + "\n" : TestReportText(outcomes);
-  std::fputs(report.c_str(), out);
+  std::fwrite(report.data(), 1, report.size(), out);
   return Summarize(outcomes).AllPassed() ? TExitStatus::kOk : TExitStatus::kNotAllPassed;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/cp932_codec.h"
+#include "app/printable_text.h"
 #include "cli/asm_error_text.h"
 #include "cli/json_writer.h"
 
@@ -102,17 +103,18 @@ std::string CaseDetail(const TCaseResult& result) {
 
 std::string TestReportText(const std::vector<TSourceOutcome>& outcomes) {
   std::string text;
+  const auto addLine = [&text](const std::string& line) { text += PrintableText(line) + "\n"; };
   for (const TSourceOutcome& outcome : outcomes) {
-    if (outcome.Problem != TSourceProblem::kNone) text += outcome.ProblemText + "\n";
+    if (outcome.Problem != TSourceProblem::kNone) addLine(outcome.ProblemText);
     if (outcome.Problem == TSourceProblem::kAssembly) continue;  // every case alike
     for (std::size_t k = 0; k < CaseCount(outcome); ++k) {
-      text +=
+      std::string line =
           outcome.File + ": " + outcome.Tests->Cases[k].Name + ": " + CaseVerdictText(outcome, k);
       if (k < outcome.Results.size()) {
         const std::string detail = CaseDetail(outcome.Results[k]);
-        if (!detail.empty()) text += ": " + detail;
+        if (!detail.empty()) line += ": " + detail;
       }
-      text += "\n";
+      addLine(line);
     }
   }
   const TBatchSummary summary = Summarize(outcomes);

@@ -23,7 +23,8 @@ TBatchSummary Summarize(const std::vector<TSourceOutcome>& outcomes);
 std::string CaseVerdictText(const TSourceOutcome& outcome, std::size_t index);
 
 // For a person: one line per case ("a.cas: five: passed", "a.cas: six: failed: output line
-// 2: ..."), one per source problem, and the summary line last.
+// 2: ..."), one per source problem, and the summary line last; control bytes of names and texts
+// are shown as \xNN.
 std::string TestReportText(const std::vector<TSourceOutcome>& outcomes);
 
 // One JSON object, UTF-8, on one line.

@@ -148,6 +148,31 @@ INSTANTIATE_TEST_SUITE_P(
                     TFaultCase{"case 漢字\n> 漢字😀\n", 2, 5, "no cp932 code"},
                     TFaultCase{"case a\nregister GR1=漢\n", 2, 14, "not a word value"}));
 
+// Saved as UTF-16 by an editor, with or without a byte order mark: the file is named for what
+// it is, not read as cp932 into a garbled fault.
+TEST(ExerciseFileTest, AUtf16FileIsAFaultThatNamesTheEncoding) {
+  const auto utf16 = [](const std::string& bom, const std::string& text, bool little) {
+    std::string bytes = bom;
+    for (const char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+    return bytes;
+  };
+  const std::string text = "case a\n> x\n";
+  for (const auto& [bytes, order] : {std::pair{utf16("\xFF\xFE", text, true), "little-endian"},
+                                     std::pair{utf16("", text, true), "little-endian"},
+                                     std::pair{utf16("\xFE\xFF", text, false), "big-endian"},
+                                     std::pair{utf16("", text, false), "big-endian"}}) {
+    try {
+      Parse(bytes);
+      ADD_FAILURE() << "no error for " << order;
+    } catch (const EExerciseFile& error) {
+      EXPECT_EQ(error.Line(), 1);
+      EXPECT_EQ(error.Column(), 1);
+      EXPECT_EQ(std::string(error.what()), "the file is UTF-16 (" + std::string(order) +
+                                               "); save it as UTF-8 or Shift-JIS (cp932)");
+    }
+  }
+}
+
 TEST(ExerciseFileTest, ALineLongerThanTheConsoleTakesIsAFault) {
   EXPECT_NO_THROW(Parse("case a\n< " + std::string(255, 'x') + "\n"));
   EXPECT_THROW(Parse("case a\n> " + std::string(256, 'x') + "\n"), EExerciseFile);

@@ -68,6 +68,22 @@ TEST_F(ExerciseSuiteTest, AMissingOrFaultyTestFileIsTold) {
       << faulty.Problem;
 }
 
+// A test file of 16 MiB is read; one byte more and it is refused before it is read further.
+TEST_F(ExerciseSuiteTest, ATestFileLargerThan16MiBIsRefused) {
+  manager.Links().SetCodeEditor(&editor);
+  editor.Text = kTwice;
+  const std::string head = "case empty\n>\n>\n>\n#";
+  std::string text = head + std::string(kMaxExerciseFileBytes - head.size() - 1, 'x') + "\n";
+  WriteTests(text);
+  const TExerciseSuiteRun largest = RunExerciseSuite(manager);
+  ASSERT_TRUE(largest.Suite) << largest.Problem;
+  EXPECT_EQ(largest.Suite->Results.front().Verdict, TCaseVerdict::kPassed);
+  WriteTests(text + "\n");
+  EXPECT_EQ(
+      RunExerciseSuite(manager).Problem,
+      "テストファイル " + (folder_ / "twice.tests").string() + " は大きすぎます (16 MiB まで)。");
+}
+
 // The cases would run on a '?' where the editor's text holds a character that cp932 lacks.
 TEST_F(ExerciseSuiteTest, AnEditorTextWithACharacterThatCp932LacksIsRefused) {
   manager.Links().SetCodeEditor(&editor);

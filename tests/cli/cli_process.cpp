@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,9 +78,20 @@ int Wait(pid_t child) {
   ::_exit(127);
 }
 
+void Limit(int resource, unsigned long value) {
+  if (value == 0) return;
+  const rlimit limit{value, value};
+  if (::setrlimit(resource, &limit) != 0) ::_exit(126);
+}
+
 }  // namespace
 
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
+  return RunCliLimited(args, {}, input);
+}
+
+TCliRun RunCliLimited(const std::vector<std::string>& args, const TCliLimits& limits,
+                      const std::string& input) {
   std::signal(SIGPIPE, SIG_IGN);  // the program may end without reading all its input
   const TPipe in = MakePipe(), out = MakePipe(), err = MakePipe();
   const pid_t child = ::fork();
@@ -88,6 +100,8 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
     ::dup2(in.Read, STDIN_FILENO);
     ::dup2(out.Write, STDOUT_FILENO);
     ::dup2(err.Write, STDERR_FILENO);
+    Limit(RLIMIT_AS, limits.AddressSpace);
+    Limit(RLIMIT_CPU, limits.CpuSeconds);
     Exec(args);
   }
   ::close(in.Read);

@@ -35,7 +35,8 @@ TEST_P(ExitStatus, ReportsTheOutcome) {
   for (const std::string& arg : c.Args) {
     args.push_back(arg == "SRC" ? source : arg == "DIR" ? Folder() : arg);
   }
-  const TCliRun run = RunCli(args);
+  // A program that never ends is killed, so that the test fails instead.
+  const TCliRun run = RunCliLimited(args, {0, 30});
   EXPECT_EQ(run.Status, c.Status) << run.Err;
   EXPECT_EQ(run.Out, c.Out);
   if (c.ErrPart.empty()) {
@@ -152,7 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                     kHello,
                     66,
                     "",
-                    "--input /proc/self/mem: Input/output error\n"}),
+                    "--input /proc/self/mem: Input/output error\n"},
+        // No line break ever: the first IN gets the line's first 255 bytes, the input ends
+        // after 64 KiB and the 499 INs after it get empty lines up to the step limit.
+        TStatusCase{"EndlessInputLine",
+                    {"run", "--max-steps", "1000", "--input", "/dev/zero", "SRC"},
+                    "P START\nL IN B,N\n JMP L\nB DS 80\nN DS 1\n END\n",
+                    66,
+                    std::string(255, '\0') + "\n" + std::string(499, '\n'),
+                    "kobune-cli: stopped at the step limit after 1000 instructions\n"
+                    "kobune-cli: --input /dev/zero: a line runs past 65536 bytes without a line "
+                    "break; IN read empty lines from there on\n"}),
     StatusCaseName);
 
 }  // namespace

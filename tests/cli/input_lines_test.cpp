@@ -52,4 +52,22 @@ TEST(InputLines, LeavesTheByteAfterACrUnreadUntilTheNextLineIsAskedFor) {
   EXPECT_EQ(lines.Next(), std::nullopt);
 }
 
+// A line of at most kLongestLine bytes is a line like any other; one byte more and the input ends
+// after that line's first bytes, however much follows.
+TEST(InputLines, EndsAtALineLongerThanTheLongestLine) {
+  constexpr std::size_t kLongest = TInputLines::kLongestLine;
+  std::istringstream longest(std::string(kLongest, 'x') + "\nY");
+  TInputLines fits(longest);
+  EXPECT_EQ(fits.Next(), std::string(255, 'x'));
+  EXPECT_EQ(fits.Next(), "Y");
+  EXPECT_FALSE(fits.Overlong());
+
+  std::istringstream longer(std::string(kLongest + 1, 'x') + "\nY\n");
+  TInputLines overlong(longer);
+  EXPECT_EQ(overlong.Next(), std::string(255, 'x'));
+  EXPECT_TRUE(overlong.Overlong());
+  EXPECT_EQ(overlong.Next(), std::nullopt);
+  EXPECT_EQ(longer.rdbuf()->in_avail(), 3) << "nothing is read after the bound";
+}
+
 }  // namespace

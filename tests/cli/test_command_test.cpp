@@ -198,6 +198,78 @@ TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
       << piped.Out;
 }
 
+// Under a memory limit far too small for a thread per case (and smaller than the whole pool):
+// --jobs far beyond the cases runs the batch to its end on the threads the system allows. (The
+// sanitizers' shadow memory does not fit such a limit.)
+TEST_F(TestCommandTest, ManyJobsRunOnABoundedPoolWithinAMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+  const std::string source = File("p.cas", "P START\n EXIT\n END\n");
+  std::string cases;
+  for (int k = 0; k < 2000; ++k) cases += "case c" + std::to_string(k) + "\n";
+  const std::string tests = File("many.tests", cases);
+  const TCliRun run =
+      RunCliLimited({"test", "--jobs", "100000", "--tests", tests, source}, {1ul << 30, 120});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Err, "");
+  EXPECT_TRUE(run.Out.ends_with("2000 cases in 1 source: 2000 passed, 0 did not pass\n"))
+      << run.Out.substr(run.Out.size() > 200 ? run.Out.size() - 200 : 0);
+}
+
+// A test file is read no further than 16 MiB and a byte: /dev/zero is refused at once, within a
+// memory limit that reading it whole would break.
+TEST_F(TestCommandTest, ATestFileLargerThan16MiBIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+  const std::string source = File("p.cas", kRight);
+  const TCliRun shared = RunCliLimited({"test", "--tests", "/dev/zero", source}, {1ul << 30, 60});
+  EXPECT_EQ(shared.Status, 66);
+  EXPECT_EQ(shared.Err,
+            "kobune-cli: /dev/zero: larger than 16 MiB, the most a test file may hold\n");
+
+  const std::filesystem::path beside = std::filesystem::path(Folder()) / "p.tests";
+  File("p.tests", kGreetTests);
+  std::filesystem::resize_file(beside, (16u << 20) + 1);  // NUL bytes after the cases
+  const TCliRun own = RunCli({"test", source});
+  EXPECT_EQ(own.Status, 1);
+  EXPECT_EQ(own.Out, beside.string() +
+                         ": larger than 16 MiB, the most a test file may hold\n"
+                         "0 cases in 1 source: 0 passed, 0 did not pass; 1 source could not be "
+                         "tested\n");
+}
+
+// A NUL byte or another control byte of a case's name or text is shown escaped: it neither cuts
+// the report short nor reaches the terminal. A file saved as UTF-16 is named so.
+TEST_F(TestCommandTest, ControlBytesAreShownEscapedAndUtf16IsNamed) {
+  using namespace std::string_literals;
+  const std::string source = File("p.cas", kRight);
+  const std::string tests =
+      File("nul.tests", "case a\0b\n< Taro\n> Ta\0ro\ncase c\x1b[2Jd\n< Jiro\n> Jiro\n> Hello Jiro\n"s);
+  const TCliRun run = RunCli({"test", "--tests", tests, source});
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  EXPECT_EQ(run.Out,
+            source + ": a\\x00b: failed: output line 1: expected \"Ta\\x00ro\", got \"Taro\"\n" +
+                source + ": c\\x1B[2Jd: passed\n" +
+                "2 cases in 1 source: 1 passed, 1 did not pass\n");
+
+  const std::string faulty = File("faulty.tests", "case a\n  ou\0tput 5\n"s);
+  const TCliRun fault = RunCli({"test", "--tests", faulty, source});
+  EXPECT_EQ(fault.Status, 65);
+  EXPECT_NE(fault.Err.find(faulty + ":2:3: error: unknown line 'ou\\x00tput'"), std::string::npos)
+      << fault.Err;
+
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : std::string(kGreetTests)) utf16 += std::string{c, '\0'};
+  const std::string wide = File("wide.tests", utf16);
+  const TCliRun garbled = RunCli({"test", "--tests", wide, source});
+  EXPECT_EQ(garbled.Status, 65);
+  EXPECT_EQ(garbled.Err, "kobune-cli: " + wide +
+                             ":1:1: error: the file is UTF-16 (little-endian); save it as UTF-8 "
+                             "or Shift-JIS (cp932)\n");
+}
+
 struct TStatusCase {
   const char* Name;
   // SRC, TESTS, BAD, EMPTY and NOWHERE stand for files and folders of the test's folder.

@@ -354,6 +354,10 @@
         <source>テストファイル %1 の%2行%3桁目に誤りがあります。<byte value="xd"/>%4</source>
         <translation>The test file %1 has a fault in line %2, column %3.<byte value="xd"/>%4</translation>
     </message>
+    <message>
+        <source>テストファイル %1 は大きすぎます (%2 MiB まで)。</source>
+        <translation>The test file %1 is too large (at most %2 MiB).</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
