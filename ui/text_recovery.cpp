@@ -29,8 +29,12 @@ bool TTextRecovery::Write() {
     RemoveRecoveryCopy(file_);
     return false;
   }
-  return WriteRecoveryCopy(file_,
-                           {fileName_(), std::time(nullptr), area_.toPlainText().toStdString()});
+  // The file as the next start finds it from any folder.
+  const std::string name = fileName_();
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+  const std::string shown = name.empty() || error ? name : absolute.lexically_normal().string();
+  return WriteRecoveryCopy(file_, {shown, std::time(nullptr), area_.toPlainText().toStdString()});
 }
 
 // Only a copy that was written keeps the text; otherwise closing still asks.
