@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A file name may hold a line break and a percent sign; the text a character that
         // Shift-JIS lacks, which UTF-8 keeps.
         TRoundTrip{"odd_name_emoji",
-                   {"/tmp/a\nfile: x%41.cas", 2'000'000'000, "A START ; 😀 \xC3\xA9\n"},
+                   {"/home/s/a\nfile: x%41.cas", 2'000'000'000, "A START ; 😀 \xC3\xA9\n"},
                    "UTF-8"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
