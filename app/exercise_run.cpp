@@ -2,11 +2,13 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "app/app_manager.h"
 #include "app/console_output.h"
 #include "app/cp932_codec.h"
+#include "app/event_pump.h"
 #include "app/headless_stop.h"
 #include "app/request_schedule.h"
 #include "app/script_prompts.h"
@@ -75,6 +77,20 @@ class TCaseWatch : public TRequestWatch {
   const TExerciseCase& case_;
   const TConsoleOutput& output_;
   std::optional<TCaseResult> result_;
+};
+
+// The one event a case's run has: the cancel flag, looked at once a time slice.
+class TCancelCheck : public TEventPump {
+ public:
+  TCancelCheck(TAppManager& manager, const std::atomic<bool>& cancel)
+      : manager_(manager), cancel_(cancel) {}
+  void ProcessEvents() override {
+    if (cancel_.load(std::memory_order_relaxed)) manager_.SetShuttingDown(true);
+  }
+
+ private:
+  TAppManager& manager_;
+  const std::atomic<bool>& cancel_;
 };
 
 class TCaseWindows : public TWindowFactory {
@@ -220,7 +236,7 @@ TCaseResult JudgeCaseRun(const TExerciseCase& exerciseCase, const TListingModel&
 }
 
 TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
-                            const TExerciseCase& exerciseCase) {
+                            const TExerciseCase& exerciseCase, const std::atomic<bool>* cancel) {
   TSourceEditor editor(source);
   TConsoleOutput output(nullptr, kCaseOutputCapacity);
   TCasePrompts prompts(exerciseCase);
@@ -236,6 +252,11 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   manager.Links().SetCodeEditor(&editor);
   manager.SetRunObserver(&watch);
   manager.SetStepLimit(exerciseCase.MaxSteps);
+  std::optional<TCancelCheck> cancelCheck;
+  if (cancel) {
+    cancelCheck.emplace(manager, *cancel);
+    manager.SetEventPump(&*cancelCheck);
+  }
   manager.RunCommand(TRunState::rsFastRun);
 
   if (manager.LastAsmError().Code != 0) {

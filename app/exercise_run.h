@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -50,9 +51,11 @@ inline constexpr std::size_t kCaseOutputCapacity = 1024 * 1024;
 // of the IDE and no windows: IN reads the case's input lines (an empty line once they are used
 // up), INPUT its port inputs, and its interrupt requests are raised between two instructions as
 // clicks on the interrupt panel would. Nothing else is touched, so cases may run on several
-// threads at once.
+// threads at once. Once `cancel` (which another thread may set) is true, the run stops within a
+// time slice, as a run does when the program shuts down.
 TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& file,
-                            const TExerciseCase& exerciseCase);
+                            const TExerciseCase& exerciseCase,
+                            const std::atomic<bool>* cancel = nullptr);
 
 // The result of a case whose run has stopped as `run` tells: the machine as the run left it
 // (before the end-of-run reset), the listing of its program for the labels of the memory

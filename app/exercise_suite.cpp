@@ -47,11 +47,14 @@ TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
   return {std::move(plan.Suite), ""};
 }
 
-std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests) {
+std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests,
+                                          const std::atomic<bool>* cancel) {
   std::vector<TCaseResult> results;
   results.reserve(tests.Cases.size());
-  for (const TExerciseCase& exerciseCase : tests.Cases)
-    results.push_back(RunExerciseCase(source, tests, exerciseCase));
+  for (const TExerciseCase& exerciseCase : tests.Cases) {
+    if (cancel && cancel->load(std::memory_order_relaxed)) break;
+    results.push_back(RunExerciseCase(source, tests, exerciseCase, cancel));
+  }
   return results;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager);
 // The same in two halves, so that the cases can run on another thread while the environment
 // goes on: the suite without its results and the source as it is now (the editor's text may
 // change meanwhile), or why nothing can run; then the cases of the suite on that source. The
-// second half touches nothing but its arguments.
+// second half touches nothing but its arguments; once `cancel` is true it ends the case that
+// runs within a time slice and runs no more, returning fewer results than there are cases.
 struct TExerciseSuitePlan {
   std::optional<TExerciseSuite> Suite;
   TSourceLines Source;
   std::string Problem;  // as TExerciseSuiteRun's
 };
 TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager);
-std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests);
+std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests,
+                                          const std::atomic<bool>* cancel = nullptr);

@@ -28,6 +28,7 @@
 #include "ui/run_window_placement.h"
 #include "ui/search_dialog.h"
 #include "ui/status_panel.h"
+#include "ui/text_recovery.h"
 #include "ui/ui_context.h"
 
 namespace {
@@ -185,6 +186,9 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
 }
 
 TForm_CodeEdit::~TForm_CodeEdit() {
+  // The copy stays as it is: the text is going with the program (the text saved or let go has
+  // no copy any more), and a copy kept for the next start must not see the text go.
+  delete recovery_;
   editor_->disconnect(this);
   editor_->document()->disconnect(this);
   SavePlacement(this, settings_, kPlacementSection);
@@ -255,7 +259,7 @@ void TForm_CodeEdit::Assemble() {
 }
 
 void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
-  if (!SaveQuery()) {
+  if (!CanClose()) {
     event->ignore();
     return;
   }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,7 @@ class TForm_Main;
 class TPrompts;
 class TSettings;
 class TSourceDocument;
+class TTextRecovery;
 class TUiContext;
 class TWindowLinks;
 struct TFileDialogRequest;
@@ -84,6 +86,14 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   TSearchDialog* ReplaceDialog() const { return replaceDialog_; }
   TPrinterDialogs& PrinterDialogs() { return printerDialogs_; }
   QPrinter& Printer() { return printer_; }
+
+  // From now on a modified text has a recovery copy in the file (see TTextRecovery); without
+  // this call it has none.
+  void KeepRecoveryCopies(const std::filesystem::path& file);
+  TTextRecovery* Recovery() const { return recovery_; }
+  // A recovered text in place of the current one, with the file it belongs to (empty for an
+  // unnamed text), as a modified text: Save writes it to that file.
+  void RestoreText(const std::string& fileName, const QString& text);
 
   // The pop-up menu's commands that are not the main window's File and Edit commands.
   void Repeat();
@@ -186,6 +196,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   // The document's changes are not the user's edits: the program loads a text, or the text
   // being composed is shown.
   bool notEdited_ = false;
+  TTextRecovery* recovery_ = nullptr;
   QPointer<TSearchDialog> findDialog_;
   QPointer<TSearchDialog> replaceDialog_;
   QPrinter printer_;

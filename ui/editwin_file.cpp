@@ -13,6 +13,7 @@
 #include "ui/editwin.h"
 #include "ui/search_dialog.h"
 #include "ui/source_print.h"
+#include "ui/text_recovery.h"
 
 namespace {
 
@@ -182,14 +183,40 @@ bool TForm_CodeEdit::SaveQuery() {
       source_.SetFileName(choice->FileName);
       return true;
     }
-    case TConfirmAnswer::No: return true;
+    case TConfirmAnswer::No:
+      if (recovery_) recovery_->Discard();
+      return true;
     case TConfirmAnswer::Cancel: return false;
   }
   return false;
 }
 
+// A text whose recovery copy an end from outside has just taken goes without a question: the
+// copy keeps it for the next start.
 bool TForm_CodeEdit::CanClose() {
+  if (recovery_ && recovery_->Kept()) return true;
   return SaveQuery();
+}
+
+void TForm_CodeEdit::KeepRecoveryCopies(const std::filesystem::path& file) {
+  delete recovery_;
+  recovery_ = new TTextRecovery(
+      *editor_, [this] { return source_.FileName(); }, file, this);
+}
+
+// As a loaded file, but modified: the text is newer than the file, and Save writes it there.
+void TForm_CodeEdit::RestoreText(const std::string& fileName, const QString& text) {
+  readOnly_ = IsReadOnlyFile(fileName);
+  ShowReadOnlyMark();
+  {
+    const QScopedValueRollback loading(notEdited_, true);
+    editor_->setPlainText(text);
+  }
+  SetCaption(fileName);
+  source_.SourceFileOpened(fileName);
+  editor_->document()->setModified(true);
+  source_.SetEditState(TEditState::esModified);
+  UpdateUndo();
 }
 
 void TForm_CodeEdit::NewFile() {

@@ -439,10 +439,15 @@ void TForm_Main::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-  // A run in progress ends after its instruction. exit() ends every event loop, a modal
-  // dialog's too, and cannot be refused: quit() would first ask each window to close, and the
-  // code viewer only minimizes.
+  EndProgram();
+}
+
+void TForm_Main::EndProgram() {
+  // A run in progress ends after its instruction, and running test cases after a time slice.
+  // exit() ends every event loop, a modal dialog's too, and cannot be refused: quit() would
+  // first ask each window to close, and the code viewer only minimizes.
   manager_.SetShuttingDown(true);
+  CancelTestCases(this);
   QCoreApplication::exit(0);
 }
 

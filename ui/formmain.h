@@ -40,6 +40,9 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   static constexpr const char* kPlacementSection = "TForm_Main";
 
   void Execute(TMainCommand command);
+  // Ends the program as an accepted close does, asking nothing: the event loops end, and so do
+  // a run and the test cases.
+  void EndProgram();
   // A file that a later start of the program hands over: opened as File → Open opens the file
   // chosen in its dialog, and the program comes to the front with the editor active.
   void OpenHandedFile(const QString& fileName);

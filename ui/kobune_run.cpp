@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/app_manager.h"
+#include "app/recovery_copy.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
 #include "ui/changes_timer.h"
@@ -15,11 +16,14 @@
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
 #include "ui/interface_language.h"
+#include "ui/outside_end.h"
 #include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_window_factory.h"
+#include "ui/recovery_offer.h"
 #include "ui/run_windows.h"
 #include "ui/single_instance.h"
+#include "ui/text_recovery.h"
 #include "ui/theme.h"
 #include "ui/title.h"
 #include "ui/ui_context.h"
@@ -75,6 +79,16 @@ int HandOverStartFile(const TStartOptions& options) {
   return 1;
 }
 
+// The file named at start. After a restored text it is opened as File → Open opens a file, so
+// that the save query keeps the restored text from being replaced unasked; the restored text's
+// own file is not opened again over it.
+void OpenStartFileAfterRestore(const QString& file, const std::string& restored,
+                               TForm_CodeEdit& editor) {
+  std::error_code error;
+  if (!restored.empty() && std::filesystem::equivalent(file.toStdString(), restored, error)) return;
+  editor.OpenChosenFile(file.toStdString());
+}
+
 void ApplyShowCommand(QWidget& window, TShowCommand show) {
   switch (show) {
     case TShowCommand::Minimized: window.showMinimized(); break;
@@ -125,11 +139,20 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   manager.SetPrompts(&prompts);
   manager.SetEventPump(&pump);
   manager.SetWindowFactory(&windows);
+  // The recovery copy of the editor's unsaved text, in the user's state folder.
+  const std::filesystem::path recoveryFile = DefaultRecoveryFile(DefaultSettingsFile());
+  QPointer<TForm_CodeEdit> madeEditor;
   windows.MakeCodeEditor = [&] {
     auto* editor =
         new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
     editor->SetExtendedModeQuery([&manager] { return manager.ExtendedMode(); });
+    editor->KeepRecoveryCopies(recoveryFile);
+    madeEditor = editor;
     return editor;
+  };
+  const auto editor = [&]() -> TForm_CodeEdit* {
+    if (!madeEditor) windows.CreateCodeEditor();
+    return madeEditor.data();
   };
   RegisterRunWindows(context, manager, prompts);
 
@@ -140,13 +163,27 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   int result = 0;
   {
     TForm_Main mainWindow(context, manager, prompts);
+    // SIGTERM, SIGHUP and the session's end: a modified text is kept in its recovery copy
+    // rather than asked about, then the program ends as File → Exit ends it.
+    const TOutsideEnd outsideEnd(
+        [&madeEditor] {
+          if (madeEditor && madeEditor->Recovery()) madeEditor->Recovery()->KeepNow();
+        },
+        [&mainWindow] { mainWindow.EndProgram(); });
+    const std::optional<std::string> restored = OfferRecoveredText(recoveryFile, prompts, editor);
     const QString file = options.FirstExistingFile();
-    if (!file.isEmpty()) OpenStartFile(file, manager, windows);
+    if (!file.isEmpty()) {
+      if (restored && madeEditor) {
+        OpenStartFileAfterRestore(file, *restored, *madeEditor);
+      } else {
+        OpenStartFile(file, manager, windows);
+      }
+    }
     ApplyShowCommand(mainWindow, options.show);
     handover.SetBusyQuery([] { return QApplication::activeModalWidget() != nullptr; });
     handover.SetReceiver(
         [&mainWindow](const QString& handed) { mainWindow.OpenHandedFile(handed); });
-    result = QApplication::exec();
+    if (!outsideEnd.Asked()) result = QApplication::exec();
     handover.SetReceiver({});
     // The other windows go before the main window and the manager they link into.
     DestroyOtherWindows(mainWindow);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <atomic>
 #include <filesystem>
 
 #include "app/app_manager.h"
@@ -175,11 +176,40 @@ namespace {
 
 constexpr const char* kRunningCasesName = "TestCasesRunning";
 
+// The cases running for a main window, a child of it: the window's end cancels them and waits
+// until they have stopped, so that no case runs on (at full load) after the window has gone, and
+// the program's end, with the single-instance lock, waits for no more than a time slice.
+class TCaseBatch : public QFutureWatcher<std::vector<TCaseResult>> {
+ public:
+  explicit TCaseBatch(QObject* parent) : QFutureWatcher(parent) {
+    setObjectName(QString::fromLatin1(kRunningCasesName));
+  }
+  ~TCaseBatch() override {
+    Cancel();
+    waitForFinished();
+  }
+
+  void Cancel() { cancel_.store(true); }
+  bool Cancelled() const { return cancel_.load(); }
+  const std::atomic<bool>* Flag() const { return &cancel_; }
+
+ private:
+  std::atomic<bool> cancel_ = false;
+};
+
+TCaseBatch* RunningBatch(const QWidget* mainWindow) {
+  return mainWindow->findChild<TCaseBatch*>(QString::fromLatin1(kRunningCasesName),
+                                            Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
 bool TestCasesRunning(const QWidget* mainWindow) {
-  return mainWindow->findChild<QObject*>(QString::fromLatin1(kRunningCasesName),
-                                         Qt::FindDirectChildrenOnly) != nullptr;
+  return RunningBatch(mainWindow) != nullptr;
+}
+
+void CancelTestCases(const QWidget* mainWindow) {
+  if (TCaseBatch* batch = RunningBatch(mainWindow)) batch->Cancel();
 }
 
 void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow,
@@ -190,19 +220,20 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
     prompts.Information(plan.Problem);
     return;
   }
-  // The worker has copies of the source and the cases; the watcher, a child of the main
-  // window, brings the results back to this thread.
+  // The worker has copies of the source and the cases; the batch, a child of the main window,
+  // brings the results back to this thread.
   TExerciseFile tests = plan.Suite->Tests;
-  auto* watcher = new QFutureWatcher<std::vector<TCaseResult>>(mainWindow);
-  watcher->setObjectName(QString::fromLatin1(kRunningCasesName));
+  auto* batch = new TCaseBatch(mainWindow);
   QApplication::setOverrideCursor(Qt::BusyCursor);
-  QObject::connect(watcher, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
-  QObject::connect(watcher, &QFutureWatcherBase::finished, mainWindow,
-                   [watcher, &manager, mainWindow, suite = std::move(*plan.Suite),
+  QObject::connect(batch, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
+  QObject::connect(batch, &QFutureWatcherBase::finished, mainWindow,
+                   [batch, &manager, mainWindow, suite = std::move(*plan.Suite),
                     finished = std::move(finished)]() mutable {
-                     suite.Results = watcher->result();
-                     watcher->setObjectName(QString());
-                     watcher->deleteLater();
+                     batch->setObjectName(QString());
+                     batch->deleteLater();
+                     // Cancelled cases have no results to show.
+                     if (batch->Cancelled()) return;
+                     suite.Results = batch->result();
                      auto* window = mainWindow->findChild<TForm_TestResults*>(
                          QString::fromLatin1(TForm_TestResults::kObjectName),
                          Qt::FindDirectChildrenOnly);
@@ -210,7 +241,8 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
                      window->ShowSuite(std::move(suite));
                      if (finished) finished();
                    });
-  watcher->setFuture(QtConcurrent::run([source = std::move(plan.Source), tests = std::move(tests)] {
-    return RunExerciseCases(source, tests);
-  }));
+  batch->setFuture(QtConcurrent::run(
+      [source = std::move(plan.Source), tests = std::move(tests), cancel = batch->Flag()] {
+        return RunExerciseCases(source, tests, cancel);
+      }));
 }

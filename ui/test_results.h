@@ -45,8 +45,12 @@ class TForm_TestResults : public QWidget {
 // The cases run on another thread, so that the environment answers meanwhile (a case may run
 // for hundreds of millions of instructions); the command returns at once, the results window
 // opens when they are done and `finished` is called then. While they run the command does
-// nothing; if the main window goes first, the results are dropped.
+// nothing; if the main window goes first, the cases are cancelled, its end waits until they
+// have stopped (within a time slice), and the results are dropped.
 void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow,
                          std::function<void()> finished = {});
 // Whether the cases the command started for the main window are still running.
 bool TestCasesRunning(const QWidget* mainWindow);
+// Asks the cases the command started for the main window to stop (as its closing does); their
+// results are dropped.
+void CancelTestCases(const QWidget* mainWindow);

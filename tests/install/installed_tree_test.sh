@@ -9,7 +9,8 @@ build=$1
 work=$(mktemp -d)
 kobune_pid=
 cleanup() {
-  [ -n "$kobune_pid" ] && kill "$kobune_pid" 2>/dev/null || true
+  # kobune ends on SIGTERM as File → Exit does, writing its settings into $work: wait for it.
+  if [ -n "$kobune_pid" ] && kill "$kobune_pid" 2>/dev/null; then wait "$kobune_pid" || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT

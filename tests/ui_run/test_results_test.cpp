@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "run_fixture.h"
@@ -184,6 +185,19 @@ class TTestResultsTest : public QObject {
     QVERIFY(TestCasesRunning(main_.get()));
     main_.reset();
     QVERIFY(!QApplication::overrideCursor());
+    main_ = std::make_unique<QWidget>();
+  }
+
+  void theMainWindowsEndStopsItsCases() {
+    // Two cases that would run for hours: the window's end stops the first and starts no more,
+    // so that nothing runs on once the program has let go of its lock.
+    f_->Write("greet.tests", "max-steps 100000000000000\ncase spin\ncase again\n");
+    QVERIFY(f_->Assemble("greet.cas", "SPIN START\r\nLOOP JMP LOOP\r\n END\r\n"));
+    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    QVERIFY(TestCasesRunning(main_.get()));
+    QVERIFY(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() > 0; }));
+    main_.reset();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
     main_ = std::make_unique<QWidget>();
   }
 

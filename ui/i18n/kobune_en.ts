@@ -770,6 +770,13 @@
     </message>
 </context>
 <context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>前回の終了時に保存されていなかったテキストがあります。<byte value="xd"/>ファイル: %1<byte value="xd"/>日時: %2<byte value="xd"/><byte value="xd"/>復元しますか？「いいえ」を選ぶとこのテキストは破棄されます。</source>
+        <translation>A text that was not saved when the program last ended was found.<byte value="xd"/>File: %1<byte value="xd"/>Time: %2<byte value="xd"/><byte value="xd"/>Restore it? Choosing No discards this text.</translation>
+    </message>
+</context>
+<context>
     <name>RunState</name>
     <message>
         <source>初期状態</source>
