@@ -1,7 +1,14 @@
 #include "app/file_io.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <system_error>
+
+#include "app/output_file.h"
 
 namespace fs = std::filesystem;
 
@@ -28,4 +35,9 @@ TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes) 
   }
   if (in.bad()) return {TFileReadStatus::Unreadable, {}};
   return {TFileReadStatus::Ok, std::move(bytes)};
+}
+
+// The files of the program's own: the writer of output files, with a FIFO or device refused.
+bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  return WriteOutputFile(file, bytes, TNonRegularFile::Refuse).empty();
 }

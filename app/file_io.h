@@ -16,3 +16,10 @@ TFileBytes ReadFileBytes(const std::filesystem::path& file);
 // The file's bytes before the first of `stopBytes`; nothing after that byte is read, so a
 // reader that ignores the rest ends on an endless device and does not read a large file whole.
 TFileBytes ReadFileBytesUntil(const std::filesystem::path& file, std::string_view stopBytes);
+
+// Replaces the file's content so that every reader sees either the old or the new content,
+// never a part: the bytes go to a temporary file in the same folder, which then takes the file's
+// place. A missing folder is created. A symbolic link keeps pointing at its target, which is
+// replaced. Returns false when the file could not be written; the old content is then untouched.
+// This is WriteOutputFile (app/output_file.h) with a FIFO or a device refused.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);

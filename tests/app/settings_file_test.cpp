@@ -9,7 +9,7 @@
 #include <future>
 #include <vector>
 
-#include "app/output_file.h"
+#include "app/file_io.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
 #include "tests/app/temp_folder.h"
@@ -65,7 +65,7 @@ TEST(SettingsFileTest, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
 TEST(SettingsFileTest, AFileThatCannotBeWrittenReportsFailure) {
   TTempFolder folder;
   const auto notAFolder = folder.Write("plain", "x");
-  EXPECT_EQ(WriteOutputFile(notAFolder / "kobune.ini", "[A]\n"), "Not a directory");
+  EXPECT_FALSE(WriteFileAtomically(notAFolder / "kobune.ini", "[A]\n"));
   EXPECT_EQ(TTempFolder::Read(notAFolder), "x");
 }
 
