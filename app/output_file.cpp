@@ -151,6 +151,8 @@ std::string WriteOutputFile(const fs::path& file, std::string_view bytes,
       return WriteNonRegularInPlace(file, bytes, nonRegular == TNonRegularFile::WriteInPlace);
     }
   }
+  // As the shell's > does, a file that this user may not write is left alone.
+  if (exists && ::access(file.c_str(), W_OK) != 0) return ErrorText(errno);
   fs::path target = file;
   if (isLink) {
     target = fs::weakly_canonical(file, error);
@@ -159,7 +161,6 @@ std::string WriteOutputFile(const fs::path& file, std::string_view bytes,
   bool folderRefused = false;
   const std::string problem =
       Replace(target, exists ? &info : nullptr, bytes, createFolders, folderRefused);
-  if (problem.empty() || !exists || !folderRefused || ::access(target.c_str(), W_OK) != 0)
-    return problem;
+  if (problem.empty() || !exists || !folderRefused) return problem;
   return WriteRegularInPlace(target, bytes);
 }

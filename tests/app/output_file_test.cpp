@@ -42,6 +42,15 @@ TEST(OutputFileTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsMode) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder / "new"), fs::directory_iterator()), 1);
 }
 
+TEST(OutputFileTest, AFileThatTheUserMayNotWriteIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write every file";
+  TTempFolder folder;
+  const fs::path file = folder.Write("kept.txt", "kept");
+  ::chmod(file.c_str(), 0444);
+  EXPECT_EQ(WriteOutputFile(file, "new"), std::strerror(EACCES));
+  EXPECT_EQ(TTempFolder::Read(file), "kept");
+}
+
 // A FIFO takes the bytes for the program that reads it; one that nobody reads is a failure for
 // the callers that must not wait.
 TEST(OutputFileTest, AFifoIsWrittenInPlace) {
