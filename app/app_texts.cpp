@@ -12,8 +12,11 @@ std::string CannotOpenFileText(std::string_view fileName) {
   return FormatInterfaceText(InterfaceText("AppTexts", "ファイル %1 は開けません"), {fileName});
 }
 
-std::string CannotCreateFileText(std::string_view fileName) {
-  return FormatInterfaceText(InterfaceText("AppTexts", "ファイル %1 を作成できません"), {fileName});
+std::string CannotCreateFileText(std::string_view fileName, std::string_view reason) {
+  std::string text =
+      FormatInterfaceText(InterfaceText("AppTexts", "ファイル %1 を作成できません"), {fileName});
+  if (!reason.empty()) text += "\r" + std::string(reason);
+  return text;
 }
 
 std::string UnconvertibleCharacterText(const TUnconvertibleCharacter& found) {

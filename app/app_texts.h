@@ -35,8 +35,8 @@ std::string AssembleErrorText(int lineNumber, std::string_view message);
 
 // "ファイル <name> は開けません".
 std::string CannotOpenFileText(std::string_view fileName);
-// "ファイル <name> を作成できません".
-std::string CannotCreateFileText(std::string_view fileName);
+// "ファイル <name> を作成できません" and, on a second line, why, when `reason` says so.
+std::string CannotCreateFileText(std::string_view fileName, std::string_view reason = {});
 // Why a text with a character that cp932 lacks is not taken (saved, typed in or assembled):
 // "<line>行<column>桁目の文字「<character>」(U+<code>) は Shift-JIS にない文字です。", the code
 // in at least four upper-case hexadecimal digits.

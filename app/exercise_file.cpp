@@ -8,6 +8,7 @@
 #include "app/cp932_codec.h"
 #include "app/number_text.h"
 #include "app/port_bits_text.h"
+#include "app/quoted_text.h"
 #include "app/text_lines.h"
 
 namespace {
@@ -182,8 +183,8 @@ class TParser {
     const TWordAt& keyword = words.front();
     const auto info = std::ranges::find(kKeywords, keyword.Text, &TKeywordInfo::Name);
     if (info == kKeywords.end()) {
-      Fail(keyword.Offset, "unknown line '" + std::string(keyword.Text) +
-                               "' (expected case, <, >, register, memory, max-steps, stop, "
+      Fail(keyword.Offset, "unknown line " + Quoted(keyword.Text) +
+                               " (expected case, <, >, register, memory, max-steps, stop, "
                                "request, port-input, machine, start or #)");
     }
     const std::vector<TWordAt> values(words.begin() + 1, words.end());
@@ -232,7 +233,7 @@ class TParser {
     // A report names a case by its name alone, so two cases of one name could not be told apart.
     const auto same = std::ranges::find(file_.Cases, next.Name, &TExerciseCase::Name);
     if (same != file_.Cases.end()) {
-      Fail(from, "the case '" + next.Name + "' already stands on line " +
+      Fail(from, "the case " + Quoted(next.Name) + " already stands on line " +
                      std::to_string(same->Line) + "; every case needs a name of its own");
     }
     next.Line = lineNumber_;
@@ -244,15 +245,15 @@ class TParser {
 
   void BeforeFirstCase(const TWordAt& keyword) const {
     if (current_) {
-      Fail(keyword.Offset, "'" + std::string(keyword.Text) +
-                               "' holds for the whole file and stands before the first case");
+      Fail(keyword.Offset,
+           Quoted(keyword.Text) + " holds for the whole file and stands before the first case");
     }
   }
 
   void InCase(const TWordAt& keyword) const {
     if (!current_) {
-      Fail(keyword.Offset, "'" + std::string(keyword.Text) +
-                               "' belongs to a case: begin one with 'case NAME' first");
+      Fail(keyword.Offset,
+           Quoted(keyword.Text) + " belongs to a case: begin one with 'case NAME' first");
     }
   }
 
@@ -285,15 +286,14 @@ class TParser {
 
   const TWordAt& Single(const TWordAt& keyword, const std::vector<TWordAt>& values,
                         std::size_t end) const {
-    if (values.empty()) Fail(end, "'" + std::string(keyword.Text) + "' needs a value");
-    if (values.size() > 1)
-      Fail(values[1].Offset, "'" + std::string(keyword.Text) + "' takes one value");
+    if (values.empty()) Fail(end, Quoted(keyword.Text) + " needs a value");
+    if (values.size() > 1) Fail(values[1].Offset, Quoted(keyword.Text) + " takes one value");
     return values.front();
   }
 
   const std::vector<TWordAt>& AtLeastOne(const TWordAt& keyword, const std::vector<TWordAt>& values,
                                          std::size_t end) const {
-    if (values.empty()) Fail(end, "'" + std::string(keyword.Text) + "' needs a value");
+    if (values.empty()) Fail(end, Quoted(keyword.Text) + " needs a value");
     return values;
   }
 
@@ -305,7 +305,7 @@ class TParser {
     for (const auto& [name, choice] : choices) {
       if (value.Text == name) return choice;
     }
-    Fail(value.Offset, "'" + std::string(value.Text) + "' is not " + expected);
+    Fail(value.Offset, Quoted(value.Text) + " is not " + expected);
   }
 
   TWord Address(const TWordAt& word, std::size_t skip = 0) const {
@@ -313,8 +313,7 @@ class TParser {
     const TNumberText number = ReadDecimalOrHex(text);
     if (number.Status != TStatus::kOk || number.Value > 0xFFFF) {
       Fail(word.Offset + skip,
-           "'" + std::string(text) +
-               "' is not an address from 0 to 65535 (decimal, 0x or # hexadecimal)");
+           Quoted(text) + " is not an address from 0 to 65535 (decimal, 0x or # hexadecimal)");
     }
     return static_cast<TWord>(number.Value);
   }
@@ -330,14 +329,13 @@ class TParser {
       if (number.Status == TStatus::kOk && number.Value <= 0xFFFF)
         return static_cast<TWord>(number.Value);
     }
-    Fail(offset, "'" + std::string(text) +
-                     "' is not a word value (-32768 to 65535, or 0x or # hexadecimal)");
+    Fail(offset, Quoted(text) + " is not a word value (-32768 to 65535, or 0x or # hexadecimal)");
   }
 
   std::uint64_t Count(const TWordAt& word) const {
     const TNumberText number = ReadDecimal(word.Text);
     if (number.Status != TStatus::kOk)
-      Fail(word.Offset, "'" + std::string(word.Text) + "' is not a decimal count");
+      Fail(word.Offset, Quoted(word.Text) + " is not a decimal count");
     return number.Value;
   }
 
@@ -345,8 +343,7 @@ class TParser {
   std::pair<std::string_view, std::size_t> SplitAt(const TWordAt& word, char mark,
                                                    const char* form) const {
     const std::size_t at = word.Text.find(mark);
-    if (at == std::string_view::npos)
-      Fail(word.Offset, "'" + std::string(word.Text) + "' is not " + form);
+    if (at == std::string_view::npos) Fail(word.Offset, Quoted(word.Text) + " is not " + form);
     return {word.Text.substr(0, at), at + 1};
   }
 
@@ -355,7 +352,7 @@ class TParser {
       const auto [name, after] = SplitAt(value, '=', "NAME=VALUE (GR0 to GR4, PC or FR)");
       const std::optional<int> number = RegisterNumber(name);
       if (!number) {
-        Fail(value.Offset, "'" + std::string(name) + "' is not a register (GR0 to GR4, PC or FR)");
+        Fail(value.Offset, Quoted(name) + " is not a register (GR0 to GR4, PC or FR)");
       }
       current_->Registers.push_back(
           {*number, Value(value.Text.substr(after), value.Offset + after)});
@@ -371,8 +368,7 @@ class TParser {
     if (!address.empty() && std::isalpha(static_cast<unsigned char>(address.front()))) {
       if (!std::ranges::all_of(
               address, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
-        Fail(values.front().Offset,
-             "'" + std::string(address) + "' is neither an address nor a label");
+        Fail(values.front().Offset, Quoted(address) + " is neither an address nor a label");
       }
       label = address;
     } else {
@@ -389,14 +385,13 @@ class TParser {
     const auto [line, after] = SplitAt(word, '@', "K@N (interrupt line @ instruction count)");
     const TNumberText number = ReadDecimal(line);
     if (number.Status != TStatus::kOk || number.Value >= kRequestLines)
-      Fail(word.Offset, "'" + std::string(line) + "' is not an interrupt line (0 to 7)");
+      Fail(word.Offset, Quoted(line) + " is not an interrupt line (0 to 7)");
     return {static_cast<int>(number.Value), Count({word.Text.substr(after), word.Offset + after})};
   }
 
   TPortBits PortBits(const TWordAt& word) const {
     if (const auto bits = ParsePortBits(word.Text)) return *bits;
-    Fail(word.Offset,
-         "'" + std::string(word.Text) + "' is not 4 hexadecimal digits followed by :0 or :1");
+    Fail(word.Offset, Quoted(word.Text) + " is not 4 hexadecimal digits followed by :0 or :1");
   }
 
   std::string_view line_;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/output_file.h"
+
 namespace fs = std::filesystem;
 
 TFileBytes ReadFileBytes(const fs::path& file) {
@@ -39,54 +41,7 @@ TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes,
   return {TFileReadStatus::Ok, std::move(bytes)};
 }
 
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// A replaced file keeps its permissions; a new one is readable by its owner only.
-bool KeepMode(int fd, const fs::path& file) {
-  struct stat info {};
-  if (::stat(file.c_str(), &info) != 0) return true;
-  return ::fchmod(fd, info.st_mode & 07777) == 0;
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
-
+// The files of the program's own: the writer of output files, with a FIFO or device refused.
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
-  std::error_code error;
-  fs::path target = file;
-  if (fs::is_symlink(fs::symlink_status(file, error))) {
-    target = fs::weakly_canonical(file, error);
-    if (error) return false;
-  }
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  fs::create_directories(folder, error);
-  if (error) return false;
-
-  std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && KeepMode(fd, target) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  return WriteOutputFile(file, bytes, TNonRegularFile::Refuse).empty();
 }

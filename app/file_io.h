@@ -24,4 +24,5 @@ TFileBytes ReadFileBytesUntil(const std::filesystem::path& file, std::string_vie
 // never a part: the bytes go to a temporary file in the same folder, which then takes the file's
 // place. A missing folder is created. A symbolic link keeps pointing at its target, which is
 // replaced. Returns false when the file could not be written; the old content is then untouched.
+// This is WriteOutputFile (app/output_file.h) with a FIFO or a device refused.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);

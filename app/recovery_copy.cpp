@@ -10,6 +10,7 @@
 
 #include "app/cp932_codec.h"
 #include "app/file_io.h"
+#include "app/output_file.h"
 
 namespace fs = std::filesystem;
 
@@ -156,8 +157,9 @@ bool WriteRecoveryCopy(const fs::path& file, const TRecoveryCopy& copy) {
     if (error) return false;
     ::chmod(folder.c_str(), 0700);
   }
-  // A new file is the user's alone; one that is there already keeps its mode.
-  return WriteFileAtomically(file, RecoveryCopyBytes(copy));
+  // A new file is the user's alone, whatever the umask; one that is there already keeps its mode.
+  return WriteOutputFile(file, RecoveryCopyBytes(copy), TNonRegularFile::Refuse, true, 0600)
+      .empty();
 }
 
 std::optional<TRecoveryCopy> ReadRecoveryCopy(const fs::path& file) {

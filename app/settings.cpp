@@ -12,6 +12,8 @@ TSettings::~TSettings() {
 }
 
 TIniFile TSettings::Load() const {
+  // A FIFO, a device or a stranger's link holds no settings; its saves are refused and reported.
+  if (SettingsFileKindProblem(file_)) return TIniFile::Parse({});
   const TFileBytes file = ReadFileBytes(file_);
   return TIniFile::Parse(file.Status == TFileReadStatus::Ok ? file.Bytes : std::string());
 }

@@ -24,7 +24,8 @@ class TSettings {
 
   const std::filesystem::path& File() const { return file_; }
 
-  // The file as a document; a missing or unreadable file reads as an empty one.
+  // The file as a document; a missing or unreadable file reads as an empty one, and so does a
+  // FIFO, a device or a link that SettingsFileKindProblem refuses, which is not even opened.
   TIniFile Load() const;
   // False when the file could not be written, or exists but cannot be read or is read-only (it
   // is then kept).

@@ -19,12 +19,14 @@ struct TSettingsPlaces {
 // there: the file exists and can be read and written (see PlanSettingsWrite; in place when the
 // folder is not writable), or it does not exist and the folder is writable; otherwise
 // $XDG_CONFIG_HOME/kobune/kobune.ini (an absolute XDG_CONFIG_HOME only), then
-// ~/.config/kobune/kobune.ini.
-std::filesystem::path ChooseSettingsFile(const TSettingsPlaces& places);
+// ~/.config/kobune/kobune.ini. A FIFO, a device or a link that SettingsFileKindProblem refuses
+// beside the executable is passed over too, and `passedOver` (when given) then says so.
+std::filesystem::path ChooseSettingsFile(const TSettingsPlaces& places,
+                                         std::string* passedOver = nullptr);
 
 // The places of this process: its environment and the folder of /proc/self/exe.
 TSettingsPlaces CurrentSettingsPlaces();
 
-inline std::filesystem::path DefaultSettingsFile() {
-  return ChooseSettingsFile(CurrentSettingsPlaces());
-}
+// The settings file of this process; a file beside the executable that is passed over for what
+// it is, is reported on standard error.
+std::filesystem::path DefaultSettingsFile();

@@ -3,11 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <fstream>
 #include <system_error>
 
 #include "app/file_io.h"
+#include "app/output_file.h"
 
 namespace fs = std::filesystem;
 
@@ -17,27 +16,30 @@ TSettingsWritePlan Refused(std::string reason) {
   return {TSettingsWriteWay::Refused, std::move(reason)};
 }
 
-std::string ErrnoText(int error, std::string_view fallback) {
-  return error ? std::generic_category().message(error) : std::string(fallback);
-}
+}  // namespace
 
-// The old content is overwritten, then cut to the new length; the file keeps its owner, its mode
-// and its links. Unlike a replacement, a failure halfway leaves a part of each.
-std::optional<std::string> WriteInPlace(const fs::path& file, std::string_view bytes) {
-  errno = 0;
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) return ErrnoText(errno, "the file could not be written");
-  std::error_code error;
-  fs::resize_file(file, bytes.size(), error);
-  if (error) return error.message();
+std::optional<std::string> SettingsFileKindProblem(const fs::path& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0) return std::nullopt;
+  if (S_ISLNK(info.st_mode)) {
+    // A link that someone else made could point anywhere this user may write.
+    if (info.st_uid != ::geteuid()) return "it is a link of another user";
+    struct stat target {};
+    if (::stat(file.c_str(), &target) != 0 || !S_ISREG(target.st_mode) ||
+        target.st_uid != ::geteuid())
+      return "it is a link to no regular file of this user";
+    return std::nullopt;
+  }
+  // A FIFO would make the start wait for a writer, a device would be read and written as if it
+  // held settings.
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) return "it is not a regular file";
   return std::nullopt;
 }
 
-}  // namespace
-
 TSettingsWritePlan PlanSettingsWrite(const fs::path& file) {
+  if (std::optional<std::string> problem = SettingsFileKindProblem(file)) {
+    return Refused(std::move(*problem));
+  }
   struct stat info {};
   // A file that is not there (or cannot be looked at) is written as a new one; that write says
   // what goes wrong.
@@ -62,10 +64,11 @@ std::optional<std::string> WriteSettingsFile(const fs::path& file, std::string_v
   const TSettingsWritePlan plan = PlanSettingsWrite(file);
   switch (plan.Way) {
     case TSettingsWriteWay::Refused: return plan.Reason;
-    case TSettingsWriteWay::InPlace: return WriteInPlace(file, bytes);
+    case TSettingsWriteWay::InPlace:
     case TSettingsWriteWay::Replace: break;
   }
-  errno = 0;
-  if (WriteFileAtomically(file, bytes)) return std::nullopt;
-  return ErrnoText(errno, "the file could not be written");
+  // The write finds the way itself; a file that has become a FIFO or device meanwhile is kept.
+  std::string problem = WriteOutputFile(file, bytes, TNonRegularFile::Refuse);
+  if (problem.empty()) return std::nullopt;
+  return problem;
 }

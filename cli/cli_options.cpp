@@ -7,14 +7,11 @@
 
 #include "app/number_text.h"
 #include "app/port_bits_text.h"
+#include "app/quoted_text.h"
 
 namespace {
 
 using TStatus = TNumberText::TStatus;
-
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
 
 TWord AddressValue(std::string_view option, std::string_view text) {
   const TNumberText number = ReadDecimalOrHex(text);

@@ -6,6 +6,7 @@
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
 #include "app/headless_stop.h"
+#include "app/quoted_text.h"
 #include "cli/asm_error_text.h"
 #include "cli/cli_prompts.h"
 #include "cli/cli_session.h"
@@ -102,7 +103,7 @@ bool AddWatches(TAppManager& manager, const std::string& option,
     const std::optional<TWatchRange> range = manager.WatchRange(text);
     std::string problem;
     if (!range) {
-      problem = option + ": '" + text + "' is neither an address nor a label of the program";
+      problem = option + ": " + Quoted(text) + " is neither an address nor a label of the program";
     } else if (range->Last < range->First) {
       problem = ReversedWatchText(option, text, range->First, range->Last);
     } else if (reads) {

@@ -6,9 +6,9 @@
 #include <system_error>
 #include <thread>
 
+#include "app/output_file.h"
 #include "app/printable_text.h"
 #include "cli/junit_report.h"
-#include "cli/output_file.h"
 #include "cli/test_batch.h"
 #include "cli/test_report.h"
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/number_text.h"
+#include "app/quoted_text.h"
 #include "cli/cli_options.h"
 
 namespace {
@@ -12,7 +13,7 @@ unsigned JobsValue(std::string_view text) {
   const TNumberText number = ReadDecimal(text);
   if (number.Status != TNumberText::TStatus::kOk || number.Value == 0 ||
       number.Value > std::numeric_limits<unsigned>::max()) {
-    throw ECommandLine("--jobs: '" + std::string(text) + "' is not a count of 1 or more");
+    throw ECommandLine("--jobs: " + Quoted(text) + " is not a count of 1 or more");
   }
   return static_cast<unsigned>(number.Value);
 }
@@ -32,14 +33,14 @@ TTestOptions ParseTestCommandLine(const std::vector<std::string>& args) {
       continue;
     }
     if (arg != "--jobs" && arg != "--tests" && arg != "--junit") {
-      throw ECommandLine("unknown option '" + arg + "'");
+      throw ECommandLine("unknown option " + Quoted(arg));
     }
-    if (++i == args.size()) throw ECommandLine("option '" + arg + "' needs a value");
+    if (++i == args.size()) throw ECommandLine("option " + Quoted(arg) + " needs a value");
     const std::string& value = args[i];
     if (arg == "--jobs") {
       options.Jobs = JobsValue(value);
     } else if (value.empty()) {
-      throw ECommandLine("option '" + arg + "' needs a file name");
+      throw ECommandLine("option " + Quoted(arg) + " needs a file name");
     } else {
       (arg == "--tests" ? options.TestsFile : options.JunitFile) = value;
     }

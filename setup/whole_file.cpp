@@ -1,13 +1,13 @@
 #include "setup/whole_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
+
+#include "app/output_file.h"
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  if (!QDir().mkpath(QFileInfo(path).path())) return false;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(bytes);
-  return file.commit();
+  return WriteOutputFile(
+             QFile::encodeName(path).toStdString(),
+             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+             TNonRegularFile::WriteInPlaceNoWait)
+      .empty();
 }

@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
+#include "app/output_file.h"
 #include "app/prompts.h"
 #include "app/source_document.h"
 #include "app/window_links.h"
@@ -181,13 +181,11 @@ void TForm_VMOut::SaveToFile() {
   request.Filter = kSaveFilter;
   const std::optional<TFileChoice> choice = prompts_.SaveFileDialog(request);
   if (!choice) return;
-  QByteArray bytes;
-  for (const std::string& line : lines_) {
-    bytes += QByteArray::fromStdString(line);
-    bytes += "\r\n";
-  }
-  QSaveFile out(QString::fromStdString(choice->FileName));
-  if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) return;
-  prompts_.MessageBox(std::string(kAppTitle), CannotCreateFileText(choice->FileName),
+  std::string bytes;
+  for (const std::string& line : lines_) bytes += line + "\r\n";
+  const std::string problem =
+      WriteOutputFile(choice->FileName, bytes, TNonRegularFile::WriteInPlaceNoWait, false);
+  if (problem.empty()) return;
+  prompts_.MessageBox(std::string(kAppTitle), CannotCreateFileText(choice->FileName, problem),
                       TMessageIcon::Error);
 }

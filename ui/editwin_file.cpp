@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 #include <QScopedValueRollback>
+#include <cerrno>
+#include <cstring>
 
 #include "app/app_texts.h"
+#include "app/output_file.h"
 #include "app/prompts.h"
 #include "app/source_document.h"
 #include "app/source_file.h"
@@ -137,7 +139,8 @@ bool TForm_CodeEdit::ReadIntoText(const std::string& fileName) {
 
 // Every line followed by CR LF. The file is replaced whole or not at all, and a file with the
 // read-only attribute is not replaced; only in a folder that takes no new file is a writable
-// file written in place, the one way to save it there. A text with a character that cp932 lacks
+// file written in place, the one way to save it there, once the new text is sure to fit. A
+// failure names its reason. A text with a character that cp932 lacks
 // is not written at all: the file would hold a '?' where the user sees the character.
 bool TForm_CodeEdit::WriteText(const std::string& fileName) {
   if (const std::optional<TUnconvertibleCharacter> found =
@@ -148,14 +151,12 @@ bool TForm_CodeEdit::WriteText(const std::string& fileName) {
   }
   std::string bytes;
   for (const std::string& line : Lines()) bytes += line + "\r\n";
-  QSaveFile file(FileNameText(fileName));
-  file.setDirectWriteFallback(true);
-  const bool written = !IsReadOnlyFile(fileName) && file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
-  if (!written) {
-    prompts_.MessageBox(std::string(kAppTitle), CannotCreateFileText(fileName),
+  const std::string problem =
+      IsReadOnlyFile(fileName)
+          ? std::strerror(EACCES)
+          : WriteOutputFile(fileName, bytes, TNonRegularFile::WriteInPlaceNoWait, false);
+  if (!problem.empty()) {
+    prompts_.MessageBox(std::string(kAppTitle), CannotCreateFileText(fileName, problem),
                         TMessageIcon::Error);
     return false;
   }

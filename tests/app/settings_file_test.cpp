@@ -1,6 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <vector>
 
 #include "app/file_io.h"
 #include "app/settings.h"
@@ -130,11 +137,96 @@ TEST(SettingsFileTest, AWritableFileInAFolderThatIsNotIsWrittenInPlace) {
   EXPECT_EQ(TTempFolder::Read(file), "; kept\n[A]\nX=2\n");
 }
 
-TEST(SettingsFileTest, AMissingFolderIsCreated) {
+TEST(SettingsFileTest, AMissingFolderIsCreatedAndANewFileFollowsTheUmask) {
   TTempFolder folder;
   const auto file = folder / "config" / "kobune" / "kobune.ini";
-  ASSERT_TRUE(TSettings(file).WriteInteger("A", "X", 1));
+  const mode_t umask = ::umask(022);
+  const bool written = TSettings(file).WriteInteger("A", "X", 1);
+  ::umask(umask);
+  ASSERT_TRUE(written);
   EXPECT_EQ(TTempFolder::Read(file), "[A]\nX=1\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// Reading a FIFO would wait for a writer, so that the program would not start; a device would
+// be read as settings and, as root, replaced by a regular file. Neither is read or written, and
+// the end says so.
+TEST(SettingsFileTest, AFifoOrADeviceIsNeitherReadNorWritten) {
+  TTempFolder folder;
+  const auto fifo = folder / "fifo.ini";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::filesystem::path> files = {fifo};
+  // A copy of the null device: no fault of the settings can harm the real one.
+  const auto null = folder / "null.ini";
+  if (::geteuid() == 0 && ::mknod(null.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    files.push_back(null);
+  for (const auto& file : files) {
+    testing::internal::CaptureStderr();
+    {
+      TSettings settings(file);
+      std::future<std::int32_t> read =
+          std::async(std::launch::async, [&] { return settings.ReadInteger("A", "X", 7); });
+      if (read.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        // A writer that comes and goes lets the waiting read end.
+        ::close(::open(file.c_str(), O_WRONLY | O_NONBLOCK));
+        ADD_FAILURE() << "reading " << file << " waits";
+      }
+      EXPECT_EQ(read.get(), 7) << file;
+      EXPECT_FALSE(settings.WriteInteger("A", "X", 1)) << file;
+    }
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "kobune: the settings were not saved to " + file.string() + ": it is not a regular file\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_FALSE(S_ISREG(info.st_mode)) << file;
+  }
+}
+
+// A link is followed only to a regular file of this user, and only when this user made it: one
+// that another user planted could lead to any file the program may write.
+TEST(SettingsFileTest, ALinkIsFollowedOnlyToARegularFileOfThisUser) {
+  TTempFolder folder;
+  const auto fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct TLinkCase {
+    std::string Name;
+    std::filesystem::path Target;
+    std::string Reason;
+  };
+  const std::string noRegularFile = "it is a link to no regular file of this user";
+  std::vector<TLinkCase> cases = {{"to-fifo.ini", fifo, noRegularFile},
+                                  {"nowhere.ini", folder / "missing.ini", noRegularFile}};
+  // Only root can give a file or a link to another user.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    cases.push_back({"to-other.ini", folder.Write("other.ini", "[A]\nX=5\n"), noRegularFile});
+    ::chown(cases.back().Target.c_str(), 65534, 65534);
+    cases.push_back({"others-link.ini", folder.Write("mine.ini", "[A]\nX=5\n"),
+                     "it is a link of another user"});
+  }
+  for (const TLinkCase& link : cases) {
+    const auto file = folder / link.Name;
+    std::filesystem::create_symlink(link.Target, file);
+    if (link.Name == "others-link.ini") ::lchown(file.c_str(), 65534, 65534);
+    testing::internal::CaptureStderr();
+    {
+      TSettings settings(file);
+      EXPECT_EQ(settings.ReadInteger("A", "X", 7), 7) << link.Name;
+      EXPECT_FALSE(settings.WriteInteger("A", "X", 1)) << link.Name;
+    }
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "kobune: the settings were not saved to " + file.string() + ": " + link.Reason + "\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << link.Name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "missing.ini"));
+  if (root) {
+    EXPECT_EQ(TTempFolder::Read(folder / "other.ini"), "[A]\nX=5\n");
+    EXPECT_EQ(TTempFolder::Read(folder / "mine.ini"), "[A]\nX=5\n");
+  }
 }
 
 TEST(SettingsLocationTest, ChoosesTheOverrideThenBesideTheExecutableThenTheUsersConfig) {
@@ -171,6 +263,29 @@ TEST(SettingsLocationTest, ABesideFileThatCannotBeWrittenGivesWayToTheUsersConfi
   // The override is taken as given; its saves are refused and reported instead.
   program.Places.Override = beside.string();
   EXPECT_EQ(ChooseSettingsFile(program.Places), beside);
+}
+
+// A FIFO or a refused link beside the executable is passed over as well, and that is said.
+TEST(SettingsLocationTest, AFifoOrARefusedLinkBesideTheExecutableGivesWayAndIsReported) {
+  TProgramPlaces program;
+  program.Places.ExecutableFolderWritable = true;
+  const auto beside = program.Programs / "kobune.ini";
+  const auto fifo = program.Folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const auto& [make, reason] :
+       {std::pair<std::function<void()>, std::string>{[&] { ::mkfifo(beside.c_str(), 0600); },
+                                                      "it is not a regular file"},
+        {[&] { std::filesystem::create_symlink(fifo, beside); },
+         "it is a link to no regular file of this user"},
+        {[&] { std::filesystem::create_symlink(program.Folder / "missing", beside); },
+         "it is a link to no regular file of this user"}}) {
+    std::filesystem::remove(beside);
+    make();
+    std::string passedOver;
+    EXPECT_EQ(ChooseSettingsFile(program.Places, &passedOver), program.UsersConfigFile());
+    EXPECT_EQ(passedOver, beside.string() + " is passed over (" + reason +
+                              "); the settings are kept in " + program.UsersConfigFile().string());
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/port_bits_text.h"
+#include "cli/test_options.h"
 
 namespace {
 
@@ -91,6 +92,25 @@ TEST_P(RefusedCommandLine, SaysWhy) {
   } catch (const ECommandLine& error) {
     EXPECT_NE(std::string(error.what()).find(GetParam().MessagePart), std::string::npos)
         << error.what();
+  }
+}
+
+// An unknown word of any length is quoted with its first characters only.
+TEST(CommandLineTest, AHugeUnknownWordIsQuotedCut) {
+  const std::string word = "--" + std::string(100000, 'x');
+  const std::string quoted = "'--" + std::string(62, 'x') + "…'";
+  for (const auto& parse : {+[](const std::string& arg) {
+                              ParseCommandLine({"asm", arg, "a"});
+                            },
+                            +[](const std::string& arg) {
+                              ParseTestCommandLine({arg, "a"});
+                            }}) {
+    try {
+      parse(word);
+      ADD_FAILURE() << "accepted";
+    } catch (const ECommandLine& error) {
+      EXPECT_EQ(std::string(error.what()), "unknown option " + quoted);
+    }
   }
 }
 

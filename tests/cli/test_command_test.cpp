@@ -173,7 +173,7 @@ TEST_F(TestCommandTest, EachSourceUsesTheTestFileBesideIt) {
 
 // As the output files of other tools: a new report gets the permissions the umask leaves (and
 // the folders it needs), a replaced one keeps its permissions, a pipe (standard output here) is
-// written in place.
+// written in place, and so is a file that standard output goes to.
 TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
   const std::string source = File("p.cas", kRight);
   const std::string tests = File("greet.tests", kGreetTests);
@@ -196,6 +196,16 @@ TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
       << piped.Out;
   EXPECT_NE(piped.Out.find("</testsuites>\n" + source + ": taro: passed\n"), std::string::npos)
       << piped.Out;
+  // Standard output in a file: the report goes into it where it stands, the text report after.
+  const std::string output = File("output.txt", "");
+  const TCliRun inFile =
+      RunCliWritingTo({"test", "--junit", "/dev/stdout", "--tests", tests, source}, output);
+  EXPECT_EQ(inFile.Status, 0) << inFile.Err;
+  const std::string written = TTempFolder::Read(output);
+  EXPECT_TRUE(written.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites"))
+      << written;
+  EXPECT_NE(written.find("</testsuites>\n" + source + ": taro: passed\n"), std::string::npos)
+      << written;
 }
 
 // Under a memory limit far too small for a thread per case (and smaller than the whole pool):

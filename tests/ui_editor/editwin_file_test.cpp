@@ -1,5 +1,6 @@
 // The code editor's files: opening, the save query, saving, the read-only mark, inserting.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,10 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include "app/app_texts.h"
 #include "editor_fixture.h"
@@ -34,8 +39,10 @@ std::string CannotOpen(const std::string& name) {
   return "message Tsumiki for Windows: ファイル " + name + " は開けません";
 }
 
-std::string CannotCreate(const std::string& name) {
-  return "message Tsumiki for Windows: ファイル " + name + " を作成できません";
+// The message of a failed save, with the reason on its second line.
+std::string CannotCreate(const std::string& name, std::string_view reason) {
+  return "message Tsumiki for Windows: ファイル " + name + " を作成できません\r" +
+         std::string(reason);
 }
 
 const std::string kWriteProtected =
@@ -450,17 +457,24 @@ void EditwinFileTest::failedWriteKeepsTheTextModified() {
   f_->prompts.confirmAnswers = {TConfirmAnswer::Yes};
   QVERIFY(!f_->editor->CanClose());
   QCOMPARE(f_->prompts.asked,
-           (std::vector<std::string>{ModifiedQuestion(path), CannotCreate(path)}));
+           (std::vector<std::string>{ModifiedQuestion(path),
+                                     CannotCreate(path, std::strerror(EACCES))}));
   QCOMPARE(f_->Read(path), QByteArray("LD\r\n"));
   QVERIFY(f_->Text()->document()->isModified());
 
-  // A folder that does not exist cannot take the file either.
-  const std::string nowhere = f_->Path("none/B.CAS");
-  f_->prompts.asked.clear();
-  f_->prompts.saveAnswers = {TFileChoice{nowhere, false}};
-  f_->editor->SaveFileAs();
-  QCOMPARE(f_->prompts.asked,
-           (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(nowhere)}));
+  // A folder that does not exist, or a plain file in the folder's place, cannot take the file
+  // either; each message says why.
+  const std::string plain = f_->Write("plain", "");
+  for (const auto& [name, reason] :
+       {std::pair{f_->Path("none/B.CAS"), ENOENT}, std::pair{plain + "/B.CAS", ENOTDIR}}) {
+    f_->prompts.asked.clear();
+    f_->prompts.saveAnswers = {TFileChoice{name, false}};
+    f_->editor->SaveFileAs();
+    QCOMPARE(f_->prompts.asked,
+             (std::vector<std::string>{"save dialog: A.CAS",
+                                       CannotCreate(name, std::strerror(reason))}));
+  }
+  QVERIFY(!QFile::exists(f_->dir.filePath("none")));
   QVERIFY(f_->Text()->document()->isModified());
   QCOMPARE(f_->manager->GetEditState(), TEditState::esModified);
 }
@@ -482,7 +496,8 @@ void EditwinFileTest::savingReplacesTheFileWhole() {
 }
 
 // No temporary file can be made in a folder that the user may not write, so a writable file
-// there is written in place; a new file cannot be made there at all.
+// there is written in place; a new file cannot be made there at all. A disk too full for the new
+// text (a file size limit stands in for it) leaves the old one whole.
 void EditwinFileTest::savesOverAWritableFileInAFolderThatIsNot() {
   if (::geteuid() == 0)
     QSKIP("root may write into every folder: the folder's permissions do not bite");
@@ -501,10 +516,25 @@ void EditwinFileTest::savesOverAWritableFileInAFolderThatIsNot() {
   const std::string other = f_->Path("locked/B.CAS");
   f_->prompts.saveAnswers = {TFileChoice{other, false}};
   f_->editor->SaveFileAs();
-  QCOMPARE(f_->prompts.asked,
-           (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(other)}));
+  QCOMPARE(
+      f_->prompts.asked,
+      (std::vector<std::string>{"save dialog: A.CAS", CannotCreate(other, std::strerror(EACCES))}));
   QCOMPARE(f_->Read(path), QByteArray("XLD\r\n"));
   QVERIFY(!QFile::exists(QString::fromStdString(other)));
+
+  QTest::keyClicks(f_->Text(), QString(40, u'Y'));
+  f_->prompts.asked.clear();
+  rlimit limit{};
+  QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit small{16, limit.rlim_max};
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  f_->editor->SaveFile();
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signal);
+  QCOMPARE(f_->prompts.asked, std::vector<std::string>{CannotCreate(path, std::strerror(EFBIG))});
+  QCOMPARE(f_->Read(path), QByteArray("XLD\r\n"));
+  QVERIFY(f_->Text()->document()->isModified());
 }
 
 // A character that cp932 lacks would be written as '?': Save, Save As and the save query

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "app/cp932_codec.h"
 #include "run_fixture.h"
@@ -337,9 +339,10 @@ class TConsoleTest : public QObject {
     f_->prompts.saveAnswers.push_back(TFileChoice{blocked});
     f_->prompts.asked.clear();
     out->SaveToFile();
-    QCOMPARE(f_->prompts.asked, (std::vector<std::string>{"save dialog: " + request.FileName,
-                                                          "message Tsumiki for Windows: ファイル " +
-                                                              blocked + " を作成できません"}));
+    QCOMPARE(f_->prompts.asked,
+             (std::vector<std::string>{"save dialog: " + request.FileName,
+                                       "message Tsumiki for Windows: ファイル " + blocked +
+                                           " を作成できません\r" + std::strerror(ENOENT)}));
     out->SaveToFile();
     QCOMPARE(f_->prompts.asked.size(), 3u);
   }
