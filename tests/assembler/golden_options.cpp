@@ -2,9 +2,8 @@
 
 #include <sstream>
 #include <string_view>
-#include <vector>
 
-TCliOptions GoldenOptions(const std::string& fileName, const TSourceLines& lines) {
+std::vector<std::string> GoldenArguments(const std::string& fileName, const TSourceLines& lines) {
   constexpr std::string_view kOptionsPrefix = "; kobune-cli asm";
   std::vector<std::string> args = {"asm"};
   if (!lines.empty() && lines.front().starts_with(kOptionsPrefix)) {
@@ -12,5 +11,9 @@ TCliOptions GoldenOptions(const std::string& fileName, const TSourceLines& lines
     for (std::string word; words >> word;) args.push_back(word);
   }
   args.push_back(fileName);
-  return ParseCommandLine(args);
+  return args;
+}
+
+TCliOptions GoldenOptions(const std::string& fileName, const TSourceLines& lines) {
+  return ParseCommandLine(GoldenArguments(fileName, lines));
 }

@@ -14,15 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cp932_codec.h"
 #include "app/source_file.h"
-#include "assembler/casl_assembler.h"
-#include "assembler/listing_build.h"
-#include "assembler/source_text.h"
-#include "cli/asm_error_text.h"
 #include "cli/cli_options.h"
-#include "cli/listing_text.h"
 #include "golden_options.h"
+#include "tests/cli/cli_process.h"
 
 namespace {
 
@@ -69,62 +64,34 @@ std::string CaseName(const testing::TestParamInfo<TGoldenCase>& info) {
   return name;
 }
 
-// What the listing build shows in the code viewer: its rows.
-class TRowCollector : public TListingHost, public TListingSink {
- public:
-  void ResetProgram() override {}
-  TListingSink* ListingSink() override { return this; }
-  void ClearConsoleOutput() override {}
-  void ShowListing(const std::string&) override { Rows.clear(); }
-  void AddListingRow(const TListingRow& row) override { Rows.push_back(row); }
-
-  std::vector<TListingRow> Rows;
-};
-
-// What kobune-cli asm prints for the source: the listing rows converted to UTF-8, or the error
-// line without the file name; each line ends with a line feed.
-std::string AsmOutput(const std::string& name, TSourceLines lines, const TCliOptions& options) {
-  ApplyEndOfSource(lines);
-  TCaslAssembler assembler;
-  TWord entry = options.Start;
-  const TAsmError error = assembler.AssembleSource(lines, options.Extended, entry);
-  if (error.Code != aeNone) return AsmErrorText(error) + "\n";
-
-  TListingModel model;
-  model.Records = assembler.Records();
-  model.SourceLines = lines;
-  TNullMachineHost machineHost;
-  TCometMachine machine(machineHost);
-  TRowCollector listing;
-  BuildListing(model, machine, assembler.ObjectCode(), options.Start, options.Extended,
-               name + ".cas", listing);
-  std::string text;
-  for (const std::string& line : ListingLines(listing.Rows)) text += Cp932ToUtf8(line) + "\n";
-  return text;
-}
-
 class GoldenFiles : public testing::TestWithParam<TGoldenCase> {};
 
+// Each case runs the built kobune-cli, as the regenerate script does: the listing on standard
+// output and status 0, or the error line after the file name on standard error and status 1.
 TEST_P(GoldenFiles, AsmPrintsTheExpectedText) {
   const std::string& name = GetParam().Name;
-  const std::optional<std::string> source = ReadBytes(GoldenFile(name, ".cas"));
+  const fs::path file = GoldenFile(name, ".cas");
+  const std::optional<std::string> source = ReadBytes(file);
   ASSERT_TRUE(source) << name << ".cas cannot be read";
   const std::optional<std::string> listing = ReadBytes(GoldenFile(name, ".lst"));
   const std::optional<std::string> error = ReadBytes(GoldenFile(name, ".err"));
   ASSERT_NE(listing.has_value(), error.has_value())
       << name << ": exactly one of .lst and .err is expected; run the folder's regenerate script";
 
-  const TSourceLines lines = SplitSourceText(*source);
+  const std::vector<std::string> args = GoldenArguments(file.string(), SplitSourceText(*source));
   TCliOptions options;
-  ASSERT_NO_THROW(options = GoldenOptions(name + ".cas", lines)) << name << ": options of the first line";
+  ASSERT_NO_THROW(options = ParseCommandLine(args)) << name << ": options of the first line";
   ASSERT_FALSE(options.Json) << name << ": golden cases compare the text, not the JSON";
-  const std::string actual = AsmOutput(name, lines, options);
-  const std::string& expected = listing ? *listing : *error;
+  const TCliRun run = RunCli(args);
+  const std::string actual = listing ? run.Out : run.Err;
+  const std::string expected = listing ? *listing : file.string() + ":" + *error;
   // The texts as they are (UTF-8), not escaped byte by byte.
   EXPECT_TRUE(actual == expected) << name << (listing ? ".lst" : ".err")
                                   << " differs. kobune-cli asm prints:\n"
                                   << actual << "expected:\n"
                                   << expected;
+  EXPECT_EQ(run.Status, listing ? 0 : 1) << name << ": exit status; standard error:\n" << run.Err;
+  EXPECT_EQ(listing ? run.Err : run.Out, "") << name << ": the other stream";
 }
 
 INSTANTIATE_TEST_SUITE_P(Folder, GoldenFiles, testing::ValuesIn(GoldenCases()), CaseName);
