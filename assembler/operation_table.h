@@ -28,7 +28,9 @@ enum class TOperandForm : std::uint8_t {
 
 struct TOperationRow {
   std::string_view Mnemonic;
-  std::uint8_t Code;
+  // The machine's operation code for a machine instruction; for a pseudo-instruction one of the
+  // assembler's codes below. A bare number is refused here, and two rows cannot share a code.
+  TOperationCode Code;
   bool ExtendedOnly;  // refused outside extended mode (aeExtendedOperation)
   TOperandForm Form;
   // Accepted operand counts; -1 where the operand is not counted (SECT, GLOBL, EXTRN, EQU).
@@ -40,17 +42,17 @@ struct TOperationRow {
 };
 
 // The codes of the pseudo-instructions, which only the assembler knows (the machine refuses
-// them), and code 0, no operation. The machine instructions carry the machine's own codes
-// (machine/operation_codes.h).
-inline constexpr std::uint8_t kOpNone = 0x00;
-inline constexpr std::uint8_t kOpSTART = 0xF0;
-inline constexpr std::uint8_t kOpEND = 0xF1;
-inline constexpr std::uint8_t kOpDC = 0xF2;
-inline constexpr std::uint8_t kOpDS = 0xF3;
-inline constexpr std::uint8_t kOpSECT = 0xF4;
-inline constexpr std::uint8_t kOpGLOBL = 0xF5;
-inline constexpr std::uint8_t kOpEXTRN = 0xF6;
-inline constexpr std::uint8_t kOpEQU = 0xF7;
+// them), and code 0, no operation: values of the machine's type that it does not define. The
+// machine instructions carry the machine's own codes (machine/operation_codes.h).
+inline constexpr TOperationCode kOpNone = TOperationCode{0x00};
+inline constexpr TOperationCode kOpSTART = TOperationCode{0xF0};
+inline constexpr TOperationCode kOpEND = TOperationCode{0xF1};
+inline constexpr TOperationCode kOpDC = TOperationCode{0xF2};
+inline constexpr TOperationCode kOpDS = TOperationCode{0xF3};
+inline constexpr TOperationCode kOpSECT = TOperationCode{0xF4};
+inline constexpr TOperationCode kOpGLOBL = TOperationCode{0xF5};
+inline constexpr TOperationCode kOpEXTRN = TOperationCode{0xF6};
+inline constexpr TOperationCode kOpEQU = TOperationCode{0xF7};
 
 inline constexpr std::size_t kOperationCount = 43;
 
@@ -101,6 +103,18 @@ inline constexpr std::array<TOperationRow, kOperationCount> kOperationTable = {{
   {"EQU",    kOpEQU,   true,  TOperandForm::Value,           -1, -1, 0},
 }};
 // clang-format on
+
+// Each code stands for one operation: a row given another row's code would take that code's
+// place in the lookup by code, and the machine would run that code's instruction for it.
+constexpr bool OperationCodesDistinct() {
+  for (std::size_t i = 0; i < kOperationTable.size(); ++i) {
+    for (std::size_t k = i + 1; k < kOperationTable.size(); ++k) {
+      if (kOperationTable[i].Code == kOperationTable[k].Code) return false;
+    }
+  }
+  return true;
+}
+static_assert(OperationCodesDistinct(), "two rows of the operation table share a code");
 
 // The code of the row whose mnemonic equals the text exactly (case-sensitive); 0 otherwise.
 std::uint8_t OperationCodeOf(std::string_view mnemonic);
