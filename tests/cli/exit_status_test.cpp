@@ -1,5 +1,6 @@
 // Every exit status of kobune-cli with what a person sees on the terminal.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct TStatusCase {
   int Status;
   std::string Out;      // the whole standard output
   std::string ErrPart;  // a part of standard error ("" = it must be empty)
+
+  // A failure names the case and its command line, not the struct's bytes.
+  friend void PrintTo(const TStatusCase& c, std::ostream* os) {
+    *os << c.Name << ": kobune-cli";
+    for (const std::string& arg : c.Args) *os << ' ' << arg;
+    *os << " -> " << c.Status;
+  }
 };
 
 class ExitStatus : public CliTest, public testing::WithParamInterface<TStatusCase> {};

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,13 @@ struct TStatusCase {
   std::vector<std::string> Args;
   int Status;
   const char* ErrPart;
+
+  // A failure names the case and its command line, not the struct's bytes.
+  friend void PrintTo(const TStatusCase& c, std::ostream* os) {
+    *os << c.Name << ": kobune-cli";
+    for (const std::string& arg : c.Args) *os << ' ' << arg;
+    *os << " -> " << c.Status;
+  }
 };
 
 class TestCommandStatus : public CliTest, public testing::WithParamInterface<TStatusCase> {};
