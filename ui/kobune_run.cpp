@@ -9,16 +9,13 @@
 #include "app/app_manager.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
-#include "ui/changes_timer.h"
-#include "ui/editwin.h"
+#include "ui/environment.h"
 #include "ui/file_handover.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
 #include "ui/interface_language.h"
-#include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_window_factory.h"
-#include "ui/run_windows.h"
 #include "ui/single_instance.h"
 #include "ui/theme.h"
 #include "ui/title.h"
@@ -83,15 +80,6 @@ void ApplyShowCommand(QWidget& window, TShowCommand show) {
   }
 }
 
-// Every window but the main window, each saving its placement as it goes. The list is taken
-// first and each entry looked at again, since a window's end may take another with it.
-void DestroyOtherWindows(const QWidget& mainWindow) {
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window != &mainWindow && !window->parentWidget()) windows << window;
-  for (const QPointer<QWidget>& window : windows) delete window.data();
-}
-
 }  // namespace
 
 int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
@@ -116,22 +104,12 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   ApplyTheme(ThemeSetting(manager.Settings()));
   if (options.SetupMode()) return RunSetup(manager, setupMode);
 
-  TQtEventPump pump;
-  TChangesTimer changesTimer(manager);
-  TQtWindowFactory windows;
-  TUiContext context(windows, manager);
-  TQtPrompts prompts(context);
-  prompts.SetWindowLinks(&manager.Links());
-  manager.SetPrompts(&prompts);
-  manager.SetEventPump(&pump);
-  manager.SetWindowFactory(&windows);
-  windows.MakeCodeEditor = [&] {
-    auto* editor =
-        new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
-    editor->SetExtendedModeQuery([&manager] { return manager.ExtendedMode(); });
-    return editor;
-  };
-  RegisterRunWindows(context, manager, prompts);
+  std::unique_ptr<TQtPrompts> prompts;
+  TEnvironment environment(manager, [&](const TUiContext& context) -> TPrompts& {
+    prompts = std::make_unique<TQtPrompts>(context);
+    prompts->SetWindowLinks(&manager.Links());
+    return *prompts;
+  });
 
   QApplication::processEvents();
   new TForm_Title;
@@ -139,9 +117,9 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
 
   int result = 0;
   {
-    TForm_Main mainWindow(context, manager, prompts);
+    TForm_Main mainWindow(environment.Context(), manager, *prompts);
     const QString file = options.FirstExistingFile();
-    if (!file.isEmpty()) OpenStartFile(file, manager, windows);
+    if (!file.isEmpty()) OpenStartFile(file, manager, environment.Windows());
     ApplyShowCommand(mainWindow, options.show);
     handover.SetBusyQuery([] { return QApplication::activeModalWidget() != nullptr; });
     handover.SetReceiver(
@@ -151,8 +129,5 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
     // The other windows go before the main window and the manager they link into.
     DestroyOtherWindows(mainWindow);
   }
-  manager.SetWindowFactory(nullptr);
-  manager.SetEventPump(nullptr);
-  manager.SetPrompts(nullptr);
   return result;
 }
