@@ -15,8 +15,8 @@ TEnvironment::TEnvironment(TAppManager& manager, const TMakePrompts& makePrompts
   manager.SetEventPump(&pump_);
   manager.SetWindowFactory(&windows_);
   windows_.MakeCodeEditor = [this] {
-    auto* editor = new TForm_CodeEdit(context_, manager_.Links(), manager_.Settings(), manager_,
-                                      prompts_);
+    auto* editor =
+        new TForm_CodeEdit(context_, manager_.Links(), manager_.Settings(), manager_, prompts_);
     editor->SetExtendedModeQuery([this] { return manager_.ExtendedMode(); });
     return editor;
   };

@@ -83,8 +83,7 @@ std::optional<int> SearchIn(const Text& text, int selStart, int selLength, std::
     if (!MatchesAt(text, q, key, options.MatchCase)) continue;
     // A whole word has a delimiter on each side. The skip stands on a word's first byte except
     // where it runs out of positions, which forwards is inside the text's last word.
-    if (options.WholeWord && (!IsDelimiterIn(text, q - 1) || !IsDelimiterIn(text, q + m)))
-      continue;
+    if (options.WholeWord && (!IsDelimiterIn(text, q - 1) || !IsDelimiterIn(text, q + m))) continue;
     if (!IsCharacterStart(text, q) || !IsCharacterStart(text, q + m)) continue;
     return q;
   }
@@ -160,10 +159,9 @@ TReplaceAllResult ReplaceAllBytes(std::string_view text, int selStart, int selLe
   while (true) {
     const std::string_view untouched = text.substr(0, end);
     const char next[1] = {after.value_or(0)};
-    const std::optional<int> p =
-        after ? SearchIn(TJoinedText{untouched, std::string_view(next, 1)}, selStart, selLength,
-                         key, options)
-              : SearchIn(untouched, selStart, selLength, key, options);
+    const std::optional<int> p = after ? SearchIn(TJoinedText{untouched, std::string_view(next, 1)},
+                                                  selStart, selLength, key, options)
+                                       : SearchIn(untouched, selStart, selLength, key, options);
     if (!p) break;
     const std::size_t offset = static_cast<std::size_t>(*p);
     result.Offsets.push_back(static_cast<int>(offset));

@@ -36,10 +36,10 @@ const std::vector<TKey>& Keys() {
       list.push_back({Qt::Key(f), Qt::ShiftModifier});
       list.push_back({Qt::Key(f), Qt::ControlModifier});
     }
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab,
-                        Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete,
-                        Qt::Key_Insert, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp,
-                        Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Backtab,
+                        Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert,
+                        Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left,
+                        Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
       for (Qt::KeyboardModifiers modifiers :
            {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
             Qt::KeyboardModifiers(Qt::ControlModifier)})
@@ -58,13 +58,42 @@ const std::vector<TKey>& Keys() {
 
 // Text a student types: lines of programs right and wrong, numbers, Japanese, line breaks.
 const std::vector<QString>& Texts() {
-  static const std::vector<QString> texts = {
-      "MAIN     START\n", "         LD      GR1,DATA\n", "         ADD     GR1,ONE\n",
-      "LOOP     JMP     LOOP\n", "         OUT     MSG,LEN\n", "         IN      BUF,LEN\n",
-      "         EXIT\n", "         END\n", "DATA     DC      #FFFF\n", "MSG      DC      'ok'\n",
-      "LEN      DC      2\n", "BUF      DS      256\n", "         SVC     1\n", "ONE      DC      1\n", "         LEA     GR1,1,GR1\n", "\n", "\n\n",
-      ";comment\n", "GR1", "=#", "'", ",", "12", "-5", "#7FFF", "65536", "あいう", "ﾃｽﾄ",
-      "漢字ＡＢ", "\t", "     ", "A B C", "==", "ZZZZZZZZZZZZZZZZZZZZ", "1:2", "GR1>3"};
+  static const std::vector<QString> texts = {"MAIN     START\n",
+                                             "         LD      GR1,DATA\n",
+                                             "         ADD     GR1,ONE\n",
+                                             "LOOP     JMP     LOOP\n",
+                                             "         OUT     MSG,LEN\n",
+                                             "         IN      BUF,LEN\n",
+                                             "         EXIT\n",
+                                             "         END\n",
+                                             "DATA     DC      #FFFF\n",
+                                             "MSG      DC      'ok'\n",
+                                             "LEN      DC      2\n",
+                                             "BUF      DS      256\n",
+                                             "         SVC     1\n",
+                                             "ONE      DC      1\n",
+                                             "         LEA     GR1,1,GR1\n",
+                                             "\n",
+                                             "\n\n",
+                                             ";comment\n",
+                                             "GR1",
+                                             "=#",
+                                             "'",
+                                             ",",
+                                             "12",
+                                             "-5",
+                                             "#7FFF",
+                                             "65536",
+                                             "あいう",
+                                             "ﾃｽﾄ",
+                                             "漢字ＡＢ",
+                                             "\t",
+                                             "     ",
+                                             "A B C",
+                                             "==",
+                                             "ZZZZZZZZZZZZZZZZZZZZ",
+                                             "1:2",
+                                             "GR1>3"};
   return texts;
 }
 
@@ -132,8 +161,7 @@ bool EndsSession(const QString& name, std::uint32_t draw) {
 
 QString Describe(const QWidget* widget) {
   if (!widget) return QStringLiteral("(none)");
-  return QString::fromLatin1(widget->metaObject()->className()) + '"' + widget->objectName() +
-         '"';
+  return QString::fromLatin1(widget->metaObject()->className()) + '"' + widget->objectName() + '"';
 }
 
 }  // namespace
@@ -256,7 +284,9 @@ void TMonkey::Click(QWidget* window, std::uint32_t a, std::uint32_t b, std::uint
   const unsigned how = c % 20;
   const Qt::MouseButton button = how < 15 ? Qt::LeftButton : Qt::RightButton;
   Note(QStringLiteral("%1 at %2,%3 on %4")
-           .arg(how < 15 ? "click" : how < 19 ? "right click" : "double click")
+           .arg(how < 15   ? "click"
+                : how < 19 ? "right click"
+                           : "double click")
            .arg(at.x())
            .arg(at.y())
            .arg(Describe(target)));
@@ -273,7 +303,8 @@ void TMonkey::Click(QWidget* window, std::uint32_t a, std::uint32_t b, std::uint
 void TMonkey::TriggerMenuCommand(QWidget* window, std::uint32_t a, bool runMenuOnly) {
   // The menus of the window, else the main window's (the commands a user reaches there).
   QWidget* owner = window;
-  if (QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr) {
+  if (QApplication::activeModalWidget() == nullptr &&
+      QApplication::activePopupWidget() == nullptr) {
     auto* mainWindow = qobject_cast<QMainWindow*>(window);
     if (!mainWindow || !mainWindow->menuWidget()) owner = mainWindow_.data();
     if (auto* withMenu = qobject_cast<QMainWindow*>(owner)) owner = withMenu->menuBar();
@@ -303,11 +334,10 @@ bool TMonkey::TriggerMainCommand(const QString& name) {
 void TMonkey::OpenProgram(std::uint32_t a) {
   // What a student does most: File, Open (the prompts choose the program), Assemble and a run
   // command, as the next two events.
-  static const char* const runs[] = {"mi_Run_Run", "mi_Run_Fast", "mi_Run_Trace",
-                                     "mi_Run_ToCursor", "mi_Run_Tests"};
+  static const char* const runs[] = {"mi_Run_Run", "mi_Run_Fast", "mi_Run_Trace", "mi_Run_ToCursor",
+                                     "mi_Run_Tests"};
   if (!TriggerMainCommand(QStringLiteral("mi_File_Open"))) return;
-  followUps_ = {QStringLiteral("mi_Run_Assemble"),
-                QString::fromLatin1(runs[a % std::size(runs)])};
+  followUps_ = {QStringLiteral("mi_Run_Assemble"), QString::fromLatin1(runs[a % std::size(runs)])};
 }
 
 void TMonkey::TypeText(QWidget* window, std::uint32_t a, std::uint32_t b) {

@@ -21,7 +21,7 @@ class TAppManager;
 class TMonkey {
  public:
   struct TLimits {
-    std::uint64_t events = 0;               // 0: no limit
+    std::uint64_t events = 0;                    // 0: no limit
     std::chrono::steady_clock::duration time{};  // zero: no limit
   };
   TMonkey(unsigned seed, TLimits limits, bool trace);
@@ -44,8 +44,7 @@ class TMonkey {
 
  private:
   void Step();
-  void Send(std::uint32_t kind, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-            std::uint32_t d);
+  void Send(std::uint32_t kind, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
   QWidget* Target(std::uint32_t a) const;
   void PressKey(QWidget* window, std::uint32_t a, std::uint32_t b);
   void Click(QWidget* window, std::uint32_t a, std::uint32_t b, std::uint32_t c);
@@ -65,7 +64,7 @@ class TMonkey {
   QPointer<QWidget> mainWindow_;
   TAppManager* manager_ = nullptr;
   QObject* session_ = nullptr;  // the owner of the pending step, gone with the session
-  QPointer<QWidget> modal_;      // the modal dialog on top, and for how many events
+  QPointer<QWidget> modal_;     // the modal dialog on top, and for how many events
   int modalEvents_ = 0;
   bool finishing_ = false;
   QStringList followUps_;  // main window commands the next events give

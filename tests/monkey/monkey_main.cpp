@@ -3,6 +3,8 @@
 // Ends with 0 after N events (default 20000) or M minutes; a crash or a sanitizer report ends it
 // with the seed and the event it was sending, and so does a main loop that does not answer for
 // 2 s. Started again with the same seed it sends the same events.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QSet>
@@ -14,7 +16,6 @@
 #include <cstring>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "app/app_manager.h"
 #include "monkey.h"
@@ -121,7 +122,8 @@ int main(int argc, char** argv) {
   const QString work = home.path() + "/work";
   QDir().mkpath(work);
   QDir::setCurrent(work);
-  const QStringList programs = WriteMonkeyPrograms(MONKEY_EXAMPLES, work);
+  QDir().mkpath(home.path() + "/programs");
+  const QStringList programs = WriteMonkeyPrograms(MONKEY_EXAMPLES, home.path() + "/programs");
 
   std::fprintf(stderr, "monkey: seed %u\n", gSeed);
   TMonkey monkey(gSeed, arguments.limits, arguments.trace);
@@ -161,8 +163,8 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fprintf(stderr, "monkey: seed %u: %llu events in %d sessions, %.0f s, no fault\n", gSeed,
                static_cast<unsigned long long>(monkey.Events()), sessions, seconds);
-  static const char* const states[] = {"initial", "ready",  "fast run", "run",
-                                       "trace",   "to cursor", "paused", "ended"};
+  static const char* const states[] = {"initial", "ready",     "fast run", "run",
+                                       "trace",   "to cursor", "paused",   "ended"};
   std::fputs("monkey: events per run state:", stderr);
   for (std::size_t i = 0; i < monkey.StatesSeen().size(); ++i)
     std::fprintf(stderr, " %s %llu", states[i],

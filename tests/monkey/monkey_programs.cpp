@@ -14,7 +14,8 @@ void Write(const QString& path, const QByteArray& bytes) {
 QByteArray LongProgram() {
   QByteArray text = "LONG     START\r\n";
   for (int i = 0; i < 2000; ++i)
-    text += "         LD      GR1,DATA\r\n         ADD     GR1,ONE\r\n         ST      GR1,DATA\r\n";
+    text +=
+        "         LD      GR1,DATA\r\n         ADD     GR1,ONE\r\n         ST      GR1,DATA\r\n";
   text += "         EXIT\r\nDATA     DC      0\r\nONE      DC      1\r\n         END\r\n";
   return text;
 }
@@ -51,9 +52,11 @@ QStringList WriteMonkeyPrograms(const QString& examples, const QString& folder) 
        "STORE    START\r\n         LEA     GR1,0\r\nNEXT     ST      GR1,AREA,GR1\r\n"
        "         LEA     GR1,1,GR1\r\n         JMP     NEXT\r\nAREA     DS      1\r\n"
        "         END\r\n"},
-      {"ERRORS.CAS", "BAD      START\r\n         LD      GR9,X\r\n  NOPE\r\nX        DC  #FFFFF\r\n"},
+      {"ERRORS.CAS",
+       "BAD      START\r\n         LD      GR9,X\r\n  NOPE\r\nX        DC  #FFFFF\r\n"},
       {"EMPTY.CAS", ""},
-      {"ECHO.tests", "max-steps 5000\ncase two lines\n< one\n< \n> one\n> one\n\ncase none\n< \n> \n"},
+      {"ECHO.tests",
+       "max-steps 5000\ncase two lines\n< one\n< \n> one\n> one\n\ncase none\n< \n> \n"},
       {"LOOP.tests", "max-steps 1000\ncase never ends\n> done\n"},
       {"BYTES.CAS", QByteArray("\x00\xff\xfe\x81\x40\r\x1a\n\x80", 9)},
       {"LONG.CAS", LongProgram()},

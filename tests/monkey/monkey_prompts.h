@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -11,8 +13,9 @@
 #include "app/prompts.h"
 
 // Answers every prompt at once with a random but valid answer drawn from its own generator, so
-// that the events the monkey sends do not depend on how many prompts came between them. Files
-// are chosen among the given ones (the programs to assemble) or new names in the work folder.
+// that the events the monkey sends do not depend on how many prompts came between them. The open
+// dialog chooses among the given programs (a fresh copy of one in the work folder), the save
+// dialog new names in the work folder.
 class TMonkeyPrompts : public TPrompts {
  public:
   TMonkeyPrompts(unsigned seed, QStringList programs, QString workFolder)
@@ -24,8 +27,9 @@ class TMonkeyPrompts : public TPrompts {
   TConfirmAnswer Confirm(const std::string&) override {
     // Mostly No, so that a text asked about before it goes is seldom saved over a program.
     const unsigned answer = Pick(8);
-    return answer == 0 ? TConfirmAnswer::Yes : answer < 6 ? TConfirmAnswer::No
-                                                          : TConfirmAnswer::Cancel;
+    return answer == 0  ? TConfirmAnswer::Yes
+           : answer < 6 ? TConfirmAnswer::No
+                        : TConfirmAnswer::Cancel;
   }
   void MessageBox(const std::string&, const std::string&, TMessageIcon) override {}
   void Beep() override {}
@@ -39,7 +43,7 @@ class TMonkeyPrompts : public TPrompts {
   std::optional<TFileChoice> OpenFileDialog(const TFileDialogRequest&) override {
     if (Pick(8) == 0) return std::nullopt;
     TFileChoice choice;
-    choice.FileName = programs_.at(static_cast<int>(Pick(programs_.size()))).toStdString();
+    choice.FileName = FreshCopy(programs_.at(static_cast<int>(Pick(programs_.size()))));
     choice.ReadOnly = Pick(6) == 0;
     return choice;
   }
@@ -71,6 +75,23 @@ class TMonkeyPrompts : public TPrompts {
   }
 
  private:
+  // The program as first written, copied into the work folder with its test cases, so that what
+  // an earlier session saved over it is gone: most programs opened still assemble.
+  std::string FreshCopy(const QString& program) const {
+    const QFileInfo source(program);
+    const QString copy = workFolder_ + '/' + source.fileName();
+    const QString cases = source.path() + '/' + source.completeBaseName() + ".tests";
+    for (const auto& [from, to] :
+         {std::pair{program, copy},
+          std::pair{cases, workFolder_ + '/' + QFileInfo(cases).fileName()}}) {
+      if (!QFile::exists(from)) continue;
+      QFile::remove(to);
+      QFile::copy(from, to);
+      QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return copy.toStdString();
+  }
+
   unsigned Pick(std::size_t count) {
     return static_cast<unsigned>(std::uniform_int_distribution<std::size_t>(0, count - 1)(random_));
   }
@@ -78,9 +99,10 @@ class TMonkeyPrompts : public TPrompts {
   // text, or nothing.
   std::string Line() {
     static const std::vector<std::string> lines = {
-        "",     "0",    "1",       "-1",    "32767", "-32768", "65535", "#0000", "#FFFF",
-        "#10",  "100",  "GR1",     "GR0=5", "PC",    "abc",    "Hello", "x y z", "#ZZ",
-        "9999999999", "GR1>3", "MAIN", "あいう", "ﾃｽﾄ", std::string(300, 'A'), "1+", "&&"};
+        "",      "0",   "1",          "-1",    "32767", "-32768", "65535", "#0000",
+        "#FFFF", "#10", "100",        "GR1",   "GR0=5", "PC",     "abc",   "Hello",
+        "x y z", "#ZZ", "9999999999", "GR1>3", "MAIN",  "あいう", "ﾃｽﾄ",   std::string(300, 'A'),
+        "1+",    "&&"};
     return lines[Pick(lines.size())];
   }
 

@@ -197,9 +197,9 @@ void TextSearchTest::replaceAllEnds() {
   QFETCH(QByteArray, replacement);
   QFETCH(bool, down);
   QFETCH(QList<int>, offsets);
-  const std::vector<int> replaced = ReplaceAllBytes(Bytes(text), start, 0, Bytes(find),
-                                                    Bytes(replacement), {down, true, false})
-                                        .Offsets;
+  const std::vector<int> replaced =
+      ReplaceAllBytes(Bytes(text), start, 0, Bytes(find), Bytes(replacement), {down, true, false})
+          .Offsets;
   QCOMPARE(QList<int>(replaced.begin(), replaced.end()), offsets);
 }
 
@@ -214,12 +214,12 @@ void TextSearchTest::replaceAllText_data() {
   QTest::addColumn<bool>("down");
   QTest::addColumn<bool>("wholeWord");
   QTest::addColumn<QByteArray>("result");
-  QTest::newRow("longer, forwards") << QByteArray("LD GR1,A\r\nLD GR2,B") << 0 << QByteArray("GR")
-                                    << QByteArray("GRX") << true << false
-                                    << QByteArray("LD GRX1,A\r\nLD GRX2,B");
-  QTest::newRow("shorter, backwards") << QByteArray("LD GR1,A\r\nLD GR2,B") << 18
-                                      << QByteArray("LD") << QByteArray("L") << false << false
-                                      << QByteArray("L GR1,A\r\nL GR2,B");
+  QTest::newRow("longer, forwards")
+      << QByteArray("LD GR1,A\r\nLD GR2,B") << 0 << QByteArray("GR") << QByteArray("GRX") << true
+      << false << QByteArray("LD GRX1,A\r\nLD GRX2,B");
+  QTest::newRow("shorter, backwards")
+      << QByteArray("LD GR1,A\r\nLD GR2,B") << 18 << QByteArray("LD") << QByteArray("L") << false
+      << false << QByteArray("L GR1,A\r\nL GR2,B");
   QTest::newRow("removed, forwards from the caret")
       << QByteArray("ABAB AB") << 2 << QByteArray("B") << QByteArray() << true << false
       << QByteArray("ABA A");
