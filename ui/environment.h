@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 #include "ui/changes_timer.h"
 #include "ui/qt_event_pump.h"
@@ -27,7 +26,6 @@ class TEnvironment {
 
   TUiContext& Context() { return context_; }
   TQtWindowFactory& Windows() { return windows_; }
-  TPrompts& Prompts() { return prompts_; }
 
  private:
   TAppManager& manager_;

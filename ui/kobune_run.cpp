@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app_manager.h"
 #include "app/settings.h"

@@ -16,7 +16,7 @@
 
 #include "app/app_manager.h"
 
-char gMonkeyState[512] = "monkey: not started";
+char gMonkeyState[512] = "before the first event";
 
 namespace {
 
@@ -169,10 +169,6 @@ QString Describe(const QWidget* widget) {
 TMonkey::TMonkey(unsigned seed, TLimits limits, bool trace)
     : random_(seed), limits_(limits), trace_(trace), start_(std::chrono::steady_clock::now()) {}
 
-std::string TMonkey::LastEvent() const {
-  return gMonkeyState;
-}
-
 bool TMonkey::LimitReached() const {
   if (limits_.events != 0 && events_ >= limits_.events) return true;
   return limits_.time.count() != 0 && std::chrono::steady_clock::now() - start_ >= limits_.time;
@@ -245,7 +241,7 @@ void TMonkey::Send(std::uint32_t kind, std::uint32_t a, std::uint32_t b, std::ui
     window->activateWindow();
   }
   if (kind < 28) {
-    PressKey(window, b, c);
+    PressKey(window, b);
   } else if (kind < 48) {
     Click(window, b, c, d);
   } else if (kind < 60) {
@@ -261,7 +257,7 @@ void TMonkey::Send(std::uint32_t kind, std::uint32_t a, std::uint32_t b, std::ui
   }
 }
 
-void TMonkey::PressKey(QWidget* window, std::uint32_t a, std::uint32_t) {
+void TMonkey::PressKey(QWidget* window, std::uint32_t a) {
   const TKey& key = Keys()[a % Keys().size()];
   QPointer<QWidget> target = FocusOf(window);
   Note(QStringLiteral("key %1 modifiers %2 to %3")

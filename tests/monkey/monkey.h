@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
-#include <string>
 
 class TAppManager;
 
@@ -39,14 +38,12 @@ class TMonkey {
   // How many events found the program in each run state (rsInitial to rsEnded), to show how far
   // the events got.
   const std::array<std::uint64_t, 8>& StatesSeen() const { return statesSeen_; }
-  // The last event sent, for a report.
-  std::string LastEvent() const;
 
  private:
   void Step();
   void Send(std::uint32_t kind, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
   QWidget* Target(std::uint32_t a) const;
-  void PressKey(QWidget* window, std::uint32_t a, std::uint32_t b);
+  void PressKey(QWidget* window, std::uint32_t a);
   void Click(QWidget* window, std::uint32_t a, std::uint32_t b, std::uint32_t c);
   void TriggerMenuCommand(QWidget* window, std::uint32_t a, bool runMenuOnly);
   bool TriggerMainCommand(const QString& name);
