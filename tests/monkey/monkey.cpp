@@ -101,7 +101,9 @@ const std::vector<QString>& Texts() {
 std::vector<QWidget*> ReachableWindows() {
   std::vector<QWidget*> windows;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!window->isVisible() || window->parentWidget()) continue;
+    // Dialogs that belong to a window (find and replace, the run windows' dialogs) are windows
+    // of their own too.
+    if (!window->isVisible()) continue;
     const Qt::WindowType type = window->windowType();
     if (type != Qt::Window && type != Qt::Dialog) continue;
     windows.push_back(window);
