@@ -140,8 +140,9 @@ void TForm_CodeEdit::ReplaceAll(const std::string& find, const QString& replacem
   const TEditorBytes bytes(editor_->toPlainText());
   const TByteSelection selection = SelectionBytes(*editor_, bytes);
   std::vector<int> offsets =
-      ReplaceAllOffsets(bytes.Bytes(), selection.Start, selection.End - selection.Start, find,
-                        ToCp932(replacement), options);
+      ReplaceAllBytes(bytes.Bytes(), selection.Start, selection.End - selection.Start, find,
+                      ToCp932(replacement), options)
+          .Offsets;
   if (offsets.empty()) return;
   std::sort(offsets.begin(), offsets.end(), std::greater<>());
   const int length = static_cast<int>(find.size());

@@ -5,23 +5,22 @@
 #include <QPointer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app_manager.h"
 #include "app/recovery_copy.h"
 #include "app/settings.h"
 #include "app/settings_location.h"
-#include "ui/changes_timer.h"
 #include "ui/editwin.h"
+#include "ui/environment.h"
 #include "ui/file_handover.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
 #include "ui/interface_language.h"
 #include "ui/outside_end.h"
-#include "ui/qt_event_pump.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_window_factory.h"
 #include "ui/recovery_offer.h"
-#include "ui/run_windows.h"
 #include "ui/single_instance.h"
 #include "ui/text_recovery.h"
 #include "ui/theme.h"
@@ -97,15 +96,6 @@ void ApplyShowCommand(QWidget& window, TShowCommand show) {
   }
 }
 
-// Every window but the main window, each saving its placement as it goes. The list is taken
-// first and each entry looked at again, since a window's end may take another with it.
-void DestroyOtherWindows(const QWidget& mainWindow) {
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window != &mainWindow && !window->parentWidget()) windows << window;
-  for (const QPointer<QWidget>& window : windows) delete window.data();
-}
-
 }  // namespace
 
 int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
@@ -130,31 +120,18 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   ApplyTheme(ThemeSetting(manager.Settings()));
   if (options.SetupMode()) return RunSetup(manager, setupMode);
 
-  TQtEventPump pump;
-  TChangesTimer changesTimer(manager);
-  TQtWindowFactory windows;
-  TUiContext context(windows, manager);
-  TQtPrompts prompts(context);
-  prompts.SetWindowLinks(&manager.Links());
-  manager.SetPrompts(&prompts);
-  manager.SetEventPump(&pump);
-  manager.SetWindowFactory(&windows);
+  std::unique_ptr<TQtPrompts> prompts;
   // The recovery copy of the editor's unsaved text, in the user's state folder.
   const std::filesystem::path recoveryFile = DefaultRecoveryFile(DefaultSettingsFile());
-  QPointer<TForm_CodeEdit> madeEditor;
-  windows.MakeCodeEditor = [&] {
-    auto* editor =
-        new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
-    editor->SetExtendedModeQuery([&manager] { return manager.ExtendedMode(); });
-    editor->KeepRecoveryCopies(recoveryFile);
-    madeEditor = editor;
-    return editor;
-  };
-  const auto editor = [&]() -> TForm_CodeEdit* {
-    if (!madeEditor) windows.CreateCodeEditor();
-    return madeEditor.data();
-  };
-  RegisterRunWindows(context, manager, prompts);
+  TEnvironment environment(
+      manager,
+      [&](const TUiContext& context) -> TPrompts& {
+        prompts = std::make_unique<TQtPrompts>(context);
+        prompts->SetWindowLinks(&manager.Links());
+        return *prompts;
+      },
+      recoveryFile);
+  const auto editor = [&environment] { return environment.EnsureCodeEditor(); };
 
   QApplication::processEvents();
   new TForm_Title;
@@ -162,21 +139,22 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
 
   int result = 0;
   {
-    TForm_Main mainWindow(context, manager, prompts);
+    TForm_Main mainWindow(environment.Context(), manager, *prompts);
     // SIGTERM, SIGHUP and the session's end: a modified text is kept in its recovery copy
     // rather than asked about, then the program ends as File → Exit ends it.
     const TOutsideEnd outsideEnd(
-        [&madeEditor] {
-          if (madeEditor && madeEditor->Recovery()) madeEditor->Recovery()->KeepNow();
+        [&environment] {
+          TForm_CodeEdit* made = environment.MadeCodeEditor();
+          if (made && made->Recovery()) made->Recovery()->KeepNow();
         },
         [&mainWindow] { mainWindow.EndProgram(); });
-    const std::optional<std::string> restored = OfferRecoveredText(recoveryFile, prompts, editor);
+    const std::optional<std::string> restored = OfferRecoveredText(recoveryFile, *prompts, editor);
     const QString file = options.FirstExistingFile();
     if (!file.isEmpty()) {
-      if (restored && madeEditor) {
-        OpenStartFileAfterRestore(file, *restored, *madeEditor);
+      if (restored && environment.MadeCodeEditor()) {
+        OpenStartFileAfterRestore(file, *restored, *environment.MadeCodeEditor());
       } else {
-        OpenStartFile(file, manager, windows);
+        OpenStartFile(file, manager, environment.Windows());
       }
     }
     ApplyShowCommand(mainWindow, options.show);
@@ -188,8 +166,5 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
     // The other windows go before the main window and the manager they link into.
     DestroyOtherWindows(mainWindow);
   }
-  manager.SetWindowFactory(nullptr);
-  manager.SetEventPump(nullptr);
-  manager.SetPrompts(nullptr);
   return result;
 }

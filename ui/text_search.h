@@ -39,12 +39,18 @@ std::optional<int> SearchBytes(std::string_view text, int selStart, int selLengt
 // Replace button replaces such a selection whatever the case option says).
 bool SelectionIsFindText(std::string_view selected, std::string_view find);
 
-// The Replace All loop on a copy of the text: from the selection on, every occurrence that the
-// search finds is replaced, and the next search starts where the inserted text ends (forwards)
-// or begins (backwards). No search therefore looks inside text that was just inserted, and the
-// loop ends even when the replacement contains the find text. Returns the byte offsets of the
-// replaced occurrences in the original text, in the order they were replaced: ascending
-// forwards, descending backwards; the occurrences never overlap.
-std::vector<int> ReplaceAllOffsets(std::string text, int selStart, int selLength,
-                                   std::string_view find, std::string_view replacement,
-                                   const TSearchOptions& options);
+// The Replace All loop, on the text as each replacement leaves it: from the selection on,
+// every occurrence that the search finds is replaced, and the next search starts where the
+// inserted text ends (forwards) or begins (backwards). No search therefore looks inside text that
+// was just inserted, and the loop ends even when the replacement contains the find text. The
+// text is built in one pass, so the cost grows with the text, not with the text times the number
+// of occurrences.
+struct TReplaceAllResult {
+  // The byte offsets of the replaced occurrences in the original text, in the order they were
+  // replaced: ascending forwards, descending backwards; the occurrences never overlap.
+  std::vector<int> Offsets;
+  std::string Text;  // the text with every replacement made
+};
+TReplaceAllResult ReplaceAllBytes(std::string_view text, int selStart, int selLength,
+                                  std::string_view find, std::string_view replacement,
+                                  const TSearchOptions& options);

@@ -1,6 +1,7 @@
 #include "ui/text_search.h"
 
 #include <QtTest>
+#include <random>
 
 #include "ui/context_help_word.h"
 #include "ui/editor_text.h"
@@ -17,6 +18,19 @@ std::string Bytes(const QByteArray& text) {
   return text.toStdString();
 }
 
+// Replace All as the loop of the editor's Replace command does it, on the text itself: replace
+// the occurrence, search again from the end (forwards) or the start (backwards) of the inserted
+// text.
+std::string ReplacedInPlace(std::string text, int start, int length, const std::string& find,
+                            const std::string& replacement, const TSearchOptions& options) {
+  while (auto p = SearchBytes(text, start, length, find, options)) {
+    text.replace(static_cast<std::size_t>(*p), find.size(), replacement);
+    start = options.Down ? *p + static_cast<int>(replacement.size()) : *p;
+    length = 0;
+  }
+  return text;
+}
+
 }  // namespace
 
 class TextSearchTest : public QObject {
@@ -29,6 +43,9 @@ class TextSearchTest : public QObject {
   void selectionComparesWithoutCase();
   void replaceAllEnds_data();
   void replaceAllEnds();
+  void replaceAllText_data();
+  void replaceAllText();
+  void replaceAllAsInPlace();
   void wordAtCaret_data();
   void wordAtCaret();
   void helpKeyword_data();
@@ -101,6 +118,14 @@ void TextSearchTest::searchBytes_data() {
       << 1;
   QTest::newRow("the word after a double-byte character")
       << (kKatakanaA + "LD") << 0 << 0 << QByteArray("LD") << true << false << true << 2;
+  // A comment line or an indented line first: the backward search reaches the delimiter at the
+  // text's start and must end there.
+  QTest::newRow("backwards whole word, nothing found, a delimiter first")
+      << QByteArray(";LD GR1") << 7 << 0 << QByteArray("ST") << false << false << true << -1;
+  QTest::newRow("backwards whole word, a delimiter first, the word after it")
+      << QByteArray(" LD GR1") << 3 << 0 << QByteArray("LD") << false << false << true << 1;
+  QTest::newRow("backwards whole word, a delimiter find text at the start")
+      << QByteArray(". A") << 1 << 0 << QByteArray(".") << false << false << true << 0;
 }
 
 void TextSearchTest::searchBytes() {
@@ -172,9 +197,93 @@ void TextSearchTest::replaceAllEnds() {
   QFETCH(QByteArray, replacement);
   QFETCH(bool, down);
   QFETCH(QList<int>, offsets);
-  const std::vector<int> replaced = ReplaceAllOffsets(Bytes(text), start, 0, Bytes(find),
-                                                      Bytes(replacement), {down, true, false});
+  const std::vector<int> replaced =
+      ReplaceAllBytes(Bytes(text), start, 0, Bytes(find), Bytes(replacement), {down, true, false})
+          .Offsets;
   QCOMPARE(QList<int>(replaced.begin(), replaced.end()), offsets);
+}
+
+// The text after Replace All, also where the search after a replacement depends on the text the
+// replacement left: backwards, a whole word needs a delimiter after it, which is now the
+// replacement's first byte or what followed the removed occurrence.
+void TextSearchTest::replaceAllText_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<QByteArray>("find");
+  QTest::addColumn<QByteArray>("replacement");
+  QTest::addColumn<bool>("down");
+  QTest::addColumn<bool>("wholeWord");
+  QTest::addColumn<QByteArray>("result");
+  QTest::newRow("longer, forwards")
+      << QByteArray("LD GR1,A\r\nLD GR2,B") << 0 << QByteArray("GR") << QByteArray("GRX") << true
+      << false << QByteArray("LD GRX1,A\r\nLD GRX2,B");
+  QTest::newRow("shorter, backwards")
+      << QByteArray("LD GR1,A\r\nLD GR2,B") << 18 << QByteArray("LD") << QByteArray("L") << false
+      << false << QByteArray("L GR1,A\r\nL GR2,B");
+  QTest::newRow("removed, forwards from the caret")
+      << QByteArray("ABAB AB") << 2 << QByteArray("B") << QByteArray() << true << false
+      << QByteArray("ABA A");
+  // Whether "A." at 0 is a whole word depends on what follows it once the one after it has been
+  // replaced: the end of the text or a delimiter, yes; a letter, no.
+  QTest::newRow("backwards, whole word: removed, the end of the text follows the one before")
+      << QByteArray("A.A.") << 4 << QByteArray("A.") << QByteArray() << false << true
+      << QByteArray();
+  QTest::newRow("backwards, whole word: a delimiter replacement follows the one before")
+      << QByteArray("A.A.") << 4 << QByteArray("A.") << QByteArray(".") << false << true
+      << QByteArray("..");
+  QTest::newRow("backwards, whole word: a letter replacement follows the one before")
+      << QByteArray("A.A.") << 4 << QByteArray("A.") << QByteArray("x") << false << true
+      << QByteArray("A.x");
+  QTest::newRow("double-byte replacement before a letter")
+      << (QByteArray("XA") + "XA") << 0 << QByteArray("X") << kKatakanaA << true << false
+      << (kKatakanaA + "A" + kKatakanaA + "A");
+}
+
+void TextSearchTest::replaceAllText() {
+  QFETCH(QByteArray, text);
+  QFETCH(int, start);
+  QFETCH(QByteArray, find);
+  QFETCH(QByteArray, replacement);
+  QFETCH(bool, down);
+  QFETCH(bool, wholeWord);
+  QFETCH(QByteArray, result);
+  const TSearchOptions options{down, true, wholeWord};
+  const TReplaceAllResult replaced =
+      ReplaceAllBytes(Bytes(text), start, 0, Bytes(find), Bytes(replacement), options);
+  QCOMPARE(QByteArray::fromStdString(replaced.Text), result);
+  QCOMPARE(QByteArray::fromStdString(
+               ReplacedInPlace(Bytes(text), start, 0, Bytes(find), Bytes(replacement), options)),
+           result);
+}
+
+// The text built in one pass is the text the replacements made in place leave, for texts of
+// letters, delimiters and double-byte characters (one whose second byte is in the lead range),
+// every option and any selection.
+void TextSearchTest::replaceAllAsInPlace() {
+  const std::vector<std::string> pieces = {"A", "a", ".", " ", "\x82\x9f", "\x83\x41", "AB"};
+  const std::vector<std::string> finds = {"A", "a.", ".", "AA", "\x83\x41", "B "};
+  const std::vector<std::string> replacements = {"", "x", ".", "AA", "\x82\x9f", "A."};
+  std::mt19937 random(28);
+  for (int round = 0; round < 4000; ++round) {
+    std::string text;
+    const int count = static_cast<int>(random() % 12);
+    for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+    const std::string& find = finds[random() % finds.size()];
+    const std::string& replacement = replacements[random() % replacements.size()];
+    const TSearchOptions options{random() % 2 == 0, random() % 2 == 0, random() % 2 == 0};
+    const int n = static_cast<int>(text.size());
+    const int start = n == 0 ? 0 : static_cast<int>(random() % (n + 1));
+    const int length = start == n ? 0 : static_cast<int>(random() % (n - start + 1));
+    const std::string expected = ReplacedInPlace(text, start, length, find, replacement, options);
+    const TReplaceAllResult replaced =
+        ReplaceAllBytes(text, start, length, find, replacement, options);
+    if (replaced.Text != expected) {
+      qWarning("text [%s] selection %d+%d find [%s] replacement [%s] down %d case %d word %d",
+               text.c_str(), start, length, find.c_str(), replacement.c_str(), options.Down,
+               options.MatchCase, options.WholeWord);
+      QCOMPARE(QByteArray::fromStdString(replaced.Text), QByteArray::fromStdString(expected));
+    }
+  }
 }
 
 void TextSearchTest::wordAtCaret_data() {
