@@ -169,8 +169,11 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       node->constant = *address;
       return node;
     }
+    // The whole character, not the first byte of its UTF-8 sequence.
+    std::size_t end = p.pos_ + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     p.Fail(FormatInterfaceText(InterfaceText("BreakpointCondition", "\"%1\"は値になりません"),
-                               {std::string_view(&c, 1)}));
+                               {text.substr(p.pos_, end - p.pos_)}));
     return nullptr;
   };
   value = [&]() -> TValue {
