@@ -1,7 +1,7 @@
 // The test file reader on any bytes. A refused file names a line of the file and a column within
-// that line (or just past its end); a file that reads has cases of distinct names on ascending
-// lines with texts of at most 255 bytes, and written back as a test file (in UTF-8, every
-// property in its plainest form) it reads back as the same cases.
+// that line (or just past its end) and says why in well-formed UTF-8; a file that reads has cases
+// of distinct names on ascending lines with texts of at most 255 bytes, and written back as a test
+// file (in UTF-8, every property in its plainest form) it reads back as the same cases.
 
 #include <algorithm>
 #include <cstddef>
@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file = ParseExerciseFile(bytes);
   } catch (const EExerciseFile& fault) {
     Require(std::string_view(fault.what()).size() > 0, "a fault says what is wrong");
+    // Whatever the file's encoding, what it quotes has become UTF-8.
+    Require(WellFormedUtf8(fault.what()), "a fault is told in well-formed UTF-8");
     Require(fault.Line() >= 1 && fault.Line() <= std::max<int>(1, static_cast<int>(lines.size())),
             "a fault is on a line of the file");
     const std::size_t length =
