@@ -78,14 +78,15 @@ TEST(ConditionErrors, SayWhatAndWhere) {
 }
 
 // Brackets nested past 100 are refused at the one too many, and so are brackets nested as deep as
-// a text of the dialog can hold them, which took the descent past the end of the stack.
+// the dialog's text (32,767 characters) can hold them, which took the descent past the end of the
+// stack in a sanitizer build.
 TEST_F(ConditionTest, BracketsNestedTooDeeplyAreRefused) {
   const auto nested = [](std::size_t depth) {
     return std::string(depth, '[') + "BUF" + std::string(depth, ']');
   };
   m.WriteWord(0x2000, 0x2000);  // [BUF], [[BUF]] and so on
   EXPECT_TRUE(Holds(nested(100) + " = #2000"));
-  for (const std::size_t depth : {101, 20000}) {
+  for (const std::size_t depth : {101, 16000}) {
     const TBreakpointCondition condition = TBreakpointCondition::Parse(nested(depth), Labels);
     EXPECT_EQ(condition.Error(), "101文字目: \"[\"の入れ子が深すぎます") << depth;
   }
