@@ -43,6 +43,10 @@ class TParser {
   const TBreakpointCondition::TLabelLookup& labels_;
   std::size_t pos_ = 0;
   std::string error_;
+  // The "[" open around the position. The descent takes a few frames of the stack for each, and
+  // the dialog takes texts of tens of thousands of characters.
+  int depth_ = 0;
+  static constexpr int kMaxDepth = 100;
 
   void Blanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
@@ -90,6 +94,11 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
     const char c = text[p.pos_];
     auto node = std::make_shared<TNode>();
     if (c == '[') {
+      if (p.depth_ == TParser::kMaxDepth) {
+        p.Fail(InterfaceText("BreakpointCondition", "\"[\"の入れ子が深すぎます"));
+        return nullptr;
+      }
+      ++p.depth_;
       ++p.pos_;
       TValue address = value();
       if (!address) return nullptr;
@@ -99,6 +108,7 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
         return nullptr;
       }
       ++p.pos_;
+      --p.depth_;
       node->kind = TKind::kWord;
       node->address = address;
       return node;
@@ -169,8 +179,11 @@ TBreakpointCondition TBreakpointCondition::Parse(std::string_view text, const TL
       node->constant = *address;
       return node;
     }
+    // The whole character, not the first byte of its UTF-8 sequence.
+    std::size_t end = p.pos_ + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
     p.Fail(FormatInterfaceText(InterfaceText("BreakpointCondition", "\"%1\"は値になりません"),
-                               {std::string_view(&c, 1)}));
+                               {text.substr(p.pos_, end - p.pos_)}));
     return nullptr;
   };
   value = [&]() -> TValue {

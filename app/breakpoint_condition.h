@@ -13,7 +13,8 @@
 //   condition := value [ relation value ]      (a lone value holds when it is not 0)
 //   relation  := "=" | "<>" | "<" | ">" | "<=" | ">=" | "&"   (& holds when the AND is not 0)
 //   value     := term { ("+" | "-") term }
-//   term      := number | label | register | "[" value "]"   ([...] is the word at that address)
+//   term      := number | label | register | "[" value "]"   ([...] is the word at that address;
+//                                                              at most 100 nested)
 //   number    := decimal numeral -32768 to 65535, or "#" and four hexadecimal digits
 //   register  := GR0 .. GR4 | SP (GR4) | PC | FR
 //

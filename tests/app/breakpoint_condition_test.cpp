@@ -66,6 +66,7 @@ TEST(ConditionErrors, SayWhatAndWhere) {
       {"[LOOP] = 0", "2文字目: ラベル\"LOOP\"はプログラムにありません"},
       {"[BUF = 0", "6文字目: \"]\"がありません"},
       {"GR1 == 1", "6文字目: \"=\"は値になりません"},
+      {"GR1 = あ", "7文字目: \"あ\"は値になりません"},  // the character, not its first byte
       {"GR1 1", "5文字目: 比較 (=, <>, <, >, <=, >=, &) がありません"},
       {"GR1 = 1 2", "9文字目: 条件の後に余分な記述があります"},
   };
@@ -73,6 +74,21 @@ TEST(ConditionErrors, SayWhatAndWhere) {
     const TBreakpointCondition condition = TBreakpointCondition::Parse(c.text, Labels);
     EXPECT_FALSE(condition.Valid()) << c.text;
     EXPECT_EQ(condition.Error(), c.error) << c.text;
+  }
+}
+
+// Brackets nested past 100 are refused at the one too many, and so are brackets nested as deep as
+// the dialog's text (32,767 characters) can hold them, which took the descent past the end of the
+// stack in a sanitizer build.
+TEST_F(ConditionTest, BracketsNestedTooDeeplyAreRefused) {
+  const auto nested = [](std::size_t depth) {
+    return std::string(depth, '[') + "BUF" + std::string(depth, ']');
+  };
+  m.WriteWord(0x2000, 0x2000);  // [BUF], [[BUF]] and so on
+  EXPECT_TRUE(Holds(nested(100) + " = #2000"));
+  for (const std::size_t depth : {101, 16000}) {
+    const TBreakpointCondition condition = TBreakpointCondition::Parse(nested(depth), Labels);
+    EXPECT_EQ(condition.Error(), "101文字目: \"[\"の入れ子が深すぎます") << depth;
   }
 }
 

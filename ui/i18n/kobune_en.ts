@@ -282,6 +282,10 @@
         <translation>A value is missing</translation>
     </message>
     <message>
+        <source>&quot;[&quot;の入れ子が深すぎます</source>
+        <translation>&quot;[&quot; is nested too deeply</translation>
+    </message>
+    <message>
         <source>&quot;]&quot;がありません</source>
         <translation>&quot;]&quot; is missing</translation>
     </message>
