@@ -89,7 +89,7 @@ TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettin
   });
 
   // Another window that the user activates comes in front of this one.
-  connect(qApp, &QApplication::focusChanged, this, [this] {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] {
     if (QApplication::activeWindow() != activeWhenInFront_) inFrontOfActive_ = false;
   });
 
@@ -100,6 +100,7 @@ TForm_VMOut::TForm_VMOut(const TUiContext& context, TWindowLinks& links, TSettin
 }
 
 TForm_VMOut::~TForm_VMOut() {
+  disconnect(focusWatch_);
   SavePlacement(this, settings_, QString::fromLatin1(kPlacementSection));
   if (links_.OutputWindow() == this) links_.SetOutputWindow(nullptr);
 }

@@ -72,4 +72,7 @@ class TForm_VMOut : public QWidget, public TOutputView {
   bool scrollPending_ = false;
   bool inFrontOfActive_ = false;
   QPointer<QWidget> activeWhenInFront_;
+  // The application's focus changes, watched for the window's own life only: they come while
+  // the window's base classes close it, when none of its members is left to read.
+  QMetaObject::Connection focusWatch_;
 };
