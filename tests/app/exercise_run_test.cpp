@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text_lines.h"
+#include "tests/app/case_programs.h"
 
 namespace {
 
@@ -25,12 +25,6 @@ constexpr const char* kGreet =
     "NLEN DS 1\n"
     "TLEN DS 1\n"
     " END\n";
-
-TSourceLines Source(std::string_view text) {
-  TSourceLines lines;
-  for (const std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
-  return lines;
-}
 
 TCaseResult RunCase(std::string_view source, std::string_view tests, std::size_t index = 0) {
   const TExerciseFile file = ParseExerciseFile(tests);
@@ -143,21 +137,14 @@ TEST(ExerciseRunTest, InputRunsOutAsEmptyLines) {
   EXPECT_EQ(result.Verdict, TCaseVerdict::kPassed);
 }
 
-// The extended machine: a handler for line 3 writes "tick N"; the program ends after three.
+// The extended machine, driven by the requests and port inputs of a case.
 TEST(ExerciseRunTest, RequestsAndPortInputsDriveTheExtendedMachine) {
-  constexpr const char* kTick =
-      "TICK START\n LEA GR4,STKTOP\n LEA GR1,HANDLR\n ST GR1,VEC3\n LD GR1,MASK\n STM GR1\n"
-      "WAIT EI\n LD GR1,COUNT\n CPA GR1,THREE\n JMI WAIT\n EXIT\n"
-      "HANDLR LD GR0,COUNT\n ADD GR0,ONE\n ST GR0,COUNT\n ADD GR0,CHAR0\n ST GR0,DIGIT\n"
-      " OUT MSG,MSGLEN\n RETI\n"
-      "VEC3 EQU 11\nMASK DC #EF00\nCOUNT DC 0\nONE DC 1\nTHREE DC 3\nCHAR0 DC 48\n"
-      "MSG DC 'tick '\nDIGIT DS 1\nMSGLEN DC 6\nSTACK DS 16\nSTKTOP DS 0\n END\n";
   const char* kTests =
       "machine extended\nmax-steps 10000\n"
       "case three\nrequest 3@10 3@40\nrequest 3@70\n> tick 1\n> tick 2\n> tick 3\n"
       "case none\nstop step-limit\n";
-  EXPECT_EQ(RunCase(kTick, kTests, 0).Verdict, TCaseVerdict::kPassed);
-  EXPECT_EQ(RunCase(kTick, kTests, 1).Verdict, TCaseVerdict::kPassed);
+  EXPECT_EQ(RunCase(kTickProgram, kTests, 0).Verdict, TCaseVerdict::kPassed);
+  EXPECT_EQ(RunCase(kTickProgram, kTests, 1).Verdict, TCaseVerdict::kPassed);
 
   constexpr const char* kPort =
       "PORT START\n INPUT 200\n ADD GR0,ONE\n OUTPUT 201\n EXIT\nONE DC 1\n END\n";

@@ -3,25 +3,10 @@
 
 #include "app/case_session.h"
 #include "app/exercise_run.h"
-#include "app/text_lines.h"
+#include "tests/app/case_programs.h"
 #include "tests/app/manager_fixture.h"
 
 namespace {
-
-TSourceLines Source(std::string_view text) {
-  TSourceLines lines;
-  for (const std::string_view line : SplitTextLines(text)) lines.emplace_back(line);
-  return lines;
-}
-
-// The extended machine: a handler for line 3 writes "tick N"; the program ends after three.
-constexpr const char* kTick =
-    "TICK START\n LEA GR4,STKTOP\n LEA GR1,HANDLR\n ST GR1,VEC3\n LD GR1,MASK\n STM GR1\n"
-    "WAIT EI\n LD GR1,COUNT\n CPA GR1,THREE\n JMI WAIT\n EXIT\n"
-    "HANDLR LD GR0,COUNT\n ADD GR0,ONE\n ST GR0,COUNT\n ADD GR0,CHAR0\n ST GR0,DIGIT\n"
-    " OUT MSG,MSGLEN\n RETI\n"
-    "VEC3 EQU 11\nMASK DC #EF00\nCOUNT DC 0\nONE DC 1\nTHREE DC 3\nCHAR0 DC 48\n"
-    "MSG DC 'tick '\nDIGIT DS 1\nMSGLEN DC 6\nSTACK DS 16\nSTKTOP DS 0\n END\n";
 
 class PreparedCaseTest : public ManagerTest {
  protected:
@@ -46,12 +31,12 @@ class PreparedCaseTest : public ManagerTest {
 // same instructions as in the case's own run, which the verdict and the step count show.
 TEST_F(PreparedCaseTest, RequestsComeAtTheirStepsAcrossTracesRunsAndStepsBack) {
   OpenWindows();
-  editor.Text = Source(kTick);  // assembled for the case's machine
+  editor.Text = Source(kTickProgram);  // assembled for the case's machine
   const std::string tests =
       "machine extended\nmax-steps 10000\ncase three\nrequest 3@10 3@40\nrequest 3@70\n"
       "> tick 1\n> tick 2\n> tick 3\n";
   const TExerciseFile file = ParseExerciseFile(tests);
-  const TCaseResult own = RunExerciseCase(Source(kTick), file, file.Cases[0]);
+  const TCaseResult own = RunExerciseCase(Source(kTickProgram), file, file.Cases[0]);
   ASSERT_EQ(own.Verdict, TCaseVerdict::kPassed);
 
   ASSERT_TRUE(Prepare(tests));
