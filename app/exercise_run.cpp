@@ -244,6 +244,10 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   // Made after its views, so that it goes first and never sees them destroyed. No settings
   // file: the test file alone decides the run.
   TAppManager manager(std::nullopt);
+  // Nothing steps back in a case's own run: no journal, which would keep the history of every
+  // instruction up to its step limit (a batch of cases on many threads at once would hold
+  // gigabytes).
+  manager.SetJournalEnabled(false);
   TCaseWatch watch(manager.Machine(), manager.Listing(), exerciseCase, output);
   manager.SetExtendedMode(file.Extended);
   manager.SetStartAddress(file.Start);

@@ -105,6 +105,58 @@ TEST_F(PreparedCaseTest, TheCaseAnswersInAndInputUntilItsRunIsStopped) {
   EXPECT_EQ(prompts.Count("input"), 1);
 }
 
+// A case's own run keeps no history for going back, a prepared case's run does; both come to
+// the same result, whatever the verdict.
+TEST_F(PreparedCaseTest, ARunWithHistoryComesToTheVerdictOfTheCaseRunWithout) {
+  constexpr const char* kGreet =
+      "GREET START\n IN NAME,NLEN\n LD GR1,NLEN\n ADD GR1,HLEN\n ST GR1,TLEN\n"
+      " OUT HELLO,TLEN\n EXIT\nHELLO DC 'Hello '\nNAME DS 80\nHLEN DC 6\nNLEN DS 1\n"
+      "TLEN DS 1\n END\n";
+  struct TCase {
+    const char* Source;
+    const char* Tests;
+    TCaseVerdict Verdict;
+  };
+  const TCase cases[] = {
+      {kGreet, "case a\n< Taro\n> Taro\n> Hello Taro\nregister GR1=10\nmemory NLEN=4 10\n",
+       TCaseVerdict::kPassed},
+      {kGreet, "case a\n< Taro\n> Taro\n> Hello Jiro\n", TCaseVerdict::kFailed},
+      {kGreet, "case a\n< Taro\nmemory TLEN=9\n", TCaseVerdict::kFailed},
+      {"P START\nL JMP L\n END\n", "case a\nmax-steps 5000\n", TCaseVerdict::kStepLimit},
+      {"P START\n JMP D\nD DC 0\n END\n", "case a\n", TCaseVerdict::kBadOpcode},
+      {"P START\nL OUT M,N\n JMP L\nM DS 255\nN DC 255\n END\n", "case a\n",
+       TCaseVerdict::kOutputFull},
+      {kTickProgram,
+       "machine extended\nmax-steps 10000\ncase a\nrequest 3@10 3@40\nrequest 3@70\n"
+       "> tick 1\n> tick 2\n> tick 3\n",
+       TCaseVerdict::kPassed},
+  };
+  OpenWindows();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Tests);
+    const TExerciseFile file = ParseExerciseFile(c.Tests);
+    const TCaseResult own = RunExerciseCase(Source(c.Source), file, file.Cases[0]);
+    EXPECT_EQ(own.Verdict, c.Verdict);
+
+    results.clear();
+    editor.Text = Source(c.Source);
+    ASSERT_TRUE(Prepare(c.Tests));
+    manager.RunCommand(TRunState::rsRun);
+    ASSERT_EQ(results.size(), 1u);
+    const TCaseResult& prepared = results[0];
+    EXPECT_EQ(prepared.Verdict, own.Verdict);
+    EXPECT_EQ(prepared.Steps, own.Steps);
+    EXPECT_EQ(prepared.Output, own.Output);
+    EXPECT_EQ(prepared.Message, own.Message);
+    const auto described = [](const TCaseResult& result) {
+      return result.Difference ? DescribeDifference(*result.Difference) : std::string();
+    };
+    EXPECT_EQ(described(prepared), described(own));
+    // The prepared run kept its history: its last instruction can be undone.
+    EXPECT_EQ(manager.StepBackRefusal(), "");
+  }
+}
+
 TEST_F(PreparedCaseTest, NothingIsPreparedDuringARunOrForASourceThatDoesNotAssemble) {
   OpenWindows();
   LoadProgram(kEndlessProgram);
