@@ -39,9 +39,8 @@ bool TNameTable::Holds(const TSlot& slot, const TSlot& probe, std::string_view n
 }
 
 void TNameTable::AddSegment(const std::vector<TEntry>& entries, std::vector<int>* firstLines) {
-  // At most half full, so that probes stay short.
   const TSegment segment{static_cast<std::uint32_t>(slots_.size()),
-                         static_cast<std::uint32_t>(entries.size() * 2)};
+                         static_cast<std::uint32_t>(entries.size() * kSlotsPerEntry)};
   segments_.push_back(segment);
   slots_.resize(slots_.size() + segment.Size);
   if (firstLines != nullptr) firstLines->clear();

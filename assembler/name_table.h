@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,16 @@ class TNameTable {
   // line order; a repeated name keeps its first line. When firstLines is given, it receives for
   // each entry that first line.
   void AddSegment(const std::vector<TEntry>& entries, std::vector<int>* firstLines = nullptr);
+  // Makes room for segments of `entries` entries in all, so that adding them grows the table
+  // by no copy: a source of a million lines would otherwise hold the old and the new table at
+  // once, each far larger than the names.
+  void Reserve(std::size_t entries) { slots_.reserve(slots_.size() + entries * kSlotsPerEntry); }
   // The first line carrying the name in the segment; -1 when none.
   int Find(int segment, std::string_view name) const;
 
  private:
+  // At most half full, so that probes stay short.
+  static constexpr std::size_t kSlotsPerEntry = 2;
   // A name of up to 8 bytes is held by its bytes packed into the slot, so that a lookup never
   // touches the source text; a longer one by its index in longNames_.
   struct TSlot {

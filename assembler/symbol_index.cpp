@@ -33,6 +33,10 @@ void TSymbolIndex::Build(const TAssembly& assembly) {
     labels.clear();
     externs.clear();
   };
+  std::size_t labelCount = 0;
+  for (int line = 0; line < count; ++line)
+    labelCount += !assembly.Label(line).empty() && assembly.Records[line].OpCode != kOpSECT;
+  labels_.Reserve(labelCount);
   int program = 0;
   for (int line = 0; line < count; ++line) {
     programOf_[line] = program;

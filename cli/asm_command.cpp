@@ -1,6 +1,7 @@
 #include "cli/asm_command.h"
 
 #include "app/cp932_codec.h"
+#include "assembler/listing_row.h"
 #include "assembler/source_text.h"
 #include "cli/asm_error_text.h"
 #include "cli/cli_prompts.h"
@@ -51,7 +52,11 @@ TExitStatus AsmCommand(const TCliOptions& options, TSourceLines lines, std::FILE
   if (options.Json) {
     std::fprintf(out, "%s\n", AsmJson(manager).c_str());
   } else if (ok) {
-    for (const std::string& line : ListingLines(listing.Rows())) {
+    // The rows as the listing build made them: nothing has changed the listing or the memory
+    // since.
+    const TListingModel& model = manager.Listing();
+    for (int n = 0; n < static_cast<int>(model.Records.size()); ++n) {
+      const std::string line = listing.Columns().Line(ListingRowOf(model, manager.Machine(), n));
       std::fprintf(out, "%s\n", Cp932ToUtf8(line).c_str());
     }
   } else {

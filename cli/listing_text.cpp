@@ -17,13 +17,6 @@ std::string AddressText(const TListingRow& row) {
   return text;
 }
 
-template <typename TField>
-std::size_t WidestOf(const std::vector<TListingRow>& rows, TField field, std::size_t cap) {
-  std::size_t width = 0;
-  for (const TListingRow& row : rows) width = std::max(width, (row.*field).size());
-  return std::min(width, cap);
-}
-
 void AppendPadded(std::string& line, const std::string& text, std::size_t width) {
   line += text;
   if (text.size() < width) line.append(width - text.size(), ' ');
@@ -32,32 +25,38 @@ void AppendPadded(std::string& line, const std::string& text, std::size_t width)
 
 }  // namespace
 
-std::vector<std::string> ListingLines(const std::vector<TListingRow>& rows) {
-  std::size_t numberWidth = 1;
-  for (const TListingRow& row : rows) {
-    numberWidth = std::max(numberWidth, std::to_string(row.Line + 1).size());
-  }
-  const std::size_t codeWidth = WidestOf(rows, &TListingRow::ObjectWords, kAlignedWidth);
-  const std::size_t labelWidth = WidestOf(rows, &TListingRow::Label, kAlignedWidth);
-  const std::size_t operationWidth = WidestOf(rows, &TListingRow::Operation, kAlignedWidth);
-  const std::size_t operandWidth = WidestOf(rows, &TListingRow::Operand, kAlignedWidth);
+void TListingColumns::Widen(const TListingRow& row) {
+  const auto widen = [](std::size_t& width, const std::string& text) {
+    width = std::max(width, std::min(text.size(), kAlignedWidth));
+  };
+  number_ = std::max(number_, std::to_string(row.Line + 1).size());
+  widen(code_, row.ObjectWords);
+  widen(label_, row.Label);
+  widen(operation_, row.Operation);
+  widen(operand_, row.Operand);
+}
 
+std::string TListingColumns::Line(const TListingRow& row) const {
+  const std::string number = std::to_string(row.Line + 1);
+  std::string line(number_ - std::min(number_, number.size()), ' ');
+  line += number + kGap;
+  AppendPadded(line, AddressText(row), 4);
+  AppendPadded(line, row.ObjectWords, code_);
+  if (!row.Label.empty() || !row.Operation.empty() || !row.Operand.empty()) {
+    AppendPadded(line, row.Label, label_);
+    AppendPadded(line, row.Operation, operation_);
+    AppendPadded(line, row.Operand, operand_);
+  }
+  line += row.Comment;
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+std::vector<std::string> ListingLines(const std::vector<TListingRow>& rows) {
+  TListingColumns columns;
+  for (const TListingRow& row : rows) columns.Widen(row);
   std::vector<std::string> lines;
   lines.reserve(rows.size());
-  for (const TListingRow& row : rows) {
-    const std::string number = std::to_string(row.Line + 1);
-    std::string line(numberWidth - number.size(), ' ');
-    line += number + kGap;
-    AppendPadded(line, AddressText(row), 4);
-    AppendPadded(line, row.ObjectWords, codeWidth);
-    if (!row.Label.empty() || !row.Operation.empty() || !row.Operand.empty()) {
-      AppendPadded(line, row.Label, labelWidth);
-      AppendPadded(line, row.Operation, operationWidth);
-      AppendPadded(line, row.Operand, operandWidth);
-    }
-    line += row.Comment;
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(std::move(line));
-  }
+  for (const TListingRow& row : rows) lines.push_back(columns.Line(row));
   return lines;
 }

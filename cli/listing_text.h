@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,19 @@
 // bytes; a longer text (a long character constant) pushes the rest of its own row to the right.
 // A comment line shows its comment where the label column begins, as the source line does.
 std::vector<std::string> ListingLines(const std::vector<TListingRow>& rows);
+
+// The columns of those lines, widened by each row they are shown, so that a listing can be
+// printed a row at a time once every row has been measured.
+class TListingColumns {
+ public:
+  void Widen(const TListingRow& row);
+  // The row's line in the columns as they are now.
+  std::string Line(const TListingRow& row) const;
+
+ private:
+  std::size_t number_ = 1;
+  std::size_t code_ = 0;
+  std::size_t label_ = 0;
+  std::size_t operation_ = 0;
+  std::size_t operand_ = 0;
+};

@@ -1,21 +1,22 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "app/views.h"
+#include "cli/listing_text.h"
 
-// The code viewer of asm: it keeps the rows of the listing build for the terminal listing and
-// shows nothing else. It has no cursor line and no breakpoints.
+// The code viewer of asm: it measures the columns of the rows the listing build shows it and
+// keeps nothing else, since a million rows would take more memory than the whole assembly (the
+// terminal listing makes them again, a row at a time). It has no cursor line and no breakpoints.
 class TListingViewer : public TCodeViewerView {
  public:
-  const std::vector<TListingRow>& Rows() const { return rows_; }
+  const TListingColumns& Columns() const { return columns_; }
 
   bool IsMinimized() const override { return false; }
   std::string StatusText() const override { return {}; }
   void SetStatusText(const std::string&) override {}
-  void ShowListing(const std::string&) override { rows_.clear(); }
-  void AddListingRow(const TListingRow& row) override { rows_.push_back(row); }
+  void ShowListing(const std::string&) override { columns_ = {}; }
+  void AddListingRow(const TListingRow& row) override { columns_.Widen(row); }
   void MarkLine(int) override {}
   void BringLineIntoView(int) override {}
   int CursorLine() const override { return 0; }
@@ -26,5 +27,5 @@ class TListingViewer : public TCodeViewerView {
   void SetBreakpointCondition(int, const std::string&) override {}
 
  private:
-  std::vector<TListingRow> rows_;
+  TListingColumns columns_;
 };

@@ -71,12 +71,16 @@ int Main(const std::vector<std::string>& args) {
     return Status(TExitStatus::kBadCommandLine);
   }
 
-  const TSourceRead source = ReadSourceBytes(options.File);
-  if (!source.Ok) {
-    Complain(options.File + ": " + source.Problem);
-    return Status(TExitStatus::kCannotRead);
+  TSourceLines lines;
+  {
+    // The file's bytes go once they are lines: a large source is not held twice.
+    const TSourceRead source = ReadSourceBytes(options.File);
+    if (!source.Ok) {
+      Complain(options.File + ": " + source.Problem);
+      return Status(TExitStatus::kCannotRead);
+    }
+    lines = SplitSourceText(source.Text);
   }
-  TSourceLines lines = SplitSourceText(source.Text);
   if (options.Command == TCliCommand::kAsm) {
     return Status(AsmCommand(options, std::move(lines), stdout, stderr));
   }
