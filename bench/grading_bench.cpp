@@ -56,7 +56,8 @@ std::string TestFile() {
   for (int c = 0; c < kCases; ++c) {
     std::string line;
     for (int k = 0; k < 20 + 6 * c; ++k) line += static_cast<char>('A' + (k * 7 + c) % 26);
-    tests += "case c" + std::to_string(c) + "\n< " + line + "\n> " + line + "\n";
+    // IN echoes the line, OUT writes it again.
+    tests += "case c" + std::to_string(c) + "\n< " + line + "\n> " + line + "\n> " + line + "\n";
   }
   return tests;
 }
@@ -71,14 +72,14 @@ struct TFigures {
   int Status = 0;
 };
 
-// Grades the folder in a child process.
-TFigures GradeInChild(const TTestOptions& options) {
+// Grades the folder in a child process, whose report goes to the file.
+TFigures GradeInChild(const TTestOptions& options, const std::filesystem::path& report) {
   const auto begin = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    std::FILE* null = std::fopen("/dev/null", "w");
-    const TExitStatus status = TestCommand(options, null, stderr);
-    std::fflush(null);
+    std::FILE* out = std::fopen(report.c_str(), "w");
+    const TExitStatus status = TestCommand(options, out, stderr);
+    std::fclose(out);
     _exit(static_cast<int>(status));
   }
   int status = 0;
@@ -119,12 +120,17 @@ int main() {
               kRepetitions);
   std::vector<double> seconds, megabytes;
   for (int r = 0; r < kRepetitions; ++r) {
-    const TFigures figures = GradeInChild(options);
+    const TFigures figures = GradeInChild(options, folder / "report.txt");
     std::printf("  run %d: %.3f s, peak %.1f MiB, exit status %d\n", r + 1, figures.Seconds,
                 figures.PeakMegabytes, figures.Status);
     seconds.push_back(figures.Seconds);
     megabytes.push_back(figures.PeakMegabytes);
   }
+  // The report's last line: how many cases passed.
+  std::ifstream report(folder / "report.txt");
+  std::string line, last;
+  while (std::getline(report, line)) last = line;
+  std::printf("%s\n", last.c_str());
   std::filesystem::remove_all(folder);
   PrintSpread("time", seconds, 2.0, "s");
   PrintSpread("peak memory", megabytes, 100.0, "MiB");
