@@ -7,8 +7,13 @@ void TRunWatch::TraceUpTo(std::uint64_t steps) {
   traced_ = steps;
   TWord before[kRegisterCount];
   std::vector<TWord> words;
-  if (Machine().Journal() && Machine().Journal()->LastEntry(Machine(), before, words))
+  TMachineJournal* journal = Machine().Journal();
+  if (!journal) return;
+  if (journal->LastEntry(Machine(), before, words))
     std::fprintf(trace_, "%s\n", TraceLine(Machine(), before, words).c_str());
+  // Only the newest entry is ever read, and nothing steps back: the older ones go, so that a
+  // long traced run keeps no history of its own.
+  if (journal->Entries() >= kTraceEntriesKept) journal->Clear();
 }
 
 void TRunWatch::BetweenInstructions(std::uint64_t steps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -18,8 +19,10 @@ class TRunWatch : public TRequestWatch {
   TRunWatch(TCometMachine& machine, std::vector<TRequestAt> requests,
             std::optional<TMemoryRange> dump)
       : TRequestWatch(machine, std::move(requests)), dump_(dump) {}
-  // --trace: after every instruction, its line (cli/trace_line.h) from the machine's journal.
+  // --trace: after every instruction, its line (cli/trace_line.h) from the machine's journal,
+  // which holds at most the last kTraceEntriesKept instructions.
   void SetTrace(std::FILE* trace) { trace_ = trace; }
+  static constexpr std::uint64_t kTraceEntriesKept = 4096;
 
   void BetweenInstructions(std::uint64_t steps) override;
   std::uint64_t NextStepToWatch(std::uint64_t steps) override;
