@@ -149,7 +149,7 @@ class TAppManager final : public TMachineHost,
   TRunState GetRunState() const { return engine_.GetRunState(); }
   void SetRunState(TRunState state) { engine_.SetRunState(state); }
   void RunCommand(TRunState command) override { engine_.RunCommand(command); }
-  void ResetProgram() { engine_.ResetProgram(); }
+  void ResetProgram() override { engine_.ResetProgram(); }
   void ResetCommand() { engine_.ResetCommand(); }
   int LineOfAddress(TWord address) const { return engine_.LineOfAddress(address); }
   int NextInstructionLine() const override { return engine_.NextInstructionLine(); }

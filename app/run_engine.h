@@ -51,7 +51,6 @@ class TRunEngine final : public TRunControl {
   // The most instructions one execution loop may run; none by default. A prepared test case
   // lowers it to the steps its own limit leaves while the case lasts.
   void SetStepLimit(std::uint64_t steps) { stepLimitSet_ = stepLimit_ = steps; }
-  std::uint64_t StepLimit() const { return stepLimitSet_; }
   static constexpr std::uint64_t kNoStepLimit = std::numeric_limits<std::uint64_t>::max();
   // Run (not fast run) executes at most this many instructions a second, the code viewer's mark
   // following every one; 0 runs at full speed. It may change during a run.
