@@ -6,12 +6,13 @@
 #include "app/case_session.h"
 
 TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
-    : links_([this] { UpdateNotificationWants(); }), machine_(*this) {
+    : links_([this] { UpdateNotificationWants(); }),
+      machine_(*this),
+      engine_(machine_, listing_, links_, *this) {
   links_.Changes().SetOnFirstChange([this] { ScheduleChanges(); });
   links_.Changes().SetShow([this] { ShowChanges(); });
   links_.Changes().SetOnTracesChanged([this] { UpdateNotificationWants(); });
   SetStoreMarks(&links_.Changes().Marks());
-  machine_.AttachJournal(&journal_);
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));

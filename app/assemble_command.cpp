@@ -11,7 +11,7 @@
 #include "assembler/source_text.h"
 
 bool TAppManager::Assemble() {
-  if (IsRunInProgress(runState_) &&
+  if (IsRunInProgress(GetRunState()) &&
       !(prompts_ && prompts_->WarningYesNo(InterfaceText("AppTexts", kAssembleWhileRunningText)))) {
     return false;
   }
@@ -40,8 +40,7 @@ bool TAppManager::Assemble() {
   listing_.SourceLines = sourceLines_;
   objectCode_ = assembler.ObjectCode();
   BuildListing(listing_, machine_, objectCode_, startAddress_, extendedMode_, fileName_, *this);
-  breakpointsSet_ = 0;  // the new listing's rows carry no flags
-  conditions_.clear();
+  engine_.ListingReplaced();
   SetEditState(TEditState::esEditing);
   SetRunState(TRunState::rsReady);
   ResetProgram();

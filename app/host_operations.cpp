@@ -76,7 +76,7 @@ void TAppManager::ScheduleChanges() {
   }
   // During a run the windows show the changes once a screen frame at most.
   std::chrono::milliseconds delay{0};
-  if (IsRunInProgress(runState_)) {
+  if (IsRunInProgress(GetRunState())) {
     const auto since = clock_() - lastChangesShown_;
     if (since < kChangesFrame)
       delay = std::chrono::ceil<std::chrono::milliseconds>(kChangesFrame - since);

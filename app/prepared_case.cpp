@@ -8,7 +8,7 @@
 #include "assembler/source_text.h"
 
 bool TAppManager::SourceIsAssembled() const {
-  if (runState_ == TRunState::rsInitial || objectCode_.empty()) return false;
+  if (GetRunState() == TRunState::rsInitial || objectCode_.empty()) return false;
   TSourceLines source;
   if (const TCodeEditorView* editor = links_.CodeEditor()) {
     source = editor->Lines();
@@ -24,7 +24,7 @@ bool TAppManager::SourceIsAssembled() const {
 
 bool TAppManager::PrepareCase(const TExerciseFile& file, const TExerciseCase& exerciseCase,
                               TCaseEnded ended) {
-  if (IsRunInProgress(runState_)) {
+  if (IsRunInProgress(GetRunState())) {
     if (prompts_) prompts_->Beep();
     return false;
   }
@@ -44,7 +44,6 @@ bool TAppManager::PrepareCase(const TExerciseFile& file, const TExerciseCase& ex
   }
   case_ = std::make_unique<TCaseSession>(machine_, listing_, exerciseCase, std::move(ended));
   observerBeforeCase_ = runObserver_;
-  stepLimitBeforeCase_ = stepLimit_;
   runObserver_ = case_.get();
   return true;
 }
@@ -53,6 +52,5 @@ void TAppManager::EndCase() {
   if (!case_) return;
   const std::unique_ptr<TCaseSession> ended = std::move(case_);
   runObserver_ = observerBeforeCase_;
-  stepLimit_ = stepLimitBeforeCase_;
   ended->Report();
 }

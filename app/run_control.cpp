@@ -1,15 +1,14 @@
 // Run control: entering a run state, the command dispatcher, the program reset and the
 // breakpoint flags.
 
-#include "app/app_manager.h"
 #include "app/app_texts.h"
-#include "app/case_session.h"
+#include "app/run_engine.h"
 #include "assembler/operation_table.h"
 
-void TAppManager::SetRunState(TRunState state) {
+void TRunEngine::SetRunState(TRunState state) {
   // What the run has changed so far shows before anything else happens: the windows are exact
   // whenever a run stops, and the viewers that a fast run hides have shown all of it.
-  ShowChanges();
+  host_.ShowChanges();
   if (state != TRunState::rsInitial) {
     TMainWindowView* main = links_.MainWindow();
     if (main && !main->StopCommandEnabled()) main->EnableRunCommands();
@@ -26,21 +25,21 @@ void TAppManager::SetRunState(TRunState state) {
     journal_.Clear();
     historyEnded_ = false;
   }
-  if (state == TRunState::rsEnded && IsRunInProgress(runState_) && prompts_) {
-    prompts_->Information(InterfaceText("AppTexts", kRunEndedText));
+  if (state == TRunState::rsEnded && IsRunInProgress(runState_) && host_.Prompts()) {
+    host_.Prompts()->Information(InterfaceText("AppTexts", kRunEndedText));
   }
   if (links_.MainWindow()) {
     if (state == TRunState::rsFastRun || state == TRunState::rsRun) {
-      StartElapsedTime();
+      host_.StartElapsedTime();
     } else {
-      StopElapsedTime();
+      host_.StopElapsedTime();
     }
   }
   runState_ = state;
-  if (state == TRunState::rsInitial) EndCase();  // another source
+  if (state == TRunState::rsInitial) host_.EndCase();  // another source
 }
 
-void TAppManager::HideViewersForFastRun() {
+void TRunEngine::HideViewersForFastRun() {
   if (links_.MainWindow()) links_.MainWindow()->SetViewerCommandsEnabled(false);
   links_.HideMemoryViewers();
   // Fast run asked for again during a fast run must not forget the window it closed.
@@ -52,15 +51,16 @@ void TAppManager::HideViewersForFastRun() {
   }
 }
 
-void TAppManager::RestoreViewersAfterFastRun() {
+void TRunEngine::RestoreViewersAfterFastRun() {
   if (links_.MainWindow()) links_.MainWindow()->SetViewerCommandsEnabled(true);
   links_.ShowMemoryViewers();
-  if (registerWindowWasOpen_ && !links_.RegisterWindow() && windowFactory_) {
-    links_.SetRegisterWindow(windowFactory_->CreateRegisterWindow());
+  TWindowFactory* factory = host_.WindowFactory();
+  if (registerWindowWasOpen_ && !links_.RegisterWindow() && factory) {
+    links_.SetRegisterWindow(factory->CreateRegisterWindow());
   }
 }
 
-void TAppManager::RunCommand(TRunState command) {
+void TRunEngine::RunCommand(TRunState command) {
   using enum TRunState;
   if (backRunning_) {
     // Going back to a breakpoint ends first; it carries out the command (BackToBreakpointCommand).
@@ -81,21 +81,22 @@ void TAppManager::RunCommand(TRunState command) {
       ResetProgram();
     }
   } else if (command == rsPaused) {
-    if (prompts_) prompts_->Beep();
+    if (host_.Prompts()) host_.Prompts()->Beep();
   } else if (current == rsInitial || command == rsReady) {
-    if (!Assemble()) return;
+    if (!host_.Assemble()) return;
     SetRunState(command);
     if (command == rsReady) {
       ResetProgram();
     } else {
       RunLoop();
     }
-  } else if (editState_ == TEditState::esModified) {
+  } else if (host_.GetEditState() == TEditState::esModified) {
+    TPrompts* prompts = host_.Prompts();
     const TConfirmAnswer answer =
-        prompts_ ? prompts_->Confirm(InterfaceText("AppTexts", kSourceModifiedText))
-                 : TConfirmAnswer::Cancel;
+        prompts ? prompts->Confirm(InterfaceText("AppTexts", kSourceModifiedText))
+                : TConfirmAnswer::Cancel;
     if (answer == TConfirmAnswer::Cancel) return;
-    if (answer == TConfirmAnswer::Yes && !Assemble()) return;
+    if (answer == TConfirmAnswer::Yes && !host_.Assemble()) return;
     SetRunState(command);
     RunLoop();
   } else {
@@ -104,14 +105,14 @@ void TAppManager::RunCommand(TRunState command) {
   }
 }
 
-void TAppManager::ResetProgram() {
+void TRunEngine::ResetProgram() {
   ResetProgramState();
   // A program made ready again starts a new history.
   journal_.Clear();
   historyEnded_ = false;
 }
 
-void TAppManager::ResetAfterEnd() {
+void TRunEngine::ResetAfterEnd() {
   {
     // One entry, so that one step back from the end undoes the whole reset.
     const TCometMachine::TExternalChange reset(machine_);
@@ -120,9 +121,9 @@ void TAppManager::ResetAfterEnd() {
   historyEnded_ = !journal_.Empty();
 }
 
-void TAppManager::ResetProgramState() {
+void TRunEngine::ResetProgramState() {
   for (int n = kRegGR0; n <= kRegGR4; ++n) machine_.SetRegister(n, 0);
-  machine_.SetPC(entryAddress_);
+  machine_.SetPC(host_.EntryAddress());
   machine_.SetFR(0);
   SetRunState(TRunState::rsReady);
   for (int line = 0; line < kMaskLines; ++line)
@@ -134,22 +135,22 @@ void TAppManager::ResetProgramState() {
   }
   // A prepared case is over when its program is made ready again, and its next line begins a
   // new run's output.
-  EndCase();
-  firstLineOfRun_ = true;
+  host_.EndCase();
+  host_.ProgramMadeReady();
 }
 
-void TAppManager::ResetCommand() {
-  if (extendedMode_) {
+void TRunEngine::ResetCommand() {
+  if (host_.ExtendedMode()) {
     machine_.ResetExtendedMachine();
     journal_.Clear();
     historyEnded_ = false;
-    EndCase();
+    host_.EndCase();
   } else {
     ResetProgram();
   }
 }
 
-void TAppManager::SetBreakpoint(int line, bool flag) {
+void TRunEngine::SetBreakpoint(int line, bool flag) {
   if (line < 1) return;
   // Only machine instructions take a breakpoint.
   TCodeViewerView* viewer = links_.CodeViewer();
@@ -160,11 +161,11 @@ void TAppManager::SetBreakpoint(int line, bool flag) {
   }
 }
 
-void TAppManager::BreakpointCommand() {
+void TRunEngine::BreakpointCommand() {
   if (!links_.CodeViewer()) return;
   const int line = links_.CodeViewer()->CursorLine();
   if (line <= 0) {
-    if (prompts_) prompts_->Beep();
+    if (host_.Prompts()) host_.Prompts()->Beep();
     return;
   }
   SetBreakpoint(line, !IsBreakpoint(line));

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/case_session.h"
+#include "app/run_engine.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int kNoLine = -1;
 
 }  // namespace
 
-void TAppManager::RunLoop() {
+void TRunEngine::RunLoop() {
   using enum TRunState;
   // A run after the end of a program starts a new history.
   if (historyEnded_) {
@@ -21,7 +21,8 @@ void TAppManager::RunLoop() {
     historyEnded_ = false;
   }
   TRunResult result;
-  if (case_) stepLimit_ = std::min(stepLimitBeforeCase_, case_->StepsLeft());
+  const TCaseSession* prepared = host_.PreparedCase();
+  stepLimit_ = prepared ? std::min(stepLimitSet_, prepared->StepsLeft()) : stepLimitSet_;
   try {
     // Row 0 is no line, so an unselected cursor must not stop at addresses without one.
     TCodeViewerView* viewer = links_.CodeViewer();
@@ -31,7 +32,7 @@ void TAppManager::RunLoop() {
     for (TMemoryViewerView* memoryViewer : links_.MemoryViewers())
       if (memoryViewer) memoryViewer->BeginChangeMarking();
     result.Reason = ExecuteUntilStop(cursorLine, result.Steps);
-    ShowChanges();
+    host_.ShowChanges();
     if (result.Reason == TStopReason::Watch) result.Watch = watch_.LastHit;
     // The events of the run may have closed the viewer.
     viewer = links_.CodeViewer();
@@ -46,14 +47,14 @@ void TAppManager::RunLoop() {
     result.Reason = TStopReason::Exception;
     result.Message = error.what();
     SetRunState(rsEnded);  // shows the changes first
-    if (prompts_) {
-      prompts_->MessageBox(std::string(kAppTitle),
-                           InterfaceText("AppTexts", kRuntimeExceptionPrefix) + error.what(),
-                           TMessageIcon::None);
+    if (TPrompts* prompts = host_.Prompts()) {
+      prompts->MessageBox(std::string(kAppTitle),
+                          InterfaceText("AppTexts", kRuntimeExceptionPrefix) + error.what(),
+                          TMessageIcon::None);
     }
   }
   lastRunResult_ = result;
-  if (runObserver_) runObserver_->RunStopped(result);
+  if (TRunObserver* observer = host_.RunObserver()) observer->RunStopped(result);
 
   // A command that made the program ready or initial again ends the run as well (see
   // StoppedByState); it keeps the state it asked for.
@@ -72,10 +73,10 @@ void TAppManager::RunLoop() {
   if (result.Reason == TStopReason::Watch && runState_ == rsPaused)
     links_.SetStatusText(WatchStopText(result.Watch));
   // A prepared case's run paused by its step limit is over as well.
-  if (case_ && case_->Over()) EndCase();
+  if (host_.PreparedCase() && host_.PreparedCase()->Over()) host_.EndCase();
 }
 
-[[gnu::always_inline]] inline bool TAppManager::StoppedByState(TStopReason& reason) const {
+[[gnu::always_inline]] inline bool TRunEngine::StoppedByState(TStopReason& reason) const {
   // The states in which a loop goes on come first: a jump table here would cost an indirect
   // branch after every instruction.
   const TRunState state = runState_;
@@ -102,8 +103,8 @@ void TAppManager::RunLoop() {
 
 // The checks return their answer through a flag and a reference: they run after every
 // instruction, and a returned std::optional costs more there than the checks themselves.
-[[gnu::always_inline]] inline bool TAppManager::StoppedAfterInstruction(int cursorLine,
-                                                                        TStopReason& reason) const {
+[[gnu::always_inline]] inline bool TRunEngine::StoppedAfterInstruction(int cursorLine,
+                                                                       TStopReason& reason) const {
   // The line of PC is needed only for the cursor and the breakpoints.
   if (runState_ == TRunState::rsToCursor || breakpointsSet_ > 0) {
     const int line = LineOfAddress(machine_.GetPC());
@@ -129,20 +130,21 @@ void TAppManager::RunLoop() {
 // right after EXIT and after every instruction that reaches the host for more than store and
 // register notifications (console, port, masks, requests), which is where a command can change the
 // run state. So every check still happens after every instruction that could trigger it.
-TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) {
+TStopReason TRunEngine::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) {
   TStopReason reason = TStopReason::StepLimit;
   if (stepLimit_ == 0) return reason;
   std::uint64_t watch = kNoStepLimit;  // the observer's next step
-  if (runObserver_) {
+  TEventPump* const eventPump = host_.EventPump();
+  if (TRunObserver* runObserver = host_.RunObserver()) {
     // A command the observer gives stops the run before its first instruction; the state the
     // run began in (trace) does not.
     const TRunState state = runState_;
-    runObserver_->BetweenInstructions(0);
+    runObserver->BetweenInstructions(0);
     if (runState_ != state && StoppedByState(reason)) return reason;
-    watch = std::max<std::uint64_t>(runObserver_->NextStepToWatch(0), 1);
+    watch = std::max<std::uint64_t>(runObserver->NextStepToWatch(0), 1);
   }
-  TEventSlice slice(eventSlice_, clock_);
-  TRunPacer pacer(clock_);
+  TEventSlice slice(eventSlice_, host_.Clock());
+  TRunPacer pacer(host_.Clock());
   std::uint64_t done = 0;
   try {
     for (;;) {
@@ -150,7 +152,7 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
       if ((runState_ != TRunState::rsFastRun && runState_ != TRunState::rsRun) ||
           breakpointsSet_ > 0 || Paced()) {
         until = done + 1;  // trace, the cursor line, a breakpoint, the pace: one at a time
-      } else if (eventPump_) {
+      } else if (eventPump) {
         until = std::min<std::uint64_t>(until, done + slice.InstructionsBeforeAsking());
       }
       const std::uint64_t before = done;
@@ -159,8 +161,8 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
         reason = TStopReason::Watch;
         break;
       }
-      if (eventPump_ && slice.Due(static_cast<int>(done - before))) {
-        eventPump_->ProcessEvents();
+      if (eventPump && slice.Due(static_cast<int>(done - before))) {
+        eventPump->ProcessEvents();
         slice.Pumped();
       }
       if (StoppedAfterInstruction(cursorLine, reason)) break;
@@ -168,10 +170,10 @@ TStopReason TAppManager::ExecuteUntilStop(int cursorLine, std::uint64_t& steps) 
         reason = TStopReason::StepLimit;
         break;
       }
-      if (runObserver_ && done == watch) {
-        runObserver_->BetweenInstructions(done);
+      if (done == watch && host_.RunObserver()) {
+        host_.RunObserver()->BetweenInstructions(done);
         if (StoppedAfterInstruction(cursorLine, reason)) break;
-        watch = std::max(runObserver_->NextStepToWatch(done), done + 1);
+        watch = std::max(host_.RunObserver()->NextStepToWatch(done), done + 1);
       }
       if (Paced()) {
         WaitForPace(pacer);

@@ -2,7 +2,7 @@
 
 #include "app/run_pacer.h"
 
-#include "app/app_manager.h"
+#include "app/run_engine.h"
 
 std::chrono::steady_clock::time_point TRunPacer::Next(unsigned perSecond) {
   const auto period =
@@ -21,11 +21,11 @@ std::chrono::steady_clock::time_point TRunPacer::Next(unsigned perSecond) {
 // events are processed until that instruction is due, so that every window shows the step.
 // A command given meanwhile (pause, trace, stop, another pace) ends the wait at once; the loop
 // then checks the state as after every instruction.
-void TAppManager::WaitForPace(TRunPacer& pacer) {
+void TRunEngine::WaitForPace(TRunPacer& pacer) {
   if (TCodeViewerView* viewer = links_.CodeViewer())
     viewer->BringLineIntoView(NextInstructionLine());
   const auto due = pacer.Next(runPace_);
   do {
-    if (eventPump_) eventPump_->ProcessEventsUntil(due);
+    if (TEventPump* pump = host_.EventPump()) pump->ProcessEventsUntil(due);
   } while (Paced() && !shuttingDown_ && pacer.Now() < due);
 }

@@ -11,7 +11,7 @@ void TAppManager::SetEditState(TEditState state) {
 
 void TAppManager::SourceFileOpened(const std::string& fileName) {
   fileName_ = fileName;
-  if (IsRunInProgress(runState_)) {
+  if (IsRunInProgress(GetRunState())) {
     RunCommand(TRunState::rsEnded);
     SetEditState(TEditState::esModified);
   } else {

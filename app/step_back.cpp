@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/app_manager.h"
 #include "app/app_texts.h"
 #include "app/case_session.h"
 #include "app/number_text.h"
+#include "app/run_engine.h"
 #include "assembler/operation_table.h"
 
 std::string WatchStopText(const TWatchSet::THit& hit) {
@@ -25,22 +25,22 @@ std::string WatchStopText(const TWatchSet::THit& hit) {
       {hex(hit.Address), hex(hit.OldValue), hex(hit.NewValue)});
 }
 
-void TAppManager::SetJournalEnabled(bool enabled) {
+void TRunEngine::SetJournalEnabled(bool enabled) {
   journal_.Clear();
   historyEnded_ = false;
   machine_.AttachJournal(enabled ? &journal_ : nullptr);
 }
 
-std::string TAppManager::StepBackRefusal() const {
+std::string TRunEngine::StepBackRefusal() const {
   if (IsRunInProgress(runState_)) return InterfaceText("AppTexts", kStepBackRunningText);
   if (!JournalEnabled()) return InterfaceText("AppTexts", kStepBackOffText);
   if (journal_.Empty()) return InterfaceText("AppTexts", kStepBackStartText);
   return {};
 }
 
-bool TAppManager::StepBackCommand() {
+bool TRunEngine::StepBackCommand() {
   if (const std::string refusal = StepBackRefusal(); !refusal.empty()) {
-    if (prompts_) prompts_->Beep();
+    if (host_.Prompts()) host_.Prompts()->Beep();
     links_.SetStatusText(refusal);
     return false;
   }
@@ -54,18 +54,19 @@ bool TAppManager::StepBackCommand() {
   return true;
 }
 
-bool TAppManager::UndoEntry(TStepBackResult& undone) {
+bool TRunEngine::UndoEntry(TStepBackResult& undone) {
   if (!journal_.StepBack(machine_, &undone)) return false;
   for (int i = 0; i < undone.ConsoleLines; ++i) {
     if (TOutputView* output = links_.OutputWindow()) output->RemoveLastLine();
   }
-  if (case_) case_->SteppedBack(undone.External, undone.ConsoleLines);
+  if (TCaseSession* prepared = host_.PreparedCase())
+    prepared->SteppedBack(undone.External, undone.ConsoleLines);
   // Stepping back into an ended program's history makes it the program's again.
   historyEnded_ = false;
   return true;
 }
 
-void TAppManager::StopAfterStepBack() {
+void TRunEngine::StopAfterStepBack() {
   // Going on from here runs the program again from this instruction.
   if (runState_ != TRunState::rsPaused) SetRunState(TRunState::rsPaused);
   if (TCodeViewerView* viewer = links_.CodeViewer()) {
@@ -75,7 +76,7 @@ void TAppManager::StopAfterStepBack() {
   }
 }
 
-bool TAppManager::BackToBreakpointCommand() {
+bool TRunEngine::BackToBreakpointCommand() {
   if (!StepBackCommand()) return false;
   const auto atBreakpoint = [this] {
     const int line = NextInstructionLine();
@@ -90,17 +91,17 @@ bool TAppManager::BackToBreakpointCommand() {
   runState_ = TRunState::rsRun;
   if (TCodeViewerView* viewer = links_.CodeViewer())
     viewer->SetRunModeText(RunStateText(TRunState::rsRun));
-  TEventSlice slice(eventSlice_, clock_);
+  TEventSlice slice(eventSlice_, host_.Clock());
   TStepBackResult undone;
   std::uint64_t steps = 1;
   while (!backRunCommand_ && !shuttingDown_ && runState_ == TRunState::rsRun) {
     if (!UndoEntry(undone)) break;
     ++steps;
     if (atBreakpoint() || journal_.Empty()) break;
-    if (eventPump_ && slice.Due()) {
+    if (TEventPump* pump = host_.EventPump(); pump && slice.Due()) {
       links_.SetStatusText(
           FormatInterfaceText(InterfaceText("AppTexts", kBackRunText), {std::to_string(steps)}));
-      eventPump_->ProcessEvents();
+      pump->ProcessEvents();
       slice.Pumped();
     }
   }
@@ -119,13 +120,13 @@ bool TAppManager::BackToBreakpointCommand() {
 
 // --- Conditional breakpoints ---
 
-std::string_view TAppManager::ListingLabel(const TAsmLineRecord& record) const {
+std::string_view TRunEngine::ListingLabel(const TAsmLineRecord& record) const {
   const auto index = static_cast<std::size_t>(record.Line);
   if (record.LabelLength == 0 || index >= listing_.SourceLines.size()) return {};
   return std::string_view(listing_.SourceLines[index]).substr(0, record.LabelLength);
 }
 
-std::optional<TWord> TAppManager::ListingLabelAddress(std::string_view name) const {
+std::optional<TWord> TRunEngine::ListingLabelAddress(std::string_view name) const {
   const std::vector<TAsmLineRecord>& records = listing_.Records;
   for (std::size_t n = 0; n < records.size(); ++n) {
     if (name.empty() || ListingLabel(records[n]) != name) continue;
@@ -146,7 +147,7 @@ std::optional<TWord> TAppManager::ListingLabelAddress(std::string_view name) con
   return std::nullopt;
 }
 
-std::string TAppManager::SetBreakpointCondition(int line, std::string_view text) {
+std::string TRunEngine::SetBreakpointCondition(int line, std::string_view text) {
   TCodeViewerView* viewer = links_.CodeViewer();
   if (text.find_first_not_of(" \t") == std::string_view::npos) {
     conditions_.erase(line);
@@ -163,29 +164,29 @@ std::string TAppManager::SetBreakpointCondition(int line, std::string_view text)
   return {};
 }
 
-std::string TAppManager::BreakpointConditionText(int line) const {
+std::string TRunEngine::BreakpointConditionText(int line) const {
   const auto found = conditions_.find(line);
   return found == conditions_.end() ? std::string() : found->second.Text();
 }
 
-void TAppManager::BreakpointConditionCommand() {
+void TRunEngine::BreakpointConditionCommand() {
+  TPrompts* const prompts = host_.Prompts();
   TCodeViewerView* viewer = links_.CodeViewer();
   const int line = viewer ? viewer->CursorLine() : 0;
   if (line <= 0 || !IsMachineInstruction(listing_.LineKind(line - 1))) {
-    if (prompts_) prompts_->Beep();
+    if (prompts) prompts->Beep();
     return;
   }
-  if (!prompts_) return;
+  if (!prompts) return;
   std::string text = BreakpointConditionText(line);
   for (;;) {
     const std::optional<std::string> answer =
-        prompts_->AskText(InterfaceText("AppTexts", kConditionTitle),
-                          InterfaceText("AppTexts", kConditionLabel), text,
-                          kConditionHelpContext);
+        prompts->AskText(InterfaceText("AppTexts", kConditionTitle),
+                         InterfaceText("AppTexts", kConditionLabel), text, kConditionHelpContext);
     if (!answer) return;
     const std::string error = SetBreakpointCondition(line, *answer);
     if (error.empty()) return;
-    prompts_->MessageBox(InterfaceText("AppTexts", kConditionTitle), error, TMessageIcon::Error);
+    prompts->MessageBox(InterfaceText("AppTexts", kConditionTitle), error, TMessageIcon::Error);
     text = *answer;
   }
 }
@@ -211,7 +212,7 @@ std::optional<TWord> NumberAddress(std::string_view text) {
 
 }  // namespace
 
-std::optional<TWatchRange> TAppManager::WatchRange(std::string_view text) const {
+std::optional<TWatchRange> TRunEngine::WatchRange(std::string_view text) const {
   const auto address = [this](std::string_view part) -> std::optional<TWord> {
     part = Trimmed(part);
     if (const std::optional<TWord> number = NumberAddress(part)) return number;
@@ -225,7 +226,7 @@ std::optional<TWatchRange> TAppManager::WatchRange(std::string_view text) const 
   return TWatchRange{*first, *last};
 }
 
-std::string TAppManager::SetWatchpoints(std::string_view text) {
+std::string TRunEngine::SetWatchpoints(std::string_view text) {
   TWatchSet set;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -236,8 +237,7 @@ std::string TAppManager::SetWatchpoints(std::string_view text) {
     const bool read = item.size() > 2 && (item[0] == 'R' || item[0] == 'r') &&
                       (item[1] == ' ' || item[1] == '\t');
     const std::optional<TWatchRange> range = WatchRange(read ? Trimmed(item.substr(2)) : item);
-    if (!range)
-      return "\"" + std::string(item) + "\"" + InterfaceText("AppTexts", kWatchItemError);
+    if (!range) return "\"" + std::string(item) + "\"" + InterfaceText("AppTexts", kWatchItemError);
     if (read) {
       set.WatchReads(range->First, range->Last);
     } else {
@@ -251,20 +251,21 @@ std::string TAppManager::SetWatchpoints(std::string_view text) {
   return {};
 }
 
-void TAppManager::WatchpointCommand() {
-  if (IsRunInProgress(runState_) || !prompts_) {
-    if (prompts_) prompts_->Beep();
+void TRunEngine::WatchpointCommand() {
+  TPrompts* const prompts = host_.Prompts();
+  if (IsRunInProgress(runState_) || !prompts) {
+    if (prompts) prompts->Beep();
     return;
   }
   std::string text = watchText_;
   for (;;) {
-    const std::optional<std::string> answer = prompts_->AskText(
-        InterfaceText("AppTexts", kWatchTitle), InterfaceText("AppTexts", kWatchLabel), text,
-        kWatchpointHelpContext);
+    const std::optional<std::string> answer =
+        prompts->AskText(InterfaceText("AppTexts", kWatchTitle),
+                         InterfaceText("AppTexts", kWatchLabel), text, kWatchpointHelpContext);
     if (!answer) return;
     const std::string error = SetWatchpoints(*answer);
     if (error.empty()) return;
-    prompts_->MessageBox(InterfaceText("AppTexts", kWatchTitle), error, TMessageIcon::Error);
+    prompts->MessageBox(InterfaceText("AppTexts", kWatchTitle), error, TMessageIcon::Error);
     text = *answer;
   }
 }
