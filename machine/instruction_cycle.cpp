@@ -104,9 +104,9 @@ struct TInstructionCycle {
   // registers back to the machine and Load takes them again.
   //
   // With kJournal every instruction is an entry of the machine's journal, written through a
-  // local copy of the journal's position. With kSegment the instructions are counted into the
-  // journal's open segment instead, and the run stops before a console or extended instruction
-  // (which is an entry of its own).
+  // local copy of the journal's position. With kSegment nothing is recorded (RunRecorded counts
+  // the instructions into the journal's open segment) and the run stops before a console or
+  // extended instruction, which is an entry of its own; no watch set is checked.
   template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false,
             bool kSegment = false>
   class TLocalCore {
@@ -114,7 +114,7 @@ struct TInstructionCycle {
     static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
 
    public:
-    static constexpr bool kChecking = kJournal || kSegment;
+    static constexpr bool kChecking = kJournal;
     static constexpr bool kStopsAtOther = kSegment;
     explicit TLocalCore(TCometMachine& m)
         : m_(m), host_(m.host_), memory_(m.MemoryWords()), marks_(m.host_->StoreMarks()) {
@@ -182,10 +182,6 @@ struct TInstructionCycle {
         m_.journal_->SetPosition(jpos_, added_);
         added_ = 0;
       }
-      if constexpr (kSegment) {
-        m_.journal_->AddToSegment(added_);
-        added_ = 0;
-      }
     }
     void Load() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
@@ -219,7 +215,6 @@ struct TInstructionCycle {
         *jpos_++ = static_cast<TWord>(writes_ | grSaved_ << TMachineJournal::kSavedShift);
         ++added_;
       }
-      if constexpr (kSegment) ++added_;
     }
     void AbandonEntry() {
       if constexpr (kJournal) jpos_ = slots_;
@@ -437,7 +432,15 @@ struct TInstructionCycle {
       }
       const std::uint64_t left = journal.InstructionsBeforeSnapshot();
       const std::uint64_t stop = until - steps > left ? steps + left : until;
-      const bool ended = Run<TLocalCore<kNotes, kMarks, false, true>>(m, steps, stop);
+      const std::uint64_t before = steps;
+      bool ended;
+      try {
+        ended = Run<TLocalCore<kNotes, kMarks, false, true>>(m, steps, stop);
+      } catch (...) {
+        journal.AddToSegment(steps - before);  // the instructions before an undefined code
+        throw;
+      }
+      journal.AddToSegment(steps - before);
       if (ended) return;
       if (steps < stop) {
         // A console or extended instruction is next: it is an entry.

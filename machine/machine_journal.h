@@ -47,9 +47,9 @@ class TMachineJournal {
   static constexpr std::size_t kDefaultByteLimit = std::size_t{256} << 20;
   // The smallest limit: room for the entries of a segment's stretch unfolded by a step back
   // (up to 20 bytes an instruction) beside its copies.
-  static constexpr std::size_t kMinByteLimit = std::size_t{16} << 20;
+  static constexpr std::size_t kMinByteLimit = std::size_t{64} << 20;
   static constexpr std::size_t kChunkWords = std::size_t{1} << 15;
-  static constexpr std::uint64_t kSnapshotInterval = std::uint64_t{1} << 18;
+  static constexpr std::uint64_t kSnapshotInterval = std::uint64_t{1} << 20;
   static constexpr std::uint64_t kEntriesBeforeSnapshot = std::uint64_t{1} << 12;
 
   explicit TMachineJournal(std::size_t byteLimit = kDefaultByteLimit);

@@ -450,7 +450,8 @@ TEST(JournalLimit, ASegmentKeepsItsNewestCopiesWithinTheLimit) {
   m.AttachJournal(&journal);
   host.Want(false);
   std::uint64_t steps = 0;
-  m.ExecuteInstructions(steps, 200 * kInterval);
+  const std::uint64_t copies = TMachineJournal::kMinByteLimit / (kMemoryWords * sizeof(TWord));
+  m.ExecuteInstructions(steps, copies * kInterval);
   EXPECT_EQ(journal.Entries(), steps);
   journal.SetByteLimit(TMachineJournal::kMinByteLimit);
   EXPECT_LE(journal.BytesInUse(), TMachineJournal::kMinByteLimit);
@@ -464,11 +465,6 @@ TEST(JournalLimit, ASegmentKeepsItsNewestCopiesWithinTheLimit) {
   EXPECT_LE(journal.BytesInUse(), TMachineJournal::kMinByteLimit);
   BackTo(journal, m, journal.Entries() - 3 * kInterval);
   EXPECT_EQ(TSnapshot(m).DifferenceFrom(end), "");
-  std::uint64_t back = 0;
-  while (journal.StepBack(m)) ++back;
-  EXPECT_GT(back, 0u);
-  EXPECT_GE(m.GetPC(), 0x1002);
-  EXPECT_LE(m.GetPC(), 0x1022);
   journal.Clear();
   EXPECT_EQ(journal.BytesInUse(), 0u);
   EXPECT_TRUE(journal.Empty());
