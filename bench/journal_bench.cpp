@@ -6,9 +6,11 @@
 //   BM_FirstRecordedRun     the same pairs, each recorded run the first of a new history (the
 //                           journal's memory given back before it, so that it writes into fresh
 //                           pages as the first run after start does);
-//   BM_StepBackLatency/K    after a fast run of 10 million instructions: one step back (K = 0),
-//                           the step back after it (K = 1), back to the breakpoint on the loop's
-//                           first line (K = 2), in milliseconds.
+//   BM_StepBackLatency/K/H  after a fast run of H instructions: one step back (K = 0), the step
+//                           back after it (K = 1), back to the breakpoint on the loop's first
+//                           line (K = 2), in milliseconds. H is 10 million, and the history near
+//                           it whose newest stretch after a copy is the longest (the worst case:
+//                           the first step back runs a whole stretch again).
 //
 // The first two report the time of the recorded run over that of the unrecorded one next to it
 // (ratio_median, ratio_min, ratio_max over the pairs): the machine is shared with other work, so
@@ -122,9 +124,10 @@ void BM_StepBackLatency(benchmark::State& state) {
     // fast run go one instruction at a time.
     manager.SetBreakpoint(loopLine, false);
     manager.RunCommand(TRunState::rsReady);
-    manager.SetStepLimit(kInstructions);
+    const auto history = static_cast<std::uint64_t>(state.range(1));
+    manager.SetStepLimit(history);
     manager.RunCommand(TRunState::rsFastRun);
-    if (manager.Journal().Entries() < kInstructions) {
+    if (manager.Journal().Entries() < history) {
       state.SkipWithError("the history is shorter than the run");
       break;
     }
@@ -140,10 +143,12 @@ void BM_StepBackLatency(benchmark::State& state) {
     }
   }
 }
+// The run's first kEntriesBeforeSnapshot instructions are entries; the copies follow.
+constexpr std::uint64_t kLongestStretch =
+    TMachineJournal::kEntriesBeforeSnapshot +
+    kInstructions / TMachineJournal::kSnapshotInterval * TMachineJournal::kSnapshotInterval - 1;
 BENCHMARK(BM_StepBackLatency)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgsProduct({{0, 1, 2}, {kInstructions, kLongestStretch}})
     ->Iterations(7)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -100,7 +100,8 @@ void TMachineJournal::DiscardReplay() {
 }
 
 void TMachineJournal::FreeBlock(TBlock& block) {
-  bytes_ -= block.IsSegment() ? block.snapshots.size() * kSnapshotBytes : kChunkBytes;
+  // A segment's pages go with the block, and count themselves out.
+  bytes_ -= block.IsSegment() ? block.snapshots.size() * sizeof(TSnapshot) : kChunkBytes;
   entries_ -= block.entries;
   if (replay_ && replay_->segment == block.id) replay_->segment = 0;
 }
@@ -114,7 +115,7 @@ void TMachineJournal::MakeBudget(std::size_t more, bool unfolded) {
     if (oldest.IsSegment() && oldest.snapshots.size() > 1) {
       const std::uint64_t lost = oldest.snapshots[1].offset - oldest.snapshots[0].offset;
       oldest.snapshots.pop_front();
-      bytes_ -= kSnapshotBytes;
+      bytes_ -= sizeof(TSnapshot);
       oldest.entries -= lost;
       entries_ -= lost;
     } else if (blocks_.size() > 1) {
@@ -150,25 +151,41 @@ void TMachineJournal::PopBack() {
   limit_ = last.words.get() + (kChunkWords - kEntryReserve);
 }
 
+TMachineJournal::TPage::TPage(const TWord* from, std::size_t& counter) : bytes(counter) {
+  std::memcpy(words, from, sizeof words);
+  bytes += sizeof(TPage);
+}
+
+TMachineJournal::TPage::~TPage() {
+  bytes -= sizeof(TPage);
+}
+
 TMachineJournal::TSnapshot TMachineJournal::TakeSnapshot(const TCometMachine& m,
-                                                         std::uint64_t offset) {
+                                                         std::uint64_t offset,
+                                                         const TSnapshot* previous) {
   TSnapshot snapshot;
   snapshot.offset = offset;
   std::memcpy(snapshot.registers, &m.regs_, kRegisterCount * sizeof(TWord));
-  snapshot.memory = std::make_unique_for_overwrite<TWord[]>(kMemoryWords);
-  std::memcpy(snapshot.memory.get(), m.MemoryWords(), kMemoryWords * sizeof(TWord));
+  for (std::size_t p = 0; p < kPages; ++p) {
+    const TWord* words = m.MemoryWords() + p * kPageWords;
+    if (previous && std::memcmp(previous->pages[p]->words, words, sizeof(TPage::words)) == 0) {
+      snapshot.pages[p] = previous->pages[p];
+    } else {
+      snapshot.pages[p] = std::make_shared<const TPage>(words, bytes_);
+    }
+  }
+  bytes_ += sizeof(TSnapshot);
   return snapshot;
 }
 
 void TMachineJournal::BeginSegment(const TCometMachine& m) {
   if (!blocks_.empty() && !blocks_.back().IsSegment())
     blocks_.back().used = static_cast<std::size_t>(pos_ - blocks_.back().words.get());
-  MakeBudget(kSnapshotBytes);
   TBlock block;
   block.id = ++lastId_;
-  block.snapshots.push_back(TakeSnapshot(m, 0));
+  block.snapshots.push_back(TakeSnapshot(m, 0, nullptr));
   blocks_.push_back(std::move(block));
-  bytes_ += kSnapshotBytes;
+  MakeBudget(0);
   pos_ = limit_ = nullptr;
   segmentOpen_ = true;
 }
@@ -181,10 +198,9 @@ std::uint64_t TMachineJournal::InstructionsBeforeSnapshot() const {
 void TMachineJournal::SnapshotIfDue(const TCometMachine& m) {
   TBlock& segment = blocks_.back();
   if (segment.count - segment.snapshots.back().offset < kSnapshotInterval) return;
-  MakeBudget(kSnapshotBytes);
-  // The budget may have taken the segment's oldest copies, never the newest.
-  blocks_.back().snapshots.push_back(TakeSnapshot(m, blocks_.back().count));
-  bytes_ += kSnapshotBytes;
+  segment.snapshots.push_back(TakeSnapshot(m, segment.count, &segment.snapshots.back()));
+  // The oldest history goes, never the copy just taken.
+  MakeBudget(0);
 }
 
 bool TMachineJournal::ReplayTo(const TBlock& segment, std::uint64_t position) const {
@@ -198,7 +214,9 @@ bool TMachineJournal::ReplayTo(const TBlock& segment, std::uint64_t position) co
   // Going on from where the machine stands is shorter unless the copy is nearer.
   if (r.segment != segment.id || r.position > position || r.position < from.offset) {
     for (int n = 0; n < kRegisterCount; ++n) r.machine.SetRegisterWord(n, from.registers[n]);
-    std::memcpy(r.machine.MemoryWords(), from.memory.get(), kMemoryWords * sizeof(TWord));
+    for (std::size_t p = 0; p < kPages; ++p)
+      std::memcpy(r.machine.MemoryWords() + p * kPageWords, from.pages[p]->words,
+                  sizeof from.pages[p]->words);
     r.segment = segment.id;
     r.position = from.offset;
   }
@@ -236,7 +254,7 @@ bool TMachineJournal::Unfold(const TCometMachine& m) {
   // The stretch leaves the segment, its copy with it; a segment with no entry left goes.
   while (!segment.snapshots.empty() && segment.snapshots.back().offset >= start) {
     segment.snapshots.pop_back();
-    bytes_ -= kSnapshotBytes;
+    bytes_ -= sizeof(TSnapshot);
   }
   segment.entries -= end - start;
   segment.count = start;

@@ -35,7 +35,8 @@ struct TStepBackResult {
 // run of standard instructions (which read nothing from the host, so that running them again
 // from the same state gives the same states) is recorded after its first kEntriesBeforeSnapshot
 // entries as a segment instead: a copy of the memory and registers every kSnapshotInterval
-// instructions and the count of instructions since its first copy, nothing per instruction.
+// instructions (sharing the pages that are as they were in the copy before) and the count of
+// instructions since its first copy, nothing per instruction.
 // Stepping back into a segment runs its newest stretch again on a private machine, from the
 // copy before it, recording entries there: those become an entries block, and StepBack goes on
 // as through any other.
@@ -47,9 +48,9 @@ class TMachineJournal {
   static constexpr std::size_t kDefaultByteLimit = std::size_t{256} << 20;
   // The smallest limit: room for the entries of a segment's stretch unfolded by a step back
   // (up to 20 bytes an instruction) beside its copies.
-  static constexpr std::size_t kMinByteLimit = std::size_t{64} << 20;
+  static constexpr std::size_t kMinByteLimit = std::size_t{32} << 20;
   static constexpr std::size_t kChunkWords = std::size_t{1} << 15;
-  static constexpr std::uint64_t kSnapshotInterval = std::uint64_t{1} << 20;
+  static constexpr std::uint64_t kSnapshotInterval = std::uint64_t{1} << 19;
   static constexpr std::uint64_t kEntriesBeforeSnapshot = std::uint64_t{1} << 12;
 
   explicit TMachineJournal(std::size_t byteLimit = kDefaultByteLimit);
@@ -192,12 +193,24 @@ class TMachineJournal {
   bool TakeReplayLine(std::string& line);
   bool TakeReplayPort(TPortBits& bits);
 
+  // A copy holds the memory as pages; a page as it was in the copy before is that copy's page,
+  // shared. The journal's byte count follows the pages made and freed.
+  static constexpr unsigned kPageShift = 11;
+  static constexpr std::size_t kPageWords = std::size_t{1} << kPageShift;
+  static constexpr std::size_t kPages = kMemoryWords / kPageWords;
+  struct TPage {
+    TPage(const TWord* from, std::size_t& bytes);
+    ~TPage();
+    TPage(const TPage&) = delete;
+    TPage& operator=(const TPage&) = delete;
+    TWord words[kPageWords];
+    std::size_t& bytes;
+  };
   struct TSnapshot {
     std::uint64_t offset = 0;  // instructions of the segment before it
     TWord registers[kRegisterCount] = {};
-    std::unique_ptr<TWord[]> memory;
+    std::shared_ptr<const TPage> pages[kPages];
   };
-  static constexpr std::size_t kSnapshotBytes = kMemoryWords * sizeof(TWord) + sizeof(TSnapshot);
   static constexpr std::size_t kChunkBytes = kChunkWords * sizeof(TWord);
   // The most the entries of one stretch take: seven registers, the count and a write, and a
   // block of them begun, on top.
@@ -225,7 +238,10 @@ class TMachineJournal {
   bool Unfold(const TCometMachine& m);
   // The private machine at `position` instructions into the segment.
   bool ReplayTo(const TBlock& segment, std::uint64_t position) const;
-  TSnapshot TakeSnapshot(const TCometMachine& m, std::uint64_t offset);
+  // A copy of the machine `offset` instructions into the segment; the pages as they are in
+  // `previous` (if any) are shared with it. Comparing a page costs far less than copying it,
+  // and nothing is asked of the instructions in between.
+  TSnapshot TakeSnapshot(const TCometMachine& m, std::uint64_t offset, const TSnapshot* previous);
   void FreeBlock(TBlock& block);
 
   std::size_t byteLimit_;

@@ -50,7 +50,7 @@ TEST(ManagerSettingsTest, StepBackMemoryBoundsTheJournalAndIsNotWrittenBack) {
     std::size_t MiB;
   };
   for (const TCase& c : {TCase{"", 256}, TCase{"StepBackMemory=64\n", 64},
-                         TCase{"StepBackMemory=1\n", 64}, TCase{"StepBackMemory=-5\n", 64},
+                         TCase{"StepBackMemory=1\n", 32}, TCase{"StepBackMemory=-5\n", 32},
                          TCase{"StepBackMemory=99999999\n", 65536},
                          TCase{"StepBackMemory=lots\n", 256}}) {
     TTempFolder folder;

@@ -440,17 +440,41 @@ TEST_F(Journal, AConsoleInstructionAfterASegmentEndsTheRunAndIsAnEntry) {
   EXPECT_EQ(TSnapshot(m).DifferenceFrom(start), "");
 }
 
+// Writes a count into every 64th word of #8000..#FFFF, round after round: every copy has half
+// the memory's pages of its own.
+void PutScatter(TCometMachine& m) {
+  Base(m);
+  PutWords(m, 0x1000,
+           {Op(ocLEA, 1, 1), 64,     // 1000 LEA GR1,64,GR1
+            Op(ocAND, 1), 0x1010,    // 1002 AND GR1,#1010
+            Op(ocLEA, 2, 2), 1,      // 1004 LEA GR2,1,GR2
+            Op(ocST, 2, 1), 0x8000,  // 1006 ST GR2,#8000,GR1
+            Op(ocJMP), 0x1000});     // 1008 JMP #1000
+  m.WriteWord(0x1010, 0x7FC0);
+}
+
+TSnapshot ScatterAfter(std::uint64_t steps) {
+  TQuietHost host;
+  TCometMachine m(host);
+  PutScatter(m);
+  host.Want(false);
+  std::uint64_t done = 0;
+  m.ExecuteInstructions(done, steps);
+  return TSnapshot(m);
+}
+
 // Within a small limit the oldest copies go, with the instructions they began; the limit
 // lowered takes effect at once; Clear gives everything back.
 TEST(JournalLimit, ASegmentKeepsItsNewestCopiesWithinTheLimit) {
   TQuietHost host;
   TCometMachine m(host);
   TMachineJournal journal;
-  PutLoop(m, 0);
+  PutScatter(m);
   m.AttachJournal(&journal);
   host.Want(false);
   std::uint64_t steps = 0;
-  const std::uint64_t copies = TMachineJournal::kMinByteLimit / (kMemoryWords * sizeof(TWord));
+  const std::uint64_t copies =
+      TMachineJournal::kMinByteLimit / (kMemoryWords / 2 * sizeof(TWord)) + 1;
   m.ExecuteInstructions(steps, copies * kInterval);
   EXPECT_EQ(journal.Entries(), steps);
   journal.SetByteLimit(TMachineJournal::kMinByteLimit);
@@ -463,8 +487,12 @@ TEST(JournalLimit, ASegmentKeepsItsNewestCopiesWithinTheLimit) {
   steps = 0;
   m.ExecuteInstructions(steps, 3 * kInterval);
   EXPECT_LE(journal.BytesInUse(), TMachineJournal::kMinByteLimit);
+  const std::uint64_t oldest = (copies + 3) * kInterval - journal.Entries();
   BackTo(journal, m, journal.Entries() - 3 * kInterval);
   EXPECT_EQ(TSnapshot(m).DifferenceFrom(end), "");
+  // Back to the oldest instruction kept: one of the loop, with the memory as it then was.
+  BackTo(journal, m, 0);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(ScatterAfter(oldest)), "");
   journal.Clear();
   EXPECT_EQ(journal.BytesInUse(), 0u);
   EXPECT_TRUE(journal.Empty());
