@@ -140,7 +140,8 @@ class TMachineJournal {
     blocks_.back().entries += entriesAdded;
     plainRun_ += entriesAdded;
   }
-  // Starts a new entries block when fewer than kEntryReserve words are left.
+  // Starts a new entries block when fewer than kEntryReserve words are left (or a segment is
+  // the newest block).
   void MakeRoom() {
     if (pos_ >= limit_) [[unlikely]]
       NewChunk();
@@ -153,9 +154,8 @@ class TMachineJournal {
   bool SegmentOpen() const { return segmentOpen_; }
   // Entries a run may still record one by one before the segment pays; 0 when it does now.
   std::uint64_t EntriesBeforeSegment() const {
-    return noSegments_ || plainRun_ < kEntriesBeforeSnapshot
-               ? (noSegments_ ? ~std::uint64_t{0} : kEntriesBeforeSnapshot - plainRun_)
-               : 0;
+    if (noSegments_) return ~std::uint64_t{0};
+    return plainRun_ < kEntriesBeforeSnapshot ? kEntriesBeforeSnapshot - plainRun_ : 0;
   }
   // Opens a segment whose first copy is the machine as it is.
   void BeginSegment(const TCometMachine& m);
@@ -245,7 +245,7 @@ class TMachineJournal {
   void FreeBlock(TBlock& block);
 
   std::size_t byteLimit_;
-  std::size_t bytes_ = 0;
+  std::size_t bytes_ = 0;  // declared before blocks_: the pages count themselves out as they go
   std::deque<TBlock> blocks_;
   TWord* pos_ = nullptr;
   TWord* limit_ = nullptr;
