@@ -35,7 +35,8 @@ TManagerSettings TAppManager::CurrentSettings() const {
   return {.ExtendedMode = extendedMode_,
           .StartAddress = startAddress_,
           .TextColor = textColor_,
-          .BackColor = backColor_};
+          .BackColor = backColor_,
+          .StepBackMemory = stepBackMemory_};
 }
 
 void TAppManager::ApplySettings(const TManagerSettings& settings) {
@@ -43,6 +44,8 @@ void TAppManager::ApplySettings(const TManagerSettings& settings) {
   startAddress_ = settings.StartAddress;
   textColor_ = settings.TextColor;
   backColor_ = settings.BackColor;
+  stepBackMemory_ = settings.StepBackMemory;
+  journal_.SetByteLimit(std::size_t{settings.StepBackMemory} << 20);
 }
 
 void TAppManager::SetExtendedMode(bool extended) {

@@ -248,6 +248,7 @@ class TAppManager final : public TMachineHost,
   std::string fileName_;
   int errorPosition_ = 0;
   TColorTable backColor_ = TManagerSettings().BackColor;
+  std::uint32_t stepBackMemory_ = TManagerSettings::kDefaultStepBackMemory;
   TColorTable textColor_ = TManagerSettings().TextColor;
 
   // The last Assemble command's input and output.

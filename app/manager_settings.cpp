@@ -1,5 +1,6 @@
 #include "app/manager_settings.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -23,6 +24,10 @@ TManagerSettings ReadManagerSettings(const TIniFile& ini) {
   const TWord startDefault = settings.ExtendedMode ? kExtendedStartAddress : 0;
   settings.StartAddress =
       static_cast<TWord>(ini.ReadInteger(kOption, "StartAddress", startDefault));
+  const std::int32_t memory =
+      ini.ReadInteger(kOption, "StepBackMemory", TManagerSettings::kDefaultStepBackMemory);
+  settings.StepBackMemory = static_cast<std::uint32_t>(std::clamp<std::int32_t>(
+      memory, TManagerSettings::kMinStepBackMemory, TManagerSettings::kMaxStepBackMemory));
   for (int n = 0; n < kColorPairCount; ++n) {
     settings.TextColor[n] = ini.ReadInteger(kMemoryViewer, TextColorKey(n), settings.TextColor[n]);
     settings.BackColor[n] = ini.ReadInteger(kMemoryViewer, BackColorKey(n), settings.BackColor[n]);

@@ -29,6 +29,13 @@ struct TManagerSettings {
                            kBlue,
                            kRed,
                            kBlack};
+  // The memory the step-back history may take, in MiB ("StepBackMemory" of the "Option"
+  // section, 32 to 65536). Only read: the file keeps what the user wrote, and a file without
+  // it stays without it.
+  std::uint32_t StepBackMemory = kDefaultStepBackMemory;
+  static constexpr std::uint32_t kDefaultStepBackMemory = 256;
+  static constexpr std::uint32_t kMinStepBackMemory = 32;
+  static constexpr std::uint32_t kMaxStepBackMemory = 65536;
 };
 
 // Missing keys and values that are no integers give the defaults above; the start address

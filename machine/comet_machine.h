@@ -209,6 +209,7 @@ class TCometMachine {
 
   // The memory as a flat array, for a run of cycles that keeps the registers in locals.
   TWord* MemoryWords() { return memory_.words_.data(); }
+  const TWord* MemoryWords() const { return memory_.words_.data(); }
   // The writes of SetRegister, SetFR and WriteWord with the notification policy N.
   template <typename N>
   void WriteWordAs(TWord address, TWord value) {

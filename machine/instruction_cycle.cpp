@@ -104,14 +104,18 @@ struct TInstructionCycle {
   // registers back to the machine and Load takes them again.
   //
   // With kJournal every instruction is an entry of the machine's journal, written through a
-  // local copy of the journal's position.
-  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false>
+  // local copy of the journal's position. With kSegment nothing is recorded (RunRecorded counts
+  // the instructions into the journal's open segment) and the run stops before a console or
+  // extended instruction, which is an entry of its own; no watch set is checked.
+  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false,
+            bool kSegment = false>
   class TLocalCore {
     static constexpr bool kRegisters = kNotes == TRegisterNotes::kEach;
     static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
 
    public:
     static constexpr bool kChecking = kJournal;
+    static constexpr bool kStopsAtOther = kSegment;
     explicit TLocalCore(TCometMachine& m)
         : m_(m), host_(m.host_), memory_(m.MemoryWords()), marks_(m.host_->StoreMarks()) {
       Load();
@@ -359,16 +363,22 @@ struct TInstructionCycle {
     return ends || (m.watch_ && m.watch_->Hit);
   }
 
+  // Returns whether the run ended before `until` for one of the reasons above (not for an
+  // instruction that a core which stops at them left unrun).
   template <typename C>
-  static void Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+  static bool Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     C c(m);
     std::uint64_t done = steps;
+    bool ended = false;
     while (done < until) {
       c.BeginEntry();
       const TCycle cycle = Standard(c);
       if (cycle != TCycle::kDone) [[unlikely]] {
         steps = done;
         c.AbandonEntry();
+        if constexpr (requires { C::kStopsAtOther; }) {
+          if (C::kStopsAtOther && cycle == TCycle::kOther) break;
+        }
         c.Store();
         if (cycle == TCycle::kBadCode) BadCode(m);
         bool ends;
@@ -379,20 +389,66 @@ struct TInstructionCycle {
         }
         c.Load();
         ++done;
-        if (ends) break;
+        if (ends) {
+          ended = true;
+          break;
+        }
       } else {
         c.EndEntry();
         ++done;
         if constexpr (C::kChecking) {
-          if (m.watch_ && m.watch_->Hit) [[unlikely]]
+          if (m.watch_ && m.watch_->Hit) [[unlikely]] {
+            ended = true;
             break;
+          }
         }
       }
-      if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]]
+      if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]] {
+        ended = true;
         break;
+      }
     }
     c.Store();
     steps = done;
+    return ended;
+  }
+
+  // A run of the local core with the journal: entry by entry until the newest entries are
+  // enough standard instructions in a row, then counted into a segment, with a copy of the
+  // machine every kSnapshotInterval instructions, until a console or extended instruction
+  // (recorded as an entry, after which the entries begin again) or the end of the run.
+  template <TRegisterNotes kNotes, bool kMarks>
+  static void RunRecorded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+    TMachineJournal& journal = *m.journal_;
+    while (steps < until) {
+      if (!journal.SegmentOpen()) {
+        const std::uint64_t entries = journal.EntriesBeforeSegment();
+        if (entries > 0) {
+          const std::uint64_t stop = until - steps > entries ? steps + entries : until;
+          if (Run<TLocalCore<kNotes, kMarks, true>>(m, steps, stop)) return;
+          continue;
+        }
+        journal.BeginSegment(m);
+      }
+      const std::uint64_t left = journal.InstructionsBeforeSnapshot();
+      const std::uint64_t stop = until - steps > left ? steps + left : until;
+      const std::uint64_t before = steps;
+      bool ended;
+      try {
+        ended = Run<TLocalCore<kNotes, kMarks, false, true>>(m, steps, stop);
+      } catch (...) {
+        journal.AddToSegment(steps - before);  // the instructions before an undefined code
+        throw;
+      }
+      journal.AddToSegment(steps - before);
+      if (ended) return;
+      if (steps < stop) {
+        // A console or extended instruction is next: it is an entry.
+        journal.CloseSegment();
+      } else {
+        journal.SnapshotIfDue(m);
+      }
+    }
   }
 };
 
@@ -429,11 +485,11 @@ void TCometMachine::ExecuteInstruction() {
   if (!m.WatchSet() && stores && m.Host().StoreMarks()) {
     // The store marks and the journal together, for Run with the windows open.
     if (!registers) {
-      Cycle::Run<Cycle::TLocalCore<kNone, true, true>>(m, steps, until);
+      Cycle::RunRecorded<kNone, true>(m, steps, until);
     } else if (m.Host().WantsRegisterSummary()) {
-      Cycle::Run<Cycle::TLocalCore<kSummary, true, true>>(m, steps, until);
+      Cycle::RunRecorded<kSummary, true>(m, steps, until);
     } else {
-      Cycle::Run<Cycle::TLocalCore<kEach, true, true>>(m, steps, until);
+      Cycle::RunRecorded<kEach, true>(m, steps, until);
     }
   } else if (m.WatchSet() || stores) {
     if (stores && registers) {
@@ -446,11 +502,11 @@ void TCometMachine::ExecuteInstruction() {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
     }
   } else if (registers && m.Host().WantsRegisterSummary()) {
-    Cycle::Run<Cycle::TLocalCore<kSummary, false, true>>(m, steps, until);
+    Cycle::RunRecorded<kSummary, false>(m, steps, until);
   } else if (registers) {
-    Cycle::Run<Cycle::TLocalCore<kEach, false, true>>(m, steps, until);
+    Cycle::RunRecorded<kEach, false>(m, steps, until);
   } else {
-    Cycle::Run<Cycle::TLocalCore<kNone, false, true>>(m, steps, until);
+    Cycle::RunRecorded<kNone, false>(m, steps, until);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -307,7 +308,13 @@ void TForm_Main::Execute(TMainCommand command) {
       break;
     case C::RunStepBack: manager_.StepBackCommand(); break;
     case C::RunWatchpoints: manager_.WatchpointCommand(); break;
-    case C::RunBackToBreakpoint: manager_.BackToBreakpointCommand(); break;
+    case C::RunBackToBreakpoint: {
+      // The way back may be long: the wait cursor shows while it lasts (F5 ends it).
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+      manager_.BackToBreakpointCommand();
+      break;
+    }
     case C::HelpContents: help_->ShowContents(); break;
     case C::HelpSearch: help_->ShowSearch(); break;
     case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;

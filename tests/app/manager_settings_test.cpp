@@ -43,6 +43,28 @@ TEST(ManagerSettingsTest, NoFileGivesTheDefaultsAndTheEndWritesAllSixteenKeys) {
   EXPECT_EQ(TTempFolder::Read(file), kDefaultFile);
 }
 
+// The step-back history's memory, in MiB: read, kept within its range, never written.
+TEST(ManagerSettingsTest, StepBackMemoryBoundsTheJournalAndIsNotWrittenBack) {
+  struct TCase {
+    const char* Line;
+    std::size_t MiB;
+  };
+  for (const TCase& c : {TCase{"", 256}, TCase{"StepBackMemory=64\n", 64},
+                         TCase{"StepBackMemory=1\n", 32}, TCase{"StepBackMemory=-5\n", 32},
+                         TCase{"StepBackMemory=99999999\n", 65536},
+                         TCase{"StepBackMemory=lots\n", 256}}) {
+    TTempFolder folder;
+    const std::string text = std::string("[Option]\n") + c.Line;
+    const auto file = folder.Write("kobune.ini", text);
+    {
+      TAppManager manager(file);
+      EXPECT_EQ(manager.Journal().ByteLimit(), c.MiB << 20) << c.Line;
+    }
+    const std::string written = TTempFolder::Read(file);
+    EXPECT_EQ(written.find("StepBackMemory") != std::string::npos, *c.Line != 0) << written;
+  }
+}
+
 struct TOptionCase {
   const char* Option;  // lines of the "Option" section
   bool Extended;

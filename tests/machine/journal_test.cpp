@@ -297,6 +297,207 @@ TEST_F(Journal, ALongFastRunIsBackedOutToItsStart) {
   EXPECT_EQ(TSnapshot(m).DifferenceFrom(start), "");
 }
 
+// --- Segments: long runs of standard instructions recorded as copies every so many ---
+
+constexpr std::uint64_t kSegmentStart = TMachineJournal::kEntriesBeforeSnapshot;
+constexpr std::uint64_t kInterval = TMachineJournal::kSnapshotInterval;
+
+// The machine as PutLoop leaves it after `steps` instructions, run without a journal.
+TSnapshot StateAfter(TWord rounds, std::uint64_t steps) {
+  TQuietHost host;
+  TCometMachine m(host);
+  PutLoop(m, rounds);
+  host.Want(false);
+  std::uint64_t done = 0;
+  m.ExecuteInstructions(done, steps);
+  EXPECT_EQ(done, steps);
+  return TSnapshot(m);
+}
+
+// Steps back until `entries` are left.
+void BackTo(TMachineJournal& journal, TCometMachine& m, std::uint64_t entries) {
+  while (journal.Entries() > entries)
+    if (!journal.StepBack(m)) break;
+  ASSERT_EQ(journal.Entries(), entries);
+}
+
+TEST_F(Journal, EveryStepBackThroughASegmentGivesTheStateOfARunWithoutTheJournal) {
+  PutLoop(m, 0);
+  journal.Clear();
+  host.SetWantsNotifications(false, false);
+  const std::uint64_t total = kSegmentStart + 2 * kInterval + 1000;
+  std::uint64_t steps = 0;
+  // In slices, as the environment runs: the segment goes on from one to the next.
+  while (steps < total) m.ExecuteInstructions(steps, std::min(total, steps + 1000));
+  ASSERT_EQ(journal.Entries(), total);
+  // Far less than the 16 bytes an entry of its own takes.
+  EXPECT_LT(journal.BytesInUse(), total * 4);
+  // The last instruction, inside the newest stretch, at and around the copies, the entries
+  // before the segment, the start.
+  for (const std::uint64_t at :
+       {total - 1, total - 999, kSegmentStart + 2 * kInterval, kSegmentStart + 2 * kInterval - 1,
+        kSegmentStart + kInterval, kSegmentStart + 1, kSegmentStart, kSegmentStart - 1,
+        std::uint64_t{0}}) {
+    BackTo(journal, m, at);
+    EXPECT_EQ(TSnapshot(m).DifferenceFrom(StateAfter(0, at)), "") << "after " << at;
+  }
+  EXPECT_FALSE(journal.StepBack(m));
+}
+
+TEST_F(Journal, AStepBackIntoASegmentThenNewStepsAndAChangeFromOutsideAreAllUndone) {
+  PutLoop(m, 0);
+  journal.Clear();
+  const TSnapshot start(m);
+  host.SetWantsNotifications(false, false);
+  std::uint64_t steps = 0;
+  m.ExecuteInstructions(steps, kSegmentStart + kInterval + 500);
+  ASSERT_TRUE(journal.StepBack(m));
+  ASSERT_TRUE(journal.StepBack(m));
+  const std::uint64_t backAt = journal.Entries();
+  const TSnapshot back(m);
+  steps = 0;
+  m.ExecuteInstructions(steps, kSegmentStart + kInterval);  // entries, then a new segment
+  host.SetWantsNotifications(true, true);
+  const std::uint64_t changeAt = journal.Entries();
+  const TSnapshot beforeChange(m);
+  m.SetRegister(3, 0x7777);
+  m.WriteWord(0x3000, 0);  // the loop's counter, from outside
+  const TSnapshot afterChange(m);
+  host.SetWantsNotifications(false, false);
+  steps = 0;
+  m.ExecuteInstructions(steps, 3 * kInterval);
+  const TSnapshot end(m);
+  ASSERT_EQ(journal.Entries(), changeAt + 2 + 3 * kInterval);
+
+  BackTo(journal, m, changeAt + 2);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(afterChange), "");
+  BackTo(journal, m, changeAt);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(beforeChange), "");
+  BackTo(journal, m, backAt);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(back), "");
+  BackTo(journal, m, 0);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(start), "");
+}
+
+// The words a step back reports, and LastEntry after every instruction (a trace), are those of
+// the same run recorded entry by entry.
+TEST_F(Journal, ASegmentsLastEntryAndUndoneWordsAreThoseOfEntries) {
+  PutLoop(m, 0);
+  journal.Clear();
+  host.SetWantsNotifications(false, false);
+  TQuietHost otherHost;
+  TCometMachine other(otherHost);  // wants every notification: an entry per instruction
+  PutLoop(other, 0);
+  TMachineJournal entries;
+  other.AttachJournal(&entries);
+  std::uint64_t steps = 0;
+  std::uint64_t otherSteps = 0;
+  TWord before[kRegisterCount];
+  TWord otherBefore[kRegisterCount];
+  std::vector<TWord> words;
+  std::vector<TWord> otherWords;
+  while (steps < kSegmentStart + 3000) {
+    m.ExecuteInstructions(steps, steps + 1);
+    other.ExecuteInstructions(otherSteps, otherSteps + 1);
+    ASSERT_TRUE(journal.LastEntry(m, before, words));
+    ASSERT_TRUE(entries.LastEntry(other, otherBefore, otherWords));
+    ASSERT_EQ(words, otherWords) << "after " << steps;
+    ASSERT_TRUE(std::equal(before, before + kRegisterCount, otherBefore)) << "after " << steps;
+  }
+  for (int k = 0; k < 3000; ++k) {
+    TStepBackResult undone;
+    TStepBackResult otherUndone;
+    ASSERT_TRUE(journal.StepBack(m, &undone));
+    ASSERT_TRUE(entries.StepBack(other, &otherUndone));
+    ASSERT_EQ(undone.Words, otherUndone.Words);
+  }
+}
+
+// A run stops right after a console instruction however long the segment before it.
+TEST_F(Journal, AConsoleInstructionAfterASegmentEndsTheRunAndIsAnEntry) {
+  Base(m);
+  const TWord rounds = 3 * static_cast<TWord>(kSegmentStart);
+  PutWords(m, 0x1000,
+           {Op(ocLEA, 1), 0,                       // 1000 LEA GR1,0
+            Op(ocLEA, 1, 1), 1,                    // 1002 LEA GR1,1,GR1
+            Op(ocCPL, 1), 0x3002,                  // 1004 CPL GR1,#3002
+            Op(ocJNZ), 0x1002,                     // 1006 JNZ #1002
+            Op(ocOUT), 0x2000, Op(ocOUT), 0x2001,  // 1008 OUT #2000,#2001
+            Op(ocJMP), 0x1000});                   // 100C JMP #1000
+  m.WriteWord(0x3002, rounds);
+  journal.Clear();
+  const TSnapshot start(m);
+  host.SetWantsNotifications(false, false);
+  std::uint64_t steps = 0;
+  m.ExecuteInstructions(steps, ~std::uint64_t{0});
+  EXPECT_EQ(steps, 1u + 3u * rounds + 1u);
+  EXPECT_EQ(m.GetPC(), 0x100C);
+  TStepBackResult undone;
+  ASSERT_TRUE(journal.StepBack(m, &undone));
+  EXPECT_EQ(undone.ConsoleLines, 1);
+  EXPECT_EQ(m.GetPC(), 0x1008);
+  BackTo(journal, m, 0);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(start), "");
+}
+
+// Writes a count into every 64th word of #8000..#FFFF, round after round: every copy has half
+// the memory's pages of its own.
+void PutScatter(TCometMachine& m) {
+  Base(m);
+  PutWords(m, 0x1000,
+           {Op(ocLEA, 1, 1), 64,     // 1000 LEA GR1,64,GR1
+            Op(ocAND, 1), 0x1010,    // 1002 AND GR1,#1010
+            Op(ocLEA, 2, 2), 1,      // 1004 LEA GR2,1,GR2
+            Op(ocST, 2, 1), 0x8000,  // 1006 ST GR2,#8000,GR1
+            Op(ocJMP), 0x1000});     // 1008 JMP #1000
+  m.WriteWord(0x1010, 0x7FC0);
+}
+
+TSnapshot ScatterAfter(std::uint64_t steps) {
+  TQuietHost host;
+  TCometMachine m(host);
+  PutScatter(m);
+  host.Want(false);
+  std::uint64_t done = 0;
+  m.ExecuteInstructions(done, steps);
+  return TSnapshot(m);
+}
+
+// Within a small limit the oldest copies go, with the instructions they began; the limit
+// lowered takes effect at once; Clear gives everything back.
+TEST(JournalLimit, ASegmentKeepsItsNewestCopiesWithinTheLimit) {
+  TQuietHost host;
+  TCometMachine m(host);
+  TMachineJournal journal;
+  PutScatter(m);
+  m.AttachJournal(&journal);
+  host.Want(false);
+  std::uint64_t steps = 0;
+  const std::uint64_t copies =
+      TMachineJournal::kMinByteLimit / (kMemoryWords / 2 * sizeof(TWord)) + 1;
+  m.ExecuteInstructions(steps, copies * kInterval);
+  EXPECT_EQ(journal.Entries(), steps);
+  journal.SetByteLimit(TMachineJournal::kMinByteLimit);
+  EXPECT_LE(journal.BytesInUse(), TMachineJournal::kMinByteLimit);
+  const std::uint64_t kept = journal.Entries();
+  EXPECT_LT(kept, steps);
+  EXPECT_GE(kept, kInterval);
+  // The newest instructions are kept whole: back to one of the copies.
+  const TSnapshot end(m);
+  steps = 0;
+  m.ExecuteInstructions(steps, 3 * kInterval);
+  EXPECT_LE(journal.BytesInUse(), TMachineJournal::kMinByteLimit);
+  const std::uint64_t oldest = (copies + 3) * kInterval - journal.Entries();
+  BackTo(journal, m, journal.Entries() - 3 * kInterval);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(end), "");
+  // Back to the oldest instruction kept: one of the loop, with the memory as it then was.
+  BackTo(journal, m, 0);
+  EXPECT_EQ(TSnapshot(m).DifferenceFrom(ScatterAfter(oldest)), "");
+  journal.Clear();
+  EXPECT_EQ(journal.BytesInUse(), 0u);
+  EXPECT_TRUE(journal.Empty());
+}
+
 // At least 10 million instructions in 256 MiB, the oldest dropped first.
 TEST(JournalLimit, TheByteLimitKeepsTheNewestEntries) {
   TNullMachineHost host;

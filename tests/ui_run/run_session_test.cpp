@@ -1,9 +1,11 @@
 // A student's session over the main window: open an example, trace it, run it to the end, stop
 // at a breakpoint, and a fast run that closes the register window and brings it back.
+#include <QApplication>
 #include <QFile>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 #include "run_fixture.h"
 #include "ui/cometout.h"
@@ -135,8 +137,15 @@ class TRunSessionTest : public QObject {
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
     const std::uint64_t history = f_->manager->Journal().Entries();
     QVERIFY(history > 9000);
-    QTimer::singleShot(0, main_, [this] { Press(Qt::Key_F5); });
+    // On the way the wait cursor shows; it goes with the end.
+    std::optional<Qt::CursorShape> cursor;
+    QTimer::singleShot(0, main_, [this, &cursor] {
+      if (const QCursor* shown = QApplication::overrideCursor()) cursor = shown->shape();
+      Press(Qt::Key_F5);
+    });
     QTest::keyClick(main_, Qt::Key_F8, Qt::ShiftModifier);
+    QCOMPARE(cursor, std::optional(Qt::WaitCursor));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(f_->manager->GetRunState(), TRunState::rsPaused);
     const std::uint64_t left = f_->manager->Journal().Entries();
     QVERIFY2(left > 0 && left < history - 1, QByteArray::number(qulonglong(left)));
