@@ -45,7 +45,7 @@ void TAppManager::ApplySettings(const TManagerSettings& settings) {
   textColor_ = settings.TextColor;
   backColor_ = settings.BackColor;
   stepBackMemory_ = settings.StepBackMemory;
-  journal_.SetByteLimit(std::size_t{settings.StepBackMemory} << 20);
+  engine_.SetJournalByteLimit(std::size_t{settings.StepBackMemory} << 20);
 }
 
 void TAppManager::SetExtendedMode(bool extended) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -104,6 +105,8 @@ class TRunEngine final : public TRunControl {
   void SetJournalEnabled(bool enabled);
   bool JournalEnabled() const { return machine_.Journal() != nullptr; }
   const TMachineJournal& Journal() const { return journal_; }
+  // The most the journal may hold, in bytes; the oldest history goes first past it.
+  void SetJournalByteLimit(std::size_t bytes) { journal_.SetByteLimit(bytes); }
   // Undoes the last instruction (or change from outside) while no run is in progress: every
   // window follows, console lines it wrote are taken back and the program is paused there.
   // false when there is nothing to undo: a beep, and StepBackRefusal as the status text.
