@@ -18,7 +18,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$work/root/usr"
-for file in bin/kobune bin/kobune-cli bin/hashio share/man/man1/kobune-cli.1 \
+for file in bin/kobune bin/kobune-cli bin/hashio share/man/man1/kobune.1.gz \
+            share/man/man1/kobune-cli.1.gz share/man/man1/hashio.1.gz \
             share/doc/tsumiki/README.md share/doc/tsumiki/examples/README.md \
             share/doc/tsumiki/examples/hello.cas share/applications/tsumiki-kobune.desktop \
             share/applications/tsumiki-kobune-help.desktop \
@@ -45,6 +46,17 @@ if command -v desktop-file-validate >/dev/null; then
   done
 fi
 
+# The AppStream file is valid, and so is the tree it describes: its launchable is the installed
+# menu entry, its icon and MIME type are there.
+metainfo="$usr/share/metainfo/io.github.tsumiki_casl.tsumiki.metainfo.xml"
+[ -f "$metainfo" ] || fail "not installed: the AppStream file"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --strict --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/appstream.log")"
+  appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
+fi
+
 # The installed kobune-cli on the installed examples, from a folder that holds nothing of ours.
 cd "$work"
 examples="$usr/share/doc/tsumiki/examples"
@@ -60,7 +72,9 @@ examples="$usr/share/doc/tsumiki/examples"
 [ "$("$usr/bin/kobune-cli" run --extended --request 3@10 --request 3@40 --request 3@70 \
      "$examples/tick.cas" | tail -n 1)" = "tick 3" ] || fail "tick.cas did not take its interrupts"
 if command -v man >/dev/null; then
-  man -l "$usr/share/man/man1/kobune-cli.1" >/dev/null 2>&1 || fail "the man page does not format"
+  for page in kobune kobune-cli hashio; do
+    man -l "$usr/share/man/man1/$page.1.gz" >/dev/null 2>&1 || fail "$page(1) does not format"
+  done
 fi
 
 # The installed kobune on a virtual screen: its main window, then F1 opens the help viewer on the
