@@ -68,7 +68,10 @@ examples="$usr/share/doc/tsumiki/examples"
   fail "count.cas did not count to 10"
 "$usr/bin/kobune-cli" test "$examples/upper.cas" >"$work/test.out" ||
   fail "the cases of upper.cas did not pass: $(cat "$work/test.out")"
-[ -f "$usr/share/doc/tsumiki/tests-format.md" ] || fail "the test file format is not installed"
+for guide in user-guide installing teachers-guide cli-reference file-formats tests-format; do
+  [ -f "$usr/share/doc/tsumiki/docs/$guide.md" ] || fail "the guide $guide.md is not installed"
+done
+[ -f "$usr/share/doc/tsumiki/docs/images/run.png" ] || fail "the guides' pictures are not installed"
 [ "$("$usr/bin/kobune-cli" run --extended --request 3@10 --request 3@40 --request 3@70 \
      "$examples/tick.cas" | tail -n 1)" = "tick 3" ] || fail "tick.cas did not take its interrupts"
 if command -v man >/dev/null; then
