@@ -56,6 +56,20 @@ if command -v appstreamcli >/dev/null; then
   appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.log" 2>&1 ||
     fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
 fi
+# Its latest release is the program's version, its binaries and launchable are installed, and
+# its screenshots are the pictures of the guides.
+version=$("$usr/bin/kobune" --version | sed 's/.* //')
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream file lacks release $version"
+for program in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
+  [ -x "$usr/bin/$program" ] || fail "the AppStream file names $program, which is not installed"
+done
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ -f "$usr/share/applications/$launchable" ] || fail "the launchable $launchable is not installed"
+pictures=$(sed -n 's|.*<image>.*/docs/images/\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$pictures" ] || fail "the AppStream file shows no picture of docs/images"
+for picture in $pictures; do
+  [ -f "$usr/share/doc/tsumiki/docs/images/$picture" ] || fail "no picture $picture in docs/images"
+done
 
 # The installed kobune-cli on the installed examples, from a folder that holds nothing of ours.
 cd "$work"
