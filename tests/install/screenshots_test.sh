@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the windows for the user guide and the AppStream file, taken from the real kobune
 # on a virtual X screen with a window manager, so that they follow the interface:
-#   run.png   a program assembled and traced, with the register window and a memory viewer
-#   help.png  the help viewer on the code viewer's page
+#   run.png     a program assembled and traced: the main window, the code editor, the code
+#               viewer and the register window
+#   memory.png  a memory viewer on that program
+#   help.png    the help viewer on the code viewer's page
 # Each is cut to what the windows cover and reduced in size and colours. The test fails when a
 # window does not appear or a picture cannot be made; scripts/screenshots copies the pictures
 # into docs/images.
@@ -59,45 +61,50 @@ main=$(wait_for '^Tsumiki for Windows$')
 wait_for '^コードエディタ - count.cas$' >/dev/null
 focus_main() { xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"; }
 
-# Assemble (the information box is answered), open the register window and a memory viewer
-# from the 表示 menu, then trace six instructions.
+# Assemble (the information box is answered), open the register window from the 表示 menu, then
+# trace six instructions.
 focus_main
 xdotool key ctrl+F9
-wait_for '^コードビュア - count.cas$' >/dev/null
+viewer=$(wait_for '^コードビュア - count.cas$')
 sleep 1
 xdotool key Return
-for key in r m; do
+open_from_view_menu() {
   focus_main
   xdotool key alt+v
   sleep 0.5
-  xdotool key "$key"
-done
+  xdotool key "$1"
+}
+open_from_view_menu r
 wait_for '^Register$' >/dev/null
-viewer=$(wait_for '^メモリビュア$')
 focus_main
 xdotool key F7 F7 F7 F7 F7 F7
 # The title box of the start closes by itself 5 s after the start.
 while [ $((SECONDS - started)) -lt 7 ]; do sleep 0.2; done
 sleep 1
 
-
-# The whole screen, cut to the windows (the empty screen is black), at 1,200 pixels wide.
-shrink() { convert "$1" -trim +repage -resize '1200x>' -colors 128 "PNG8:$2"; }
+# The whole screen, cut to the windows (the empty screen is black), at most 1,200 pixels wide;
+# a single window at most 900.
+shrink() { convert "$1" -trim +repage -resize "$3x>" -colors 128 "PNG8:$2"; }
 import -window root "$work/run-full.png"
-shrink "$work/run-full.png" "$out/run.png"
+shrink "$work/run-full.png" "$out/run.png" 1200
+
+open_from_view_menu m
+memory=$(wait_for '^メモリビュア$')
+sleep 1
+import -window "$memory" "$work/memory-full.png"
+shrink "$work/memory-full.png" "$out/memory.png" 900
 
 # F1 in the code viewer: its help page.
-xdotool windowactivate --sync "$(wait_for '^コードビュア - count.cas$')" 2>/dev/null || true
+xdotool windowactivate --sync "$viewer" 2>/dev/null || xdotool windowfocus --sync "$viewer"
 xdotool key F1
 help=$(wait_for '^Tsumiki ヘルプ - ')
 sleep 1
 import -window "$help" "$work/help-full.png"
-convert "$work/help-full.png" -resize '900x>' -colors 128 "PNG8:$out/help.png"
-[ -n "$viewer" ]
+shrink "$work/help-full.png" "$out/help.png" 900
 
-for picture in run help; do
+for picture in run memory help; do
   size=$(identify -format '%w %h' "$out/$picture.png") || fail "$picture.png is no picture"
   read -r width height <<<"$size"
   [ "$width" -ge 600 ] && [ "$height" -ge 300 ] || fail "$picture.png is only $size"
 done
-echo "screenshots: $(cd "$out" && ls -s --block-size=K run.png help.png | tr '\n' ' ')"
+echo "screenshots: $(cd "$out" && ls -s --block-size=K run.png memory.png help.png | tr '\n' ' ')"
