@@ -1,5 +1,7 @@
 #include "cli/test_batch.h"
 
+#include <chrono>
+
 #include "app/file_io.h"
 #include "app/source_file.h"
 #include "cli/asm_error_text.h"
@@ -77,14 +79,18 @@ std::vector<TSourceOutcome> RunTestBatch(const std::vector<std::string>& sources
     }
     lines[s] = SplitSourceText(source.Text);
     outcome.Results.resize(outcome.Tests->Cases.size());
+    outcome.Seconds.resize(outcome.Results.size());
     for (std::size_t c = 0; c < outcome.Results.size(); ++c) work.push_back({s, c});
   }
 
   RunJobs(work.size(), jobs, [&](std::size_t k) {
     const TJob& job = work[k];
     TSourceOutcome& outcome = outcomes[job.Source];
+    const auto start = std::chrono::steady_clock::now();
     outcome.Results[job.Case] =
         RunExerciseCase(lines[job.Source], *outcome.Tests, outcome.Tests->Cases[job.Case]);
+    outcome.Seconds[job.Case] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   });
 
   // A program that does not assemble fails every case alike: the source reports it once.

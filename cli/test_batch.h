@@ -26,7 +26,8 @@ struct TSourceOutcome {
   std::optional<TAsmError> AsmError;           // with kAssembly
   std::shared_ptr<const TExerciseFile> Tests;  // null when the test file could not be used
   std::vector<TCaseResult>
-      Results;  // one per case of Tests, unless a problem kept them from running
+      Results;                  // one per case of Tests, unless a problem kept them from running
+  std::vector<double> Seconds;  // the wall time of each case's run, beside Results
 
   // Whether the case ran and passed.
   bool Passed(std::size_t index) const {

@@ -75,13 +75,13 @@ TExitStatus TestCommand(const TTestOptions& options, std::FILE* out, std::FILE* 
     shared = std::move(read.Tests);
   }
 
+  const TJunitRun run = CurrentJunitRun();
   const std::vector<TSourceOutcome> outcomes =
       RunTestBatch(*sources, shared, options.TestsFile, JobCount(options.Jobs));
   if (!options.JunitFile.empty()) {
-    const std::string problem = WriteOutputFile(options.JunitFile, JunitReport(outcomes));
+    const std::string problem = WriteOutputFile(options.JunitFile, JunitReport(outcomes, run));
     if (!problem.empty()) {
-      std::fprintf(err, "kobune-cli: --junit %s: %s\n", options.JunitFile.c_str(),
-                   problem.c_str());
+      std::fprintf(err, "kobune-cli: --junit %s: %s\n", options.JunitFile.c_str(), problem.c_str());
       return TExitStatus::kCannotCreate;
     }
   }

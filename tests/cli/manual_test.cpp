@@ -1,4 +1,4 @@
-// The man page and the README keep in step with the program: every option of the synopsis and
+// The man page and the kobune-cli reference of docs/ keep in step with the program: every option of the synopsis and
 // every exit status is described.
 
 #include <gtest/gtest.h>
@@ -28,13 +28,14 @@ bool HasEntry(const std::string& manual, const std::string& option) {
 
 TEST(ManualTest, DescribesEveryOptionOfTheSynopsis) {
   const std::string manual = TTempFolder::Read(MAN_PAGE);
-  const std::string readme = TTempFolder::Read(README);
+  const std::string reference = TTempFolder::Read(CLI_REFERENCE);
   const std::string usage = UsageText() + TestUsageText(false);
   const std::regex option("--[a-z-]+");
   int options = 0;
   for (std::sregex_iterator it(usage.begin(), usage.end(), option), end; it != end; ++it) {
     EXPECT_TRUE(HasEntry(manual, it->str())) << it->str() << " has no entry in the man page";
-    EXPECT_NE(readme.find(it->str()), std::string::npos) << it->str() << " is not in the README";
+    EXPECT_NE(reference.find(it->str()), std::string::npos)
+        << it->str() << " is not in the kobune-cli reference";
     ++options;
   }
   EXPECT_GT(options, 10);  // the synopsis was read

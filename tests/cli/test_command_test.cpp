@@ -2,9 +2,13 @@
 // files, the JUnit report and the exit statuses.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,6 +73,9 @@ TEST_F(TestCommandTest, AFolderIsGradedWithOneLinePerCaseAndASummary) {
           "8 cases in 4 sources: 2 passed, 6 did not pass\n");
 }
 
+// The report as CI servers read it: Jenkins takes the testsuite attributes, GitLab shows a
+// failure's text. The run's times, its start and the machine's name are checked for their form
+// and then stand as T, S and H in the text compared.
 TEST_F(TestCommandTest, TheJunitReportHasASuitePerSubmission) {
   const std::string subs = Submissions();
   const std::string junit = (std::filesystem::path(Folder()) / "report.xml").string();
@@ -76,58 +83,81 @@ TEST_F(TestCommandTest, TheJunitReportHasASuitePerSubmission) {
   EXPECT_EQ(run.Status, 1) << run.Err;
   const std::string s = subs + "/";
   const std::string unassembled = s + "d_unassembled.cas:2:5: error 64: ラベルが見つかりません";
-  EXPECT_EQ(TTempFolder::Read(junit),
+  std::string report = TTempFolder::Read(junit);
+  std::array<char, 256> host{};
+  ASSERT_EQ(::gethostname(host.data(), host.size() - 1), 0);
+  EXPECT_NE(report.find(" hostname=\"" + std::string(host.data()) + "\""), std::string::npos);
+  for (const auto& [pattern, placeholder] :
+       {std::pair{" time=\"[0-9]+\\.[0-9]{3}\"", " time=\"T\""},
+        std::pair{" timestamp=\"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}\"",
+                  " timestamp=\"S\""},
+        std::pair{" hostname=\"[^\"]*\"", " hostname=\"H\""}})
+    report = std::regex_replace(report, std::regex(pattern), placeholder);
+  const std::string suite = "\" skipped=\"0\" time=\"T\" timestamp=\"S\" hostname=\"H\">\n";
+  EXPECT_EQ(report,
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<testsuites name=\"kobune-cli test\" tests=\"8\" failures=\"4\" errors=\"2\">\n"
+            "<testsuites name=\"kobune-cli test\" tests=\"8\" failures=\"4\" errors=\"2\" "
+            "time=\"T\">\n"
             "  <testsuite name=\"" +
-                s +
-                "a_right.cas\" tests=\"2\" failures=\"0\" errors=\"0\">\n"
-                "    <testcase classname=\"a_right\" name=\"taro\"/>\n"
-                "    <testcase classname=\"a_right\" name=\"empty\"/>\n"
+                s + "a_right.cas\" tests=\"2\" failures=\"0\" errors=\"0" + suite +
+                "    <testcase classname=\"a_right\" name=\"taro\" time=\"T\">\n"
+                "      <system-out>Taro\nHello Taro\n</system-out>\n"
+                "    </testcase>\n"
+                "    <testcase classname=\"a_right\" name=\"empty\" time=\"T\">\n"
+                "      <system-out>\nHello \n</system-out>\n"
+                "    </testcase>\n"
                 "  </testsuite>\n"
                 "  <testsuite name=\"" +
-                s +
-                "b_wrong.CAS\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
-                "    <testcase classname=\"b_wrong\" name=\"taro\">\n"
+                s + "b_wrong.CAS\" tests=\"2\" failures=\"2\" errors=\"0" + suite +
+                "    <testcase classname=\"b_wrong\" name=\"taro\" time=\"T\">\n"
                 "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello "
-                "Taro&quot;, got &quot;HelloTaro&quot;\"/>\n"
+                "Taro&quot;, got &quot;HelloTaro&quot;\">output line 2: expected &quot;Hello "
+                "Taro&quot;, got &quot;HelloTaro&quot;</failure>\n"
                 "      <system-out>Taro\nHelloTaro\n</system-out>\n"
                 "    </testcase>\n"
-                "    <testcase classname=\"b_wrong\" name=\"empty\">\n"
+                "    <testcase classname=\"b_wrong\" name=\"empty\" time=\"T\">\n"
                 "      <failure type=\"failed\" message=\"output line 2: expected &quot;Hello "
-                "&quot;, got &quot;Hello&quot;\"/>\n"
+                "&quot;, got &quot;Hello&quot;\">output line 2: expected &quot;Hello "
+                "&quot;, got &quot;Hello&quot;</failure>\n"
                 "      <system-out>\nHello\n</system-out>\n"
                 "    </testcase>\n"
                 "  </testsuite>\n"
                 "  <testsuite name=\"" +
-                s +
-                "c_endless.cas\" tests=\"2\" failures=\"2\" errors=\"0\">\n"
-                "    <testcase classname=\"c_endless\" name=\"taro\">\n"
+                s + "c_endless.cas\" tests=\"2\" failures=\"2\" errors=\"0" + suite +
+                "    <testcase classname=\"c_endless\" name=\"taro\" time=\"T\">\n"
                 "      <failure type=\"step-limit\" message=\"stopped at the step limit after "
-                "10000 instructions\"/>\n"
-                "      <system-out></system-out>\n"
+                "10000 instructions\">stopped at the step limit after 10000 "
+                "instructions</failure>\n"
                 "    </testcase>\n"
-                "    <testcase classname=\"c_endless\" name=\"empty\">\n"
+                "    <testcase classname=\"c_endless\" name=\"empty\" time=\"T\">\n"
                 "      <failure type=\"step-limit\" message=\"stopped at the step limit after "
-                "10000 instructions\"/>\n"
-                "      <system-out></system-out>\n"
+                "10000 instructions\">stopped at the step limit after 10000 "
+                "instructions</failure>\n"
                 "    </testcase>\n"
                 "  </testsuite>\n"
                 "  <testsuite name=\"" +
-                s +
-                "d_unassembled.cas\" tests=\"2\" failures=\"0\" errors=\"2\">\n"
-                "    <testcase classname=\"d_unassembled\" name=\"taro\">\n"
+                s + "d_unassembled.cas\" tests=\"2\" failures=\"0\" errors=\"2" + suite +
+                "    <testcase classname=\"d_unassembled\" name=\"taro\" time=\"T\">\n"
                 "      <error type=\"assembly-error\" message=\"" +
-                unassembled +
-                "\"/>\n"
+                unassembled + "\">" + unassembled +
+                "</error>\n"
                 "    </testcase>\n"
-                "    <testcase classname=\"d_unassembled\" name=\"empty\">\n"
+                "    <testcase classname=\"d_unassembled\" name=\"empty\" time=\"T\">\n"
                 "      <error type=\"assembly-error\" message=\"" +
-                unassembled +
-                "\"/>\n"
+                unassembled + "\">" + unassembled +
+                "</error>\n"
                 "    </testcase>\n"
                 "  </testsuite>\n"
                 "</testsuites>\n");
+  // Valid under the JUnit schema that Jenkins reads reports with; so is the report of a source
+  // whose test file is missing.
+  const std::string lonely = File("lonely.cas", kRight);
+  const std::string lonelyJunit = Folder() + "/lonely-report.xml";
+  RunCli({"test", "--junit", lonelyJunit, lonely});
+  for (const std::string& file : {junit, lonelyJunit}) {
+    const std::string command = "xmllint --noout --schema '" JUNIT_SCHEMA "' '" + file + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << file << ": " << TTempFolder::Read(file);
+  }
 
   const TJsonValue json = JsonOf(run);
   EXPECT_FALSE(json["ok"].Bool);
@@ -166,9 +196,10 @@ TEST_F(TestCommandTest, EachSourceUsesTheTestFileBesideIt) {
                 "tested\n");
   const std::string junit = f + "lonely.xml";
   RunCli({"test", "--junit", junit, lonely});
-  EXPECT_NE(TTempFolder::Read(junit).find("<testcase classname=\"lonely\" name=\"tests\">\n"
-                                          "      <error type=\"tests\" message=\"" +
-                                          f + "lonely.tests: no such file\"/>"),
+  EXPECT_NE(TTempFolder::Read(junit).find(
+                "<testcase classname=\"lonely\" name=\"tests\" time=\"0.000\">\n"
+                "      <error type=\"tests\" message=\"" +
+                f + "lonely.tests: no such file\">"),
             std::string::npos);
 }
 
@@ -185,8 +216,8 @@ TEST_F(TestCommandTest, TheJunitReportIsWrittenAsUnixToolsWriteTheirFiles) {
   EXPECT_EQ(fresh.Status, 0) << fresh.Err;
   namespace fs = std::filesystem;
   using fs::perms;
-  EXPECT_EQ(fs::status(report).permissions(), perms::owner_read | perms::owner_write |
-                                                  perms::group_read);
+  EXPECT_EQ(fs::status(report).permissions(),
+            perms::owner_read | perms::owner_write | perms::group_read);
   fs::permissions(report, perms::owner_all);
   EXPECT_EQ(RunCli({"test", "--junit", report, "--tests", tests, source}).Status, 0);
   EXPECT_EQ(fs::status(report).permissions(), perms::owner_all);
@@ -256,8 +287,8 @@ TEST_F(TestCommandTest, ATestFileLargerThan16MiBIsRefused) {
 TEST_F(TestCommandTest, ControlBytesAreShownEscapedAndUtf16IsNamed) {
   using namespace std::string_literals;
   const std::string source = File("p.cas", kRight);
-  const std::string tests =
-      File("nul.tests", "case a\0b\n< Taro\n> Ta\0ro\ncase c\x1b[2Jd\n< Jiro\n> Jiro\n> Hello Jiro\n"s);
+  const std::string tests = File(
+      "nul.tests", "case a\0b\n< Taro\n> Ta\0ro\ncase c\x1b[2Jd\n< Jiro\n> Jiro\n> Hello Jiro\n"s);
   const TCliRun run = RunCli({"test", "--tests", tests, source});
   EXPECT_EQ(run.Status, 1) << run.Err;
   EXPECT_EQ(run.Out,

@@ -18,7 +18,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 usr="$work/root/usr"
-for file in bin/kobune bin/kobune-cli bin/hashio share/man/man1/kobune-cli.1 \
+for file in bin/kobune bin/kobune-cli bin/hashio share/man/man1/kobune.1.gz \
+            share/man/man1/kobune-cli.1.gz share/man/man1/hashio.1.gz \
             share/doc/tsumiki/README.md share/doc/tsumiki/examples/README.md \
             share/doc/tsumiki/examples/hello.cas share/applications/tsumiki-kobune.desktop \
             share/applications/tsumiki-kobune-help.desktop \
@@ -45,6 +46,31 @@ if command -v desktop-file-validate >/dev/null; then
   done
 fi
 
+# The AppStream file is valid, and so is the tree it describes: its launchable is the installed
+# menu entry, its icon and MIME type are there.
+metainfo="$usr/share/metainfo/io.github.tsumiki_casl.tsumiki.metainfo.xml"
+[ -f "$metainfo" ] || fail "not installed: the AppStream file"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --strict --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$work/appstream.log")"
+  appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
+fi
+# Its latest release is the program's version, its binaries and launchable are installed, and
+# its screenshots are the pictures of the guides.
+version=$("$usr/bin/kobune" --version | sed 's/.* //')
+grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream file lacks release $version"
+for program in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
+  [ -x "$usr/bin/$program" ] || fail "the AppStream file names $program, which is not installed"
+done
+launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
+[ -f "$usr/share/applications/$launchable" ] || fail "the launchable $launchable is not installed"
+pictures=$(sed -n 's|.*<image>.*/docs/images/\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$pictures" ] || fail "the AppStream file shows no picture of docs/images"
+for picture in $pictures; do
+  [ -f "$usr/share/doc/tsumiki/docs/images/$picture" ] || fail "no picture $picture in docs/images"
+done
+
 # The installed kobune-cli on the installed examples, from a folder that holds nothing of ours.
 cd "$work"
 examples="$usr/share/doc/tsumiki/examples"
@@ -56,11 +82,16 @@ examples="$usr/share/doc/tsumiki/examples"
   fail "count.cas did not count to 10"
 "$usr/bin/kobune-cli" test "$examples/upper.cas" >"$work/test.out" ||
   fail "the cases of upper.cas did not pass: $(cat "$work/test.out")"
-[ -f "$usr/share/doc/tsumiki/tests-format.md" ] || fail "the test file format is not installed"
+for guide in user-guide installing teachers-guide cli-reference file-formats tests-format; do
+  [ -f "$usr/share/doc/tsumiki/docs/$guide.md" ] || fail "the guide $guide.md is not installed"
+done
+[ -f "$usr/share/doc/tsumiki/docs/images/run.png" ] || fail "the guides' pictures are not installed"
 [ "$("$usr/bin/kobune-cli" run --extended --request 3@10 --request 3@40 --request 3@70 \
      "$examples/tick.cas" | tail -n 1)" = "tick 3" ] || fail "tick.cas did not take its interrupts"
 if command -v man >/dev/null; then
-  man -l "$usr/share/man/man1/kobune-cli.1" >/dev/null 2>&1 || fail "the man page does not format"
+  for page in kobune kobune-cli hashio; do
+    man -l "$usr/share/man/man1/$page.1.gz" >/dev/null 2>&1 || fail "$page(1) does not format"
+  done
 fi
 
 # The installed kobune on a virtual screen: its main window, then F1 opens the help viewer on the
