@@ -28,6 +28,8 @@ TEnvironment::TEnvironment(TEnvironmentParts parts)
   manager_.SetPrompts(&prompts_);
   manager_.SetEventPump(&pump_);
   manager_.SetWindowFactory(&windows_);
+  if (parts.clock) manager_.SetClock(std::move(parts.clock));
+  if (parts.eventSlice) manager_.SetEventSlice(*parts.eventSlice);
   RegisterCodeEditor();
   RegisterRunWindows(context_, manager_, prompts_);
 }

@@ -27,6 +27,10 @@ struct TEnvironmentParts {
   TPrompts* prompts = nullptr;
   // The code editor keeps the recovery copy of its unsaved text here; none when empty.
   std::filesystem::path recoveryFile;
+  // The run loop's clock; empty: the steady clock.
+  TClock clock;
+  // How long a run goes between two event passes; none: the manager's default.
+  std::optional<std::chrono::nanoseconds> eventSlice;
 
   // A settings file of its own (or none) and the given prompts, all else the program's.
   static TEnvironmentParts With(std::optional<std::filesystem::path> settingsFile,

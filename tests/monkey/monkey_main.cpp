@@ -135,13 +135,14 @@ int main(int argc, char** argv) {
   for (bool more = true; more;) {
     ++sessions;
     // As kobune starts: the settings choose the language and the colours of this session.
-    TEnvironment environment(
-        TEnvironmentParts::With((work + "/kobune.ini").toStdString(), prompts));
-    TAppManager& manager = environment.Manager();
+    TEnvironmentParts parts =
+        TEnvironmentParts::With((work + "/kobune.ini").toStdString(), prompts);
     // Events are taken after every instruction of a run, and the time is the events' time: a
     // run does the same between two events on every machine.
-    manager.SetEventSlice(std::chrono::nanoseconds(0));
-    manager.SetClock([&monkey] { return monkey.Now(); });
+    parts.eventSlice = std::chrono::nanoseconds(0);
+    parts.clock = [&monkey] { return monkey.Now(); };
+    TEnvironment environment(std::move(parts));
+    TAppManager& manager = environment.Manager();
     InstallInterfaceLanguage(ChooseInterfaceLanguage(nullptr, manager.Settings()));
     ApplyTheme(ThemeSetting(manager.Settings()));
     // The printer dialogs are Qt's own, with a printer of this machine: the prompts answer them.

@@ -384,9 +384,9 @@ void FormMainTest::memoryViewerIsRefusedDuringFastRun() {
 }
 
 void FormMainTest::elapsedTimeIsShownWhileRunning() {
-  f_->Start(1024);
   auto now = std::chrono::steady_clock::now();
-  f_->manager->SetClock([&now] { return now; });
+  f_->clock = [&now] { return now; };
+  f_->Start(1024);
   f_->manager->SetRunState(TRunState::rsRun);
   QTimer* timer = f_->window->ElapsedTimer();
   QVERIFY(timer->isActive());

@@ -24,6 +24,8 @@ struct TMainWindowFixture {
   TQtWindowFactory* windows = nullptr;
   TForm_Main* window = nullptr;
   QPointer<TFakeCodeEditor> fakeEditor;
+  // The run loop's clock from the next start on; empty: the steady clock.
+  TClock clock;
 
   ~TMainWindowFixture() { Stop(); }
 
@@ -49,8 +51,9 @@ struct TMainWindowFixture {
   }
 
   void StartManager() {
-    environment =
-        std::make_unique<TEnvironment>(TEnvironmentParts::With(IniPath().toStdString(), prompts));
+    TEnvironmentParts parts = TEnvironmentParts::With(IniPath().toStdString(), prompts);
+    parts.clock = clock;
+    environment = std::make_unique<TEnvironment>(std::move(parts));
     manager = &environment->Manager();
     context = &environment->Context();
     windows = &environment->Windows();

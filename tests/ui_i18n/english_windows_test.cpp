@@ -137,10 +137,11 @@ class TEnglishWindowsTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
-    environment_ = std::make_unique<TEnvironment>(
-        TEnvironmentParts::With(dir_.filePath("kobune.ini").toStdString(), prompts_));
+    TEnvironmentParts parts =
+        TEnvironmentParts::With(dir_.filePath("kobune.ini").toStdString(), prompts_);
+    parts.eventSlice = std::chrono::nanoseconds(0);
+    environment_ = std::make_unique<TEnvironment>(std::move(parts));
     manager_ = &environment_->Manager();
-    manager_->SetEventSlice(std::chrono::nanoseconds(0));
     manager_->SetExtendedMode(true);
     main_ = &environment_->MakeMainWindow();
     main_->show();

@@ -25,20 +25,24 @@
 // ui context and every window's maker in its factory. Sources are assembled from files, as
 // without a code editor, until a test asks for code editors.
 struct TRunFixture {
+  // A run passes events after every instruction.
+  static TEnvironmentParts Parts(const QTemporaryDir& dir, TScriptedPrompts& prompts) {
+    TEnvironmentParts parts =
+        TEnvironmentParts::With(dir.filePath("kobune.ini").toStdString(), prompts);
+    parts.eventSlice = std::chrono::nanoseconds(0);
+    return parts;
+  }
+
   QTemporaryDir dir;
   TScriptedPrompts prompts;
-  TEnvironment environment{
-      TEnvironmentParts::With(dir.filePath("kobune.ini").toStdString(), prompts)};
+  TEnvironment environment{Parts(dir, prompts)};
   TAppManager* const manager = &environment.Manager();
   TUiContext* const context = &environment.Context();
   TQtWindowFactory& windows = environment.Windows();
   // The program's maker of code editors, which the fixture holds back until MakeCodeEditors.
   const TQtWindowFactory::TMaker<TCodeEditorWindow> codeEditorMaker = windows.MakeCodeEditor;
 
-  TRunFixture() {
-    windows.MakeCodeEditor = nullptr;
-    manager->SetEventSlice(std::chrono::nanoseconds(0));
-  }
+  TRunFixture() { windows.MakeCodeEditor = nullptr; }
 
   // Every window goes before the manager it links into, as when the program ends.
   ~TRunFixture() {
