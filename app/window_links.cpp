@@ -29,6 +29,16 @@ void TWindowLinks::RemoveMemoryViewer(int index) {
   followersChanged_();
 }
 
+std::vector<TMemoryViewerView*> TWindowLinks::OpenMemoryViewers() const {
+  std::vector<TMemoryViewerView*> viewers;
+  for (std::size_t i = 0; i < memoryViewers_.size(); ++i) {
+    TMemoryViewerView* viewer = memoryViewers_[i];
+    if (!viewer && i < savedMemoryViewers_.size()) viewer = savedMemoryViewers_[i];
+    if (viewer) viewers.push_back(viewer);
+  }
+  return viewers;
+}
+
 bool TWindowLinks::AnyMemoryViewer() const {
   return std::any_of(memoryViewers_.begin(), memoryViewers_.end(),
                      [](const TMemoryViewerView* viewer) { return viewer; });

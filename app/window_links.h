@@ -43,6 +43,8 @@ class TWindowLinks {
   // A destroyed viewer empties its entry (also while a fast run keeps it hidden).
   void RemoveMemoryViewer(int index);
   const std::vector<TMemoryViewerView*>& MemoryViewers() const { return memoryViewers_; }
+  // Every viewer that exists, also those a fast run keeps hidden, in the order of their indexes.
+  std::vector<TMemoryViewerView*> OpenMemoryViewers() const;
   bool AnyMemoryViewer() const;
   // Fast run hides every memory viewer and takes it out of the list, keeping its index; the
   // end of the fast run puts each back and shows it rebuilt. Hiding twice keeps them all.

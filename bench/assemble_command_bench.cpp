@@ -3,9 +3,9 @@
 // the main window, the code editor holding the file and the code viewer that the listing fills.
 // Each kind of source stresses another part: plain instructions (the assembler), named sections
 // (the layout walk), DS 65535 (object code far beyond the memory), 249-byte character
-// constants in 255-byte lines (the longest listing rows) and long comments (text conversion). The first figure
-// that matters is the worst of them; the event pass after the box (the viewer's first paint)
-// is measured apart. The ratio at the end is the worst kind over plain instructions.
+// constants in 255-byte lines (the longest listing rows) and long comments (text conversion). The
+// first figure that matters is the worst of them; the event pass after the box (the viewer's first
+// paint) is measured apart. The ratio at the end is the worst kind over plain instructions.
 //
 // Opening the same sources in the code editor is measured too, with the editor's syntax
 // colours on and off: the colours must not make a large file slow to open.
@@ -25,6 +25,7 @@
 #include "bench/timing_report.h"
 #include "ui/casl_highlighter.h"
 #include "ui/editwin.h"
+#include "ui/environment.h"
 #include "ui/formmain.h"
 #include "ui/qt_window_factory.h"
 #include "ui/run_windows.h"
@@ -97,42 +98,25 @@ QByteArray Source(TKind kind) {
 struct TIde {
   QTemporaryDir dir;
   TQuietPrompts prompts;
-  TQtWindowFactory windows;
-  std::unique_ptr<TAppManager> manager;
-  std::unique_ptr<TUiContext> context;
-  std::unique_ptr<TForm_Main> main;
+  std::unique_ptr<TEnvironment> environment;
+  TForm_Main* main = nullptr;
 
   explicit TIde(TKind kind, bool coloring = true) {
-    manager = std::make_unique<TAppManager>(dir.filePath("kobune.ini").toStdString());
-    WriteSyntaxColoringSetting(manager->Settings(), coloring);
-    manager->SetPrompts(&prompts);
-    manager->SetWindowFactory(&windows);
-    manager->SetExtendedMode(kind == TKind::kNamedSections);
-    context = std::make_unique<TUiContext>(windows, *manager);
-    windows.MakeCodeEditor = [this] {
-      return new TForm_CodeEdit(*context, manager->Links(), manager->Settings(), *manager, prompts);
-    };
-    RegisterRunWindows(*context, *manager, prompts);
-    main = std::make_unique<TForm_Main>(*context, *manager, prompts);
+    environment = std::make_unique<TEnvironment>(
+        TEnvironmentParts::With(dir.filePath("kobune.ini").toStdString(), prompts));
+    TAppManager& manager = environment->Manager();
+    WriteSyntaxColoringSetting(manager.Settings(), coloring);
+    manager.SetExtendedMode(kind == TKind::kNamedSections);
+    main = &environment->MakeMainWindow();
     QFile file(Path());
     file.open(QIODevice::WriteOnly);
     file.write(Source(kind));
     file.close();
-    windows.CreateCodeEditor()->OpenFile(Path().toStdString());
+    environment->Windows().CreateCodeEditor()->OpenFile(Path().toStdString());
     QApplication::processEvents();
   }
   QString Path() const { return dir.filePath("BIG.CAS"); }
-  ~TIde() {
-    // The windows go before the manager they link into, the main window last. Deleting one
-    // window may delete others, hence the guarded list.
-    manager->SetShuttingDown(true);
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window != main.get() && !window->parentWidget()) windows << window;
-    for (const QPointer<QWidget>& window : windows) delete window.data();
-    main.reset();
-    manager.reset();
-  }
+  TQtWindowFactory& Windows() { return environment->Windows(); }
 };
 
 void BM_Assemble(benchmark::State& state) {
@@ -171,7 +155,7 @@ void BM_OpenFile(benchmark::State& state) {
   TIde ide(kind, state.range(1) != 0);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    static_cast<TCodeEditorView*>(ide.windows.CodeEditor())->OpenFile(ide.Path().toStdString());
+    static_cast<TCodeEditorView*>(ide.Windows().CodeEditor())->OpenFile(ide.Path().toStdString());
     QApplication::processEvents();
     state.SetIterationTime(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -198,8 +182,8 @@ int main(int argc, char** argv) {
       report.PrintRatio(text.c_str(), "BM_Assemble/kind:" + std::to_string(kind),
                         "BM_Assemble/kind:0");
     }
-    report.PrintRatio("open plain instructions, coloured / plain",
-                      "BM_OpenFile/kind:0/coloring:1", "BM_OpenFile/kind:0/coloring:0");
+    report.PrintRatio("open plain instructions, coloured / plain", "BM_OpenFile/kind:0/coloring:1",
+                      "BM_OpenFile/kind:0/coloring:0");
     report.PrintRatio("open long comments, coloured / plain", "BM_OpenFile/kind:4/coloring:1",
                       "BM_OpenFile/kind:4/coloring:0");
   });

@@ -8,14 +8,12 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/app_manager.h"
 #include "cli/cli_prompts.h"
 #include "timing_report.h"
 #include "ui/editwin.h"
-#include "ui/qt_window_factory.h"
+#include "ui/environment.h"
 #include "ui/search_dialog.h"
 #include "ui/text_search.h"
-#include "ui/ui_context.h"
 
 namespace {
 
@@ -47,12 +45,8 @@ BENCHMARK(BM_ReplaceAllBytes)
 // Setting up the text is not measured.
 void BM_EditorReplaceAll(benchmark::State& state) {
   TCliPrompts prompts{nullptr, false, nullptr, {}};
-  TQtWindowFactory windows;
-  TAppManager manager(std::nullopt);
-  manager.SetPrompts(&prompts);
-  manager.SetWindowFactory(&windows);
-  TUiContext context(windows, manager);
-  auto* editor = new TForm_CodeEdit(context, manager.Links(), manager.Settings(), manager, prompts);
+  TEnvironment environment(TEnvironmentParts::With(std::nullopt, prompts));
+  TForm_CodeEdit* editor = environment.EnsureCodeEditor();
   const QString text = QString::fromStdString(Source(static_cast<int>(state.range(0))));
   editor->Replace();
   TSearchDialog* dialog = editor->ReplaceDialog();
@@ -66,9 +60,6 @@ void BM_EditorReplaceAll(benchmark::State& state) {
     state.ResumeTiming();
     replaceAll->click();
   }
-  delete editor;
-  manager.SetWindowFactory(nullptr);
-  manager.SetPrompts(nullptr);
 }
 // 11,400 lines: 148 KB; 114,000 lines: 1.48 MB.
 BENCHMARK(BM_EditorReplaceAll)

@@ -58,11 +58,6 @@ void WriteSyntaxColoringSetting(TSettings* settings, bool on) {
   if (settings) settings->WriteInteger(kSyntaxColoringSection, kSyntaxColoringKey, on ? 1 : 0);
 }
 
-void TCaslHighlighter::SetExtendedModeQuery(std::function<bool()> extended) {
-  extended_ = std::move(extended);
-  FollowMode();
-}
-
 void TCaslHighlighter::SetPalette(const QPalette& palette) {
   const auto formats = SyntaxFormats(palette);
   if (formats == formats_) return;

@@ -33,7 +33,6 @@ class TCaslHighlighter : public QSyntaxHighlighter {
   TCaslHighlighter(QTextDocument* document, std::function<bool()> extended,
                    const QPalette& palette);
 
-  void SetExtendedModeQuery(std::function<bool()> extended);
   // Colours for another palette (the theme changed): the text is coloured again at once.
   void SetPalette(const QPalette& palette);
   bool Enabled() const { return enabled_; }

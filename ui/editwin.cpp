@@ -20,7 +20,7 @@
 #include "app/window_links.h"
 #include "ui/context_help_word.h"
 #include "ui/editor_text.h"
-#include "ui/formmain.h"
+#include "ui/edit_menu_state.h"
 #include "ui/help_viewer.h"
 #include "ui/menu_entry.h"
 #include "ui/menu_tables.h"
@@ -102,7 +102,8 @@ void TEditArea::contextMenuEvent(QContextMenuEvent* event) {
 // --- The window ---
 
 TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, TSettings* settings,
-                               TSourceDocument& source, TPrompts& prompts)
+                               TSourceDocument& source, TPrompts& prompts,
+                               std::function<bool()> extendedMode)
     : TCodeEditorWindow(nullptr, Qt::Window),
       context_(context),
       links_(links),
@@ -110,7 +111,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
       source_(source),
       prompts_(prompts),
       editor_(new TEditArea(*this)),
-      highlighter_(new TCaslHighlighter(editor_->document(), [] { return false; }, palette())),
+      highlighter_(new TCaslHighlighter(editor_->document(), std::move(extendedMode), palette())),
       bottom_(new QFrame(this)),
       editMode_(Panel(QStringLiteral("Panel_EditMode"), bottom_)),
       readOnlyPanel_(Panel(QStringLiteral("Panel_ReadOnly"), bottom_)),
@@ -172,7 +173,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
   // place.
   PlaceBelowMainWindow(this, context_, settings_, 0, QSize(450, 150),
                        QString::fromLatin1(kPlacementSection));
-  if (TForm_Main* main = Main()) main->SetEditMenuEnabled(true);
+  if (TEditMenuState* menu = context_.EditMenu()) menu->SetEditMenuEnabled(true);
   SizeBottomBar();
   SetEditModeText(std::string(EditStateText(source_.GetEditState())));
   ShowReadOnlyMark();
@@ -192,11 +193,11 @@ TForm_CodeEdit::~TForm_CodeEdit() {
   editor_->disconnect(this);
   editor_->document()->disconnect(this);
   SavePlacement(this, settings_, kPlacementSection);
-  TForm_Main* main = Main();
-  if (main) main->SetEditMenuEnabled(false);
+  TEditMenuState* menu = context_.EditMenu();
+  if (menu) menu->SetEditMenuEnabled(false);
   if (links_.ActiveWindow() == static_cast<TWindowView*>(this)) links_.SetActiveWindow(nullptr);
   if (links_.CodeEditor() == this) links_.SetCodeEditor(nullptr);
-  if (main) main->SetUndoEnabled(false);
+  if (menu) menu->SetUndoEnabled(false);
 }
 
 void TForm_CodeEdit::BuildPopupMenu() {
@@ -222,10 +223,6 @@ void TForm_CodeEdit::SizeBottomBar() {
   readOnlyPanel_->setFixedWidth(StatusPanelWidth(
       *readOnlyPanel_, metrics.horizontalAdvance(readOnly) + 4 * kStatusPanelBevel + 4,
       {readOnly}));
-}
-
-TForm_Main* TForm_CodeEdit::Main() const {
-  return context_.MainWindow();
 }
 
 void TForm_CodeEdit::Execute(TMainCommand command) {
@@ -264,10 +261,6 @@ void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
-}
-
-void TForm_CodeEdit::SetExtendedModeQuery(std::function<bool()> extended) {
-  highlighter_->SetExtendedModeQuery(std::move(extended));
 }
 
 void TForm_CodeEdit::SetSyntaxColoring(bool on) {
@@ -410,7 +403,8 @@ void TForm_CodeEdit::ShowCaretPosition() {
 }
 
 void TForm_CodeEdit::UpdateUndo() {
-  if (TForm_Main* main = Main()) main->SetUndoEnabled(editor_->document()->isUndoAvailable());
+  if (TEditMenuState* menu = context_.EditMenu())
+    menu->SetUndoEnabled(editor_->document()->isUndoAvailable());
 }
 
 // --- Edit commands ---
@@ -450,5 +444,6 @@ void TForm_CodeEdit::SetRepeatCommand(TMainCommand command) {
   repeatCommand_ = command;
   repeatItem_->setText(caption);
   repeatItem_->setStatusTip(used->statusTip());
-  if (TForm_Main* main = Main()) main->SetRepeatCommand(command, caption, used->statusTip());
+  if (TEditMenuState* menu = context_.EditMenu())
+    menu->SetRepeatCommand(command, caption, used->statusTip());
 }

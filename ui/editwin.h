@@ -17,7 +17,6 @@ class TCaslHighlighter;
 class QMenu;
 class TForm_CodeEdit;
 class TEditorBytes;
-class TForm_Main;
 class TPrompts;
 class TSettings;
 class TSourceDocument;
@@ -56,12 +55,13 @@ struct TPrinterDialogs {
 // under the caret. Positions that leave the window (the selection, the pending error position)
 // are offsets into the text as cp932 bytes with CR LF between lines. It links itself into the
 // manager, saves its placement in the settings file (which may be null), and reaches the main
-// window, the help and the main window's commands through the context.
+// window, the help and the main window's commands through the context. Its colours learn from
+// `extendedMode` whether the machine is extended.
 class TForm_CodeEdit : public TCodeEditorWindow {
   Q_OBJECT
  public:
   TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, TSettings* settings,
-                 TSourceDocument& source, TPrompts& prompts);
+                 TSourceDocument& source, TPrompts& prompts, std::function<bool()> extendedMode);
   ~TForm_CodeEdit() override;
 
   static constexpr int kHelpContext = 4044;
@@ -73,8 +73,6 @@ class TForm_CodeEdit : public TCodeEditorWindow {
 
   QPlainTextEdit* Editor() const { return editor_; }
   TCaslHighlighter* Highlighter() const { return highlighter_; }
-  // Where the colours learn whether the machine is extended (standard until this is set).
-  void SetExtendedModeQuery(std::function<bool()> extended);
   QLabel* EditModePanel() const { return editMode_; }
   QLabel* ReadOnlyPanel() const { return readOnlyPanel_; }
   QLabel* StatusPanel() const { return status_; }
@@ -143,7 +141,6 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   // Construction (editwin.cpp).
   void BuildPopupMenu();
   void SizeBottomBar();
-  TForm_Main* Main() const;
   void Execute(TMainCommand command);
 
   // Keys and typing (editwin.cpp).

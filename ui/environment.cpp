@@ -2,29 +2,56 @@
 
 #include <QApplication>
 
-#include "app/app_manager.h"
 #include "ui/editwin.h"
 #include "ui/run_windows.h"
 
-TEnvironment::TEnvironment(TAppManager& manager, const TMakePrompts& makePrompts,
-                           std::filesystem::path recoveryFile)
-    : manager_(manager),
-      changesTimer_(manager),
-      context_(windows_, manager),
-      prompts_(makePrompts(context_)),
-      recoveryFile_(std::move(recoveryFile)) {
-  manager.SetPrompts(&prompts_);
-  manager.SetEventPump(&pump_);
-  manager.SetWindowFactory(&windows_);
+namespace {
+
+std::unique_ptr<TQtPrompts> RealPrompts(const TEnvironmentParts& parts, const TUiContext& context,
+                                        TWindowLinks& links) {
+  if (parts.prompts) return nullptr;
+  auto prompts = std::make_unique<TQtPrompts>(context);
+  prompts->SetWindowLinks(&links);
+  return prompts;
+}
+
+}  // namespace
+
+TEnvironment::TEnvironment(TEnvironmentParts parts)
+    : recoveryFile_(std::move(parts.recoveryFile)),
+      manager_(std::move(parts.settingsFile)),
+      changesTimer_(manager_),
+      windows_(manager_.Links()),
+      context_(windows_, manager_),
+      ownPrompts_(RealPrompts(parts, context_, manager_.Links())),
+      prompts_(parts.prompts ? *parts.prompts : *ownPrompts_) {
+  manager_.SetPrompts(&prompts_);
+  manager_.SetEventPump(&pump_);
+  manager_.SetWindowFactory(&windows_);
+  if (parts.clock) manager_.SetClock(std::move(parts.clock));
+  if (parts.eventSlice) manager_.SetEventSlice(*parts.eventSlice);
+  RegisterCodeEditor();
+  RegisterRunWindows(context_, manager_, prompts_);
+}
+
+// The editor's colours follow the manager's mode, and its unsaved text has its recovery copy.
+void TEnvironment::RegisterCodeEditor() {
   windows_.MakeCodeEditor = [this] {
-    auto* editor =
-        new TForm_CodeEdit(context_, manager_.Links(), manager_.Settings(), manager_, prompts_);
-    editor->SetExtendedModeQuery([this] { return manager_.ExtendedMode(); });
+    auto* editor = new TForm_CodeEdit(context_, manager_.Links(), manager_.Settings(), manager_,
+                                      prompts_, [this] { return manager_.ExtendedMode(); });
     if (!recoveryFile_.empty()) editor->KeepRecoveryCopies(recoveryFile_);
     madeEditor_ = editor;
     return editor;
   };
-  RegisterRunWindows(context_, manager, prompts_);
+}
+
+TForm_Main& TEnvironment::MakeMainWindow(TMainWindowScreen screen) {
+  mainWindow_ = std::make_unique<TForm_Main>(context_, manager_, prompts_, std::move(screen));
+  return *mainWindow_;
+}
+
+TForm_CodeEdit* TEnvironment::MadeCodeEditor() const {
+  return madeEditor_.data();
 }
 
 TForm_CodeEdit* TEnvironment::EnsureCodeEditor() {
@@ -33,14 +60,19 @@ TForm_CodeEdit* TEnvironment::EnsureCodeEditor() {
 }
 
 TEnvironment::~TEnvironment() {
+  // The windows it made go before the manager they link into, the main window last; none is
+  // made meanwhile. Deleting one window may delete others, hence the guarded list.
+  manager_.SetShuttingDown(true);
+  for (const QPointer<QWidget>& window : windows_.OpenWindows()) delete window.data();
+  mainWindow_.reset();
   manager_.SetWindowFactory(nullptr);
   manager_.SetEventPump(nullptr);
   manager_.SetPrompts(nullptr);
 }
 
-void DestroyOtherWindows(const QWidget& mainWindow) {
+void DestroyOtherWindows(const QWidget* mainWindow) {
   QList<QPointer<QWidget>> windows;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (window != &mainWindow && !window->parentWidget()) windows << window;
+    if (window != mainWindow && !window->parentWidget()) windows << window;
   for (const QPointer<QWidget>& window : windows) delete window.data();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/views.h"
+#include "ui/edit_menu_state.h"
 #include "ui/main_command.h"
 
 class QTimer;
@@ -28,7 +29,7 @@ struct TMainWindowScreen {
 // commands go to the manager, to the code editor, or open the other windows (through the
 // context's window factory). While it exists it is the context's main window and its help
 // viewer is the context's. Closing it ends the program.
-class TForm_Main : public QMainWindow, public TMainWindowView {
+class TForm_Main : public QMainWindow, public TMainWindowView, public TEditMenuState {
   Q_OBJECT
  public:
   TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prompts,
@@ -63,11 +64,12 @@ class TForm_Main : public QMainWindow, public TMainWindowView {
   void SetLanguage(TInterfaceLanguage language);
   void LayoutSpeedBar(int s);
 
-  // For the code editor: its Edit menu, its Undo command, and the Repeat item that repeats the
-  // clipboard command used last.
-  void SetEditMenuEnabled(bool enabled);
-  void SetUndoEnabled(bool enabled);
-  void SetRepeatCommand(TMainCommand command, const QString& caption, const QString& hint);
+  // TEditMenuState: what the code editor announces for the Edit menu, its Undo command, and the
+  // Repeat item that repeats the clipboard command used last.
+  void SetEditMenuEnabled(bool enabled) override;
+  void SetUndoEnabled(bool enabled) override;
+  void SetRepeatCommand(TMainCommand command, const QString& caption,
+                        const QString& hint) override;
 
   TMainMenu* Menu() const { return menu_; }
   TSpeedBar* SpeedBar() const { return speedBar_; }

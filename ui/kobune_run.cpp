@@ -39,18 +39,17 @@ int RunHelpOnly() {
   return QApplication::exec();
 }
 
-// Setup mode has no main window: its help viewer and its prompts' context are its own.
-int RunSetup(TAppManager& manager, const TSetupMode& setupMode) {
+// Setup mode has no main window: its help viewer is its own.
+int RunSetup(TEnvironment& environment, const TSetupMode& setupMode) {
   if (!setupMode) {
     std::fputs("kobune: setup mode (/SETUP) is not available in this build.\n", stderr);
     return 1;
   }
-  TQtWindowFactory windows;
-  TUiContext context(windows, manager);
   THelpViewer help;
-  context.SetHelpViewer(&help);
-  TQtPrompts prompts(context);
-  return setupMode(context, prompts);
+  environment.Context().SetHelpViewer(&help);
+  const int result = setupMode(environment.Context(), environment.Prompts());
+  environment.Context().SetHelpViewer(nullptr);
+  return result;
 }
 
 void OpenStartFile(const QString& file, TAppManager& manager, TQtWindowFactory& windows) {
@@ -115,22 +114,17 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   TFileHandoverServer handover;
   if (!options.SetupMode()) handover.Listen();
 
-  TAppManager manager;
-  InstallInterfaceLanguage(ChooseInterfaceLanguage(std::getenv("KOBUNE_LANG"), manager.Settings()));
-  ApplyTheme(ThemeSetting(manager.Settings()));
-  if (options.SetupMode()) return RunSetup(manager, setupMode);
-
-  std::unique_ptr<TQtPrompts> prompts;
   // The recovery copy of the editor's unsaved text, in the user's state folder.
   const std::filesystem::path recoveryFile = DefaultRecoveryFile(DefaultSettingsFile());
-  TEnvironment environment(
-      manager,
-      [&](const TUiContext& context) -> TPrompts& {
-        prompts = std::make_unique<TQtPrompts>(context);
-        prompts->SetWindowLinks(&manager.Links());
-        return *prompts;
-      },
-      recoveryFile);
+  TEnvironmentParts parts;
+  parts.recoveryFile = recoveryFile;
+  TEnvironment environment(std::move(parts));
+  TAppManager& manager = environment.Manager();
+  InstallInterfaceLanguage(ChooseInterfaceLanguage(std::getenv("KOBUNE_LANG"), manager.Settings()));
+  ApplyTheme(ThemeSetting(manager.Settings()));
+  if (options.SetupMode()) return RunSetup(environment, setupMode);
+
+  TPrompts& prompts = environment.Prompts();
   const auto editor = [&environment] { return environment.EnsureCodeEditor(); };
 
   QApplication::processEvents();
@@ -138,33 +132,30 @@ int RunKobune(const TStartOptions& options, const TSetupMode& setupMode) {
   QApplication::processEvents();
 
   int result = 0;
-  {
-    TForm_Main mainWindow(environment.Context(), manager, *prompts);
-    // SIGTERM, SIGHUP and the session's end: a modified text is kept in its recovery copy
-    // rather than asked about, then the program ends as File → Exit ends it.
-    const TOutsideEnd outsideEnd(
-        [&environment] {
-          TForm_CodeEdit* made = environment.MadeCodeEditor();
-          if (made && made->Recovery()) made->Recovery()->KeepNow();
-        },
-        [&mainWindow] { mainWindow.EndProgram(); });
-    const std::optional<std::string> restored = OfferRecoveredText(recoveryFile, *prompts, editor);
-    const QString file = options.FirstExistingFile();
-    if (!file.isEmpty()) {
-      if (restored && environment.MadeCodeEditor()) {
-        OpenStartFileAfterRestore(file, *restored, *environment.MadeCodeEditor());
-      } else {
-        OpenStartFile(file, manager, environment.Windows());
-      }
+  TForm_Main& mainWindow = environment.MakeMainWindow();
+  // SIGTERM, SIGHUP and the session's end: a modified text is kept in its recovery copy
+  // rather than asked about, then the program ends as File → Exit ends it.
+  const TOutsideEnd outsideEnd(
+      [&environment] {
+        TForm_CodeEdit* made = environment.MadeCodeEditor();
+        if (made && made->Recovery()) made->Recovery()->KeepNow();
+      },
+      [&mainWindow] { mainWindow.EndProgram(); });
+  const std::optional<std::string> restored = OfferRecoveredText(recoveryFile, prompts, editor);
+  const QString file = options.FirstExistingFile();
+  if (!file.isEmpty()) {
+    if (restored && environment.MadeCodeEditor()) {
+      OpenStartFileAfterRestore(file, *restored, *environment.MadeCodeEditor());
+    } else {
+      OpenStartFile(file, manager, environment.Windows());
     }
-    ApplyShowCommand(mainWindow, options.show);
-    handover.SetBusyQuery([] { return QApplication::activeModalWidget() != nullptr; });
-    handover.SetReceiver(
-        [&mainWindow](const QString& handed) { mainWindow.OpenHandedFile(handed); });
-    if (!outsideEnd.Asked()) result = QApplication::exec();
-    handover.SetReceiver({});
-    // The other windows go before the main window and the manager they link into.
-    DestroyOtherWindows(mainWindow);
   }
+  ApplyShowCommand(mainWindow, options.show);
+  handover.SetBusyQuery([] { return QApplication::activeModalWidget() != nullptr; });
+  handover.SetReceiver([&mainWindow](const QString& handed) { mainWindow.OpenHandedFile(handed); });
+  if (!outsideEnd.Asked()) result = QApplication::exec();
+  handover.SetReceiver({});
+  // The other windows go before the main window and the manager they link into.
+  DestroyOtherWindows(&mainWindow);
   return result;
 }

@@ -7,59 +7,61 @@
 #include "ui/register.h"
 
 TOutputView* TQtWindowFactory::CreateOutputWindow() {
-  outputWindow_ = Make(MakeOutputWindow);
-  return outputWindow_;
+  return Make(MakeOutputWindow);
 }
 
 TCodeViewerView* TQtWindowFactory::CreateCodeViewer() {
-  codeViewer_ = Make(MakeCodeViewer);
-  return codeViewer_;
+  return Make(MakeCodeViewer);
 }
 
 TRegisterView* TQtWindowFactory::CreateRegisterWindow() {
-  registerWindow_ = Make(MakeRegisterWindow);
-  return registerWindow_;
+  return Make(MakeRegisterWindow);
 }
 
 TCodeEditorView* TQtWindowFactory::CreateCodeEditor() {
-  codeEditor_ = Make(MakeCodeEditor);
-  return codeEditor_;
+  return Make(MakeCodeEditor);
 }
 
 TForm_MemView* TQtWindowFactory::CreateMemoryViewer() {
-  TForm_MemView* viewer = Make(MakeMemoryViewer);
-  if (viewer) memoryViewers_ << viewer;
-  return viewer;
+  return Make(MakeMemoryViewer);
+}
+
+QWidget* TQtWindowFactory::CreateInterruptPanel() {
+  return Make(MakeInterruptPanel);
 }
 
 QList<TForm_MemView*> TQtWindowFactory::MemoryViewers() const {
   QList<TForm_MemView*> viewers;
-  for (const QPointer<TForm_MemView>& viewer : memoryViewers_)
-    if (viewer) viewers << viewer.data();
+  for (TMemoryViewerView* view : links_.OpenMemoryViewers())
+    if (auto* viewer = dynamic_cast<TForm_MemView*>(view)) viewers << viewer;
   return viewers;
 }
 
-QWidget* TQtWindowFactory::CreateInterruptPanel() {
-  interruptPanel_ = Make(MakeInterruptPanel);
-  return interruptPanel_;
+QList<QPointer<QWidget>> TQtWindowFactory::OpenWindows() const {
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           OutputWindow(), CodeViewer(), RegisterWindow(), CodeEditor(), InterruptPanel()})
+    if (window) windows << window;
+  for (TForm_MemView* viewer : MemoryViewers()) windows << viewer;
+  return windows;
 }
 
 TForm_VMOut* TQtWindowFactory::OutputWindow() const {
-  return outputWindow_;
+  return dynamic_cast<TForm_VMOut*>(links_.OutputWindow());
 }
 
 TForm_CodeView* TQtWindowFactory::CodeViewer() const {
-  return codeViewer_;
+  return dynamic_cast<TForm_CodeView*>(links_.CodeViewer());
 }
 
 TForm_VMRegister* TQtWindowFactory::RegisterWindow() const {
-  return registerWindow_;
+  return dynamic_cast<TForm_VMRegister*>(links_.RegisterWindow());
 }
 
 TCodeEditorWindow* TQtWindowFactory::CodeEditor() const {
-  return codeEditor_;
+  return dynamic_cast<TCodeEditorWindow*>(links_.CodeEditor());
 }
 
 QWidget* TQtWindowFactory::InterruptPanel() const {
-  return interruptPanel_;
+  return dynamic_cast<QWidget*>(links_.InterruptPanel());
 }

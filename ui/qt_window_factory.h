@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/window_factory.h"
+#include "app/window_links.h"
 
 class QWidget;
 class TCodeEditorWindow;
@@ -15,11 +16,14 @@ class TForm_VMRegister;
 
 // The windows that the manager and the main window's View commands create. Each window unit
 // registers how it is made; a kind that has no maker yet is a window this build does not have,
-// and asking for it gives null, as TWindowFactory allows. The factory keeps the window of each
-// kind that it made last, as what it is, for as long as that window exists: the main window
-// reaches the windows through it.
+// and asking for it gives null, as TWindowFactory allows. Which windows are open is the
+// manager's links' to know (each window links itself as it comes and goes); the factory shows
+// the same windows as what they are, and the main window reaches them through it.
 class TQtWindowFactory : public TWindowFactory {
  public:
+  // The links must outlive the factory.
+  explicit TQtWindowFactory(const TWindowLinks& links) : links_(links) {}
+
   template <typename T>
   using TMaker = std::function<T*()>;
 
@@ -38,14 +42,16 @@ class TQtWindowFactory : public TWindowFactory {
   TForm_MemView* CreateMemoryViewer();
   QWidget* CreateInterruptPanel();
 
-  // The windows made last, while they exist; null before and after.
+  // The open windows of each kind, as the links hold them; null when there is none.
   TForm_VMOut* OutputWindow() const;
   TForm_CodeView* CodeViewer() const;
   TForm_VMRegister* RegisterWindow() const;
   TCodeEditorWindow* CodeEditor() const;
   QWidget* InterruptPanel() const;
-  // Every memory viewer made that still exists, in the order they were made (their indexes').
+  // Every open memory viewer, also those a fast run keeps hidden, in the order of their indexes.
   QList<TForm_MemView*> MemoryViewers() const;
+  // Every window of these kinds that is open.
+  QList<QPointer<QWidget>> OpenWindows() const;
 
  private:
   template <typename T>
@@ -53,10 +59,5 @@ class TQtWindowFactory : public TWindowFactory {
     return maker ? maker() : nullptr;
   }
 
-  QPointer<TForm_VMOut> outputWindow_;
-  QPointer<TForm_CodeView> codeViewer_;
-  QPointer<TForm_VMRegister> registerWindow_;
-  QPointer<TCodeEditorWindow> codeEditor_;
-  QPointer<QWidget> interruptPanel_;
-  QList<QPointer<TForm_MemView>> memoryViewers_;
+  const TWindowLinks& links_;
 };

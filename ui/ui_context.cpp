@@ -17,6 +17,10 @@ TForm_Main* TUiContext::MainWindow() const {
   return mainWindow_;
 }
 
+TEditMenuState* TUiContext::EditMenu() const {
+  return mainWindow_.data();
+}
+
 void TUiContext::SetMainWindow(TForm_Main* window) {
   mainWindow_ = window;
 }

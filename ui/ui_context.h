@@ -7,6 +7,7 @@
 
 class QString;
 class TDialogClearance;
+class TEditMenuState;
 class TForm_Main;
 class THelpViewer;
 class TQtWindowFactory;
@@ -31,6 +32,9 @@ class TUiContext {
   void SetMainWindow(TForm_Main* window);
 
   TQtWindowFactory& Windows() const { return windows_; }
+  // Where the code editor announces what its Edit commands can do: the main window while it
+  // exists, null before and after.
+  TEditMenuState* EditMenu() const;
 
   // The viewer that help opens in (the main window's); without one, help does nothing.
   void SetHelpViewer(THelpViewer* viewer);

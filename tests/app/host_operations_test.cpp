@@ -47,6 +47,23 @@ TEST_F(HostOperationsTest, WithoutASchedulerEveryChangeIsShownAtOnceToEveryViewe
   EXPECT_EQ(manager.Links().MemoryViewers()[1], nullptr);
 }
 
+// The windows' registry of the front end lists what the links hold: a viewer that a fast run
+// keeps hidden is still open, one destroyed meanwhile is not.
+TEST_F(HostOperationsTest, TheOpenViewersIncludeThoseAFastRunKeepsHidden) {
+  TWindowLinks& links = manager.Links();
+  links.AddMemoryViewer(&first);
+  const int middle = links.AddMemoryViewer(&second);
+  links.AddMemoryViewer(&third);
+  using TViewers = std::vector<TMemoryViewerView*>;
+  links.HideMemoryViewers();
+  EXPECT_FALSE(links.AnyMemoryViewer());
+  EXPECT_EQ(links.OpenMemoryViewers(), (TViewers{&first, &second, &third}));
+  links.RemoveMemoryViewer(middle);
+  EXPECT_EQ(links.OpenMemoryViewers(), (TViewers{&first, &third}));
+  links.ShowMemoryViewers();
+  EXPECT_EQ(links.OpenMemoryViewers(), (TViewers{&first, &third}));
+}
+
 TEST_F(HostOperationsTest, WithASchedulerTheChangesWaitAndAreShownTogether) {
   std::vector<std::chrono::milliseconds> scheduled;
   manager.SetChangesScheduler([&](std::chrono::milliseconds delay) { scheduled.push_back(delay); });

@@ -135,14 +135,16 @@ int main(int argc, char** argv) {
   for (bool more = true; more;) {
     ++sessions;
     // As kobune starts: the settings choose the language and the colours of this session.
-    TAppManager manager((work + "/kobune.ini").toStdString());
+    TEnvironmentParts parts =
+        TEnvironmentParts::With((work + "/kobune.ini").toStdString(), prompts);
     // Events are taken after every instruction of a run, and the time is the events' time: a
     // run does the same between two events on every machine.
-    manager.SetEventSlice(std::chrono::nanoseconds(0));
-    manager.SetClock([&monkey] { return monkey.Now(); });
+    parts.eventSlice = std::chrono::nanoseconds(0);
+    parts.clock = [&monkey] { return monkey.Now(); };
+    TEnvironment environment(std::move(parts));
+    TAppManager& manager = environment.Manager();
     InstallInterfaceLanguage(ChooseInterfaceLanguage(nullptr, manager.Settings()));
     ApplyTheme(ThemeSetting(manager.Settings()));
-    TEnvironment environment(manager, [&](const TUiContext&) -> TPrompts& { return prompts; });
     // The printer dialogs are Qt's own, with a printer of this machine: the prompts answer them.
     environment.Windows().MakeCodeEditor = [&, make = environment.Windows().MakeCodeEditor] {
       auto* editor = static_cast<TForm_CodeEdit*>(make());
@@ -154,10 +156,10 @@ int main(int argc, char** argv) {
       };
       return editor;
     };
-    TForm_Main mainWindow(environment.Context(), manager, prompts);
+    TForm_Main& mainWindow = environment.MakeMainWindow();
     mainWindow.show();
     more = monkey.RunSession(manager, mainWindow);
-    DestroyOtherWindows(mainWindow);
+    DestroyOtherWindows(&mainWindow);
   }
   const auto seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -49,7 +49,7 @@ class FrmSetupTest : public QObject {
   }
 
   TAppManager manager_{std::nullopt};
-  TQtWindowFactory windows_;
+  TQtWindowFactory windows_{manager_.Links()};
   TUiContext context_{windows_, manager_};
   TScriptedPrompts prompts_;
 };

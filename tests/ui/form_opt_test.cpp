@@ -51,7 +51,7 @@ void FormOptionTest::cleanup() {
 }
 
 void FormOptionTest::Open() {
-  dialog_ = std::make_unique<TForm_Option>(*f_->context, *f_->manager, f_->window.get());
+  dialog_ = std::make_unique<TForm_Option>(*f_->context, *f_->manager, f_->window);
   dialog_->show();
   QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
 }

@@ -73,7 +73,7 @@ void FormMainTest::cleanup() {
 
 void FormMainTest::OpenMenu(const QString& name) {
   f_->window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f_->window.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(f_->window));
   QMenu* menu = f_->window->Menu()->Menu(name);
   f_->window->menuBar()->setActiveAction(menu->menuAction());
   QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -162,7 +162,7 @@ void FormMainTest::everyButtonNamesItself() {
 void FormMainTest::tooltipsShowWhileAnyWindowOfTheProgramIsActive() {
   f_->Start(1024);
   f_->window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f_->window.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(f_->window));
   QToolButton* run = f_->window->SpeedBar()->Button("RUN_RUN");
   QToolButton* step = f_->window->SpeedBar()->Button("RUN_STEP");
   auto rest = [](QToolButton* button) {
@@ -178,7 +178,7 @@ void FormMainTest::tooltipsShowWhileAnyWindowOfTheProgramIsActive() {
   QTRY_VERIFY(QToolTip::isVisible());
   QCOMPARE(QToolTip::text(), run->toolTip());
   f_->window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
+  QVERIFY(QTest::qWaitForWindowActive(f_->window));
   rest(step);
   QTRY_COMPARE(QToolTip::text(), step->toolTip());
   QApplication::setActiveWindow(nullptr);
@@ -191,7 +191,7 @@ void FormMainTest::tooltipsShowWhileAnyWindowOfTheProgramIsActive() {
 void FormMainTest::hoveringShowsTheStatusText() {
   f_->Start(1024);
   f_->window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(f_->window.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(f_->window));
   QToolButton* run = f_->window->SpeedBar()->Button("RUN_RUN");
   QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), run->mapToGlobal(QPointF(2, 2)));
   QApplication::sendEvent(run, &enter);
@@ -259,8 +259,8 @@ void FormMainTest::stepBackItemsAreGreyWithoutAStepToTake() {
   f_->manager->SourceFileOpened(f_->WriteProgram().toStdString());
   f_->window->show();
   f_->window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
-  QTest::keyClick(f_->window.get(), Qt::Key_F9, Qt::ControlModifier);
+  QVERIFY(QTest::qWaitForWindowActive(f_->window));
+  QTest::keyClick(f_->window, Qt::Key_F9, Qt::ControlModifier);
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
   TMainMenu* menu = f_->window->Menu();
   const auto itemsEnabled = [&](bool enabled) {
@@ -271,10 +271,10 @@ void FormMainTest::stepBackItemsAreGreyWithoutAStepToTake() {
     QTRY_VERIFY(!menu->Menu("mi_Run")->isVisible());
   };
   itemsEnabled(false);
-  QTest::keyClick(f_->window.get(), Qt::Key_F7, Qt::ShiftModifier);
+  QTest::keyClick(f_->window, Qt::Key_F7, Qt::ShiftModifier);
   QVERIFY(f_->manager->Links().GetStatusText().find(kStepBackStartText) != std::string::npos);
   // EXIT ends the program; its history stays.
-  QTest::keyClick(f_->window.get(), Qt::Key_F7);
+  QTest::keyClick(f_->window, Qt::Key_F7);
   QCOMPARE(f_->manager->GetRunState(), TRunState::rsReady);
   itemsEnabled(true);
 }
@@ -339,6 +339,7 @@ void FormMainTest::commandsWithoutTheirWindows() {
   QFETCH(TMainCommand, command);
   QFETCH(QString, asked);
   f_->Start(1024);
+  f_->ForgetWindowMakers();
   f_->window->Execute(command);
   if (asked.isEmpty()) {
     QCOMPARE(f_->prompts.asked, std::vector<std::string>{});
@@ -383,9 +384,9 @@ void FormMainTest::memoryViewerIsRefusedDuringFastRun() {
 }
 
 void FormMainTest::elapsedTimeIsShownWhileRunning() {
-  f_->Start(1024);
   auto now = std::chrono::steady_clock::now();
-  f_->manager->SetClock([&now] { return now; });
+  f_->clock = [&now] { return now; };
+  f_->Start(1024);
   f_->manager->SetRunState(TRunState::rsRun);
   QTimer* timer = f_->window->ElapsedTimer();
   QVERIFY(timer->isActive());
@@ -424,7 +425,7 @@ void FormMainTest::closingAsksTheEditor() {
   guard.setSingleShot(true);
   connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
   guard.start(20000);
-  QTimer::singleShot(0, f_->window.get(), [this] { f_->window->Execute(C::FileExit); });
+  QTimer::singleShot(0, f_->window, [this] { f_->window->Execute(C::FileExit); });
   QCOMPARE(QApplication::exec(), 0);
   QCOMPARE(editor.commands, (QStringList{"can close", "can close"}));
   QVERIFY(!f_->window->isVisible());
@@ -444,12 +445,12 @@ void FormMainTest::helpOpensTheTopicOfTheFocus() {
   f_->Start(1024);
   f_->window->show();
   f_->window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
+  QVERIFY(QTest::qWaitForWindowActive(f_->window));
   QTest::mouseClick(f_->window->SpeedBar()->Button("HELP"), Qt::LeftButton);
   QCOMPARE(f_->window->Help()->CurrentTitle(), QStringLiteral("目次"));
   f_->window->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(f_->window.get()));
-  QTest::keyClick(f_->window.get(), Qt::Key_F1);
+  QVERIFY(QTest::qWaitForWindowActive(f_->window));
+  QTest::keyClick(f_->window, Qt::Key_F1);
   QCOMPARE(f_->window->Help()->CurrentTitle(), QStringLiteral("メインウィンドウ"));
   // An assembler error's Help button: codes 96 and 99 share a text but not a topic.
   QVERIFY(f_->window->Help()->ShowTopic(23108));

@@ -8,22 +8,26 @@
 #include "app/app_manager.h"
 #include "fake_code_editor.h"
 #include "scripted_prompts.h"
+#include "ui/environment.h"
 #include "ui/formmain.h"
 #include "ui/qt_window_factory.h"
 #include "ui/ui_context.h"
 
-// A manager with a settings file of its own, scripted prompts, the ui context, and the main
+// The program's environment with a settings file of its own and scripted prompts, and the main
 // window on a screen of a chosen width; on demand a fake code editor.
 struct TMainWindowFixture {
   QTemporaryDir dir;
   TScriptedPrompts prompts;
-  TQtWindowFactory windows;
-  std::unique_ptr<TAppManager> manager;
-  std::unique_ptr<TUiContext> context;
-  std::unique_ptr<TForm_Main> window;
+  std::unique_ptr<TEnvironment> environment;
+  TAppManager* manager = nullptr;
+  TUiContext* context = nullptr;
+  TQtWindowFactory* windows = nullptr;
+  TForm_Main* window = nullptr;
   QPointer<TFakeCodeEditor> fakeEditor;
+  // The run loop's clock from the next start on; empty: the steady clock.
+  TClock clock;
 
-  ~TMainWindowFixture() { delete fakeEditor.data(); }
+  ~TMainWindowFixture() { Stop(); }
 
   QString IniPath() const { return dir.filePath("kobune.ini"); }
 
@@ -47,33 +51,45 @@ struct TMainWindowFixture {
   }
 
   void StartManager() {
-    manager = std::make_unique<TAppManager>(IniPath().toStdString());
-    manager->SetPrompts(&prompts);
-    manager->SetWindowFactory(&windows);
-    context = std::make_unique<TUiContext>(windows, *manager);
+    TEnvironmentParts parts = TEnvironmentParts::With(IniPath().toStdString(), prompts);
+    parts.clock = clock;
+    environment = std::make_unique<TEnvironment>(std::move(parts));
+    manager = &environment->Manager();
+    context = &environment->Context();
+    windows = &environment->Windows();
   }
   void StartWindow(int screenWidth) {
-    window = std::make_unique<TForm_Main>(*context, *manager, prompts,
-                                          TMainWindowScreen{[screenWidth] { return screenWidth; }});
+    window = &environment->MakeMainWindow(TMainWindowScreen{[screenWidth] { return screenWidth; }});
   }
   void Start(int screenWidth) {
     StartManager();
     StartWindow(screenWidth);
   }
+  // From now on the factory makes no window at all, as a build without them.
+  void ForgetWindowMakers() const {
+    windows->MakeOutputWindow = nullptr;
+    windows->MakeCodeViewer = nullptr;
+    windows->MakeRegisterWindow = nullptr;
+    windows->MakeCodeEditor = nullptr;
+    windows->MakeMemoryViewer = nullptr;
+    windows->MakeInterruptPanel = nullptr;
+  }
   // From now on the factory makes fake code editors; makes one. The fixture deletes the one
   // made last before the manager goes.
   TFakeCodeEditor& StartFakeEditor() {
-    windows.MakeCodeEditor = [this] {
+    windows->MakeCodeEditor = [this] {
       fakeEditor = new TFakeCodeEditor(manager->Links());
       return fakeEditor.data();
     };
-    windows.CreateCodeEditor();
+    windows->CreateCodeEditor();
     return *fakeEditor;
   }
   void Stop() {
     delete fakeEditor.data();
-    window.reset();
-    context.reset();
-    manager.reset();
+    window = nullptr;
+    windows = nullptr;
+    context = nullptr;
+    manager = nullptr;
+    environment.reset();
   }
 };

@@ -43,7 +43,7 @@ class QtPromptsTest : public QObject {
   }
 
   TAppManager manager_{std::nullopt};
-  TQtWindowFactory windows_;
+  TQtWindowFactory windows_{manager_.Links()};
   TUiContext context_{windows_, manager_};
 };
 

@@ -14,6 +14,7 @@
 #include "app/app_manager.h"
 #include "scripted_prompts.h"
 #include "ui/cometin.h"
+#include "ui/environment.h"
 #include "ui/form_opt.h"
 #include "ui/memwrite.h"
 #include "ui/qt_window_factory.h"
@@ -93,20 +94,16 @@ class TabOrderTest : public QObject {
  private:
   QTemporaryDir dir_;
   TScriptedPrompts prompts_;
-  TQtWindowFactory windows_;
-  std::unique_ptr<TAppManager> manager_;
-  std::unique_ptr<TUiContext> context_;
+  std::unique_ptr<TEnvironment> environment_;
 };
 
 void TabOrderTest::init() {
-  manager_ = std::make_unique<TAppManager>(dir_.filePath("kobune.ini").toStdString());
-  manager_->SetPrompts(&prompts_);
-  context_ = std::make_unique<TUiContext>(windows_, *manager_);
+  environment_ = std::make_unique<TEnvironment>(
+      TEnvironmentParts::With(dir_.filePath("kobune.ini").toStdString(), prompts_));
 }
 
 void TabOrderTest::cleanup() {
-  context_.reset();
-  manager_.reset();
+  environment_.reset();
 }
 
 void TabOrderTest::tabFollowsWhatTheUserSees_data() {
@@ -136,7 +133,7 @@ void TabOrderTest::tabFollowsWhatTheUserSees_data() {
 void TabOrderTest::tabFollowsWhatTheUserSees() {
   QFETCH(TMakeDialog, make);
   QFETCH(QStringList, order);
-  std::unique_ptr<QDialog> dialog(make(*context_, *manager_, prompts_));
+  std::unique_ptr<QDialog> dialog(make(environment_->Context(), environment_->Manager(), prompts_));
   dialog->show();
   QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
   QWidget* first = ControlNamed(*dialog, order.front());

@@ -10,43 +10,42 @@
 #include "app/app_manager.h"
 #include "scripted_prompts.h"
 #include "ui/editwin.h"
+#include "ui/environment.h"
 #include "ui/formmain.h"
 #include "ui/qt_window_factory.h"
 #include "ui/ui_context.h"
 
-// A manager with a settings file of its own and scripted prompts, the ui context, the main
+// The program's environment with a settings file of its own and scripted prompts, the main
 // window (unless a test goes without it), and a code editor made by the window factory as the
 // program makes it. `editor` is the one made last.
 struct TEditorFixture {
   QTemporaryDir dir;
   TScriptedPrompts prompts;
-  TQtWindowFactory windows;
-  std::unique_ptr<TAppManager> manager;
-  std::unique_ptr<TUiContext> context;
-  std::unique_ptr<TForm_Main> main;
+  std::unique_ptr<TEnvironment> environment;
+  TAppManager* manager = nullptr;
+  TUiContext* context = nullptr;
+  TQtWindowFactory* windows = nullptr;
+  TForm_Main* main = nullptr;
   QPointer<TForm_CodeEdit> editor;
 
   void Start(bool withMainWindow = true) {
-    manager = std::make_unique<TAppManager>(dir.filePath("kobune.ini").toStdString());
-    manager->SetPrompts(&prompts);
-    manager->SetWindowFactory(&windows);
-    context = std::make_unique<TUiContext>(windows, *manager);
-    windows.MakeCodeEditor = [this] {
-      editor =
-          new TForm_CodeEdit(*context, manager->Links(), manager->Settings(), *manager, prompts);
-      return editor.data();
+    environment = std::make_unique<TEnvironment>(
+        TEnvironmentParts::With(dir.filePath("kobune.ini").toStdString(), prompts));
+    manager = &environment->Manager();
+    context = &environment->Context();
+    windows = &environment->Windows();
+    // The program's own maker, which the fixture watches for the editor it made last.
+    windows->MakeCodeEditor = [this, make = windows->MakeCodeEditor] {
+      TCodeEditorWindow* made = make();
+      editor = static_cast<TForm_CodeEdit*>(made);
+      return made;
     };
-    if (withMainWindow) {
-      main = std::make_unique<TForm_Main>(*context, *manager, prompts,
-                                          TMainWindowScreen{[] { return 1024; }});
-    }
-    windows.CreateCodeEditor();
+    if (withMainWindow) main = &environment->MakeMainWindow(TMainWindowScreen{[] { return 1024; }});
+    windows->CreateCodeEditor();
   }
   ~TEditorFixture() {
     delete editor.data();
-    main.reset();
-    context.reset();
-    manager.reset();
+    environment.reset();
   }
 
   QPlainTextEdit* Text() const { return editor->Editor(); }

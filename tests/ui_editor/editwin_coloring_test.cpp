@@ -52,7 +52,6 @@ class EditwinColoringTest : public QObject {
   void init() {
     f_ = std::make_unique<TEditorFixture>();
     f_->Start();
-    f_->editor->SetExtendedModeQuery([this] { return f_->manager->ExtendedMode(); });
     f_->editor->OpenFile(f_->Write("PGM.CAS", kProgram));
   }
   void cleanup() { f_.reset(); }
@@ -110,7 +109,7 @@ class EditwinColoringTest : public QObject {
     QCOMPARE(f_->manager->Settings()->ReadInteger("Editor", "SyntaxColoring", -1), 0);
     // A new editor starts plain, and the item brings the colours back.
     delete f_->editor.data();
-    f_->windows.CreateCodeEditor();
+    f_->windows->CreateCodeEditor();
     f_->editor->OpenFile(f_->Write("PGM.CAS", kProgram));
     QVERIFY(Plain(*f_->Text()->document()));
     item->trigger();

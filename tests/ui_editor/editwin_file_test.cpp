@@ -708,7 +708,7 @@ void EditwinFileTest::placementComesBack() {
   QVERIFY(ini.contains("[TForm_CodeEdit]"));
   QVERIFY(ini.contains("PlaceNormalPos.Left=120"));
   QVERIFY(ini.contains("PlaceNormalPos.Bottom=500"));
-  f_->windows.CreateCodeEditor();
+  f_->windows->CreateCodeEditor();
   QCOMPARE(f_->editor->geometry(), QRect(120, 200, 400, 300));
 }
 

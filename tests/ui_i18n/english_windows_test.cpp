@@ -23,10 +23,10 @@
 #include "japanese_text.h"
 #include "scripted_prompts.h"
 #include "setup/frmsetup.h"
-#include "ui/changes_timer.h"
 #include "ui/cometin.h"
 #include "ui/cometout.h"
 #include "ui/editwin.h"
+#include "ui/environment.h"
 #include "ui/form_opt.h"
 #include "ui/formmain.h"
 #include "ui/formport.h"
@@ -67,7 +67,8 @@ class TTextWalk {
       const QString at = where + QStringLiteral(" > ") + action->text();
       Check(at, action->text());
       Check(at + QStringLiteral(" (hint)"), action->statusTip());
-      if (action->toolTip() != action->text()) Check(at + QStringLiteral(" (tip)"), action->toolTip());
+      if (action->toolTip() != action->text())
+        Check(at + QStringLiteral(" (tip)"), action->toolTip());
       if (QMenu* menu = action->menu()) Actions(at, menu->actions());
     }
   }
@@ -104,12 +105,14 @@ class TTextWalk {
   }
 };
 
-const QByteArray kWrongProgram = "PGM      START\r\n         LDX      GR1,A\r\n         EXIT\r\n"
-                                 "A        DC       1\r\n         END\r\n";
+const QByteArray kWrongProgram =
+    "PGM      START\r\n         LDX      GR1,A\r\n         EXIT\r\n"
+    "A        DC       1\r\n         END\r\n";
 // Writes "アイウ" (Shift-JIS): the program's output is the same whatever the interface language.
-const QByteArray kProgram = "PGM      START\r\n         OUT      A,N\r\n         EXIT\r\n"
-                            "A        DC       '\x83\x41\x83\x43\x83\x45'\r\nN        DC       6\r\n"
-                            "B        DS       2\r\n         END\r\n";
+const QByteArray kProgram =
+    "PGM      START\r\n         OUT      A,N\r\n         EXIT\r\n"
+    "A        DC       '\x83\x41\x83\x43\x83\x45'\r\nN        DC       6\r\n"
+    "B        DS       2\r\n         END\r\n";
 
 }  // namespace
 
@@ -118,11 +121,11 @@ class TEnglishWindowsTest : public QObject {
  private:
   QTemporaryDir dir_;
   TScriptedPrompts prompts_;
-  TQtWindowFactory windows_;
-  std::unique_ptr<TAppManager> manager_;
-  std::unique_ptr<TChangesTimer> changesTimer_;
-  std::unique_ptr<TUiContext> context_;
-  std::unique_ptr<TForm_Main> main_;
+  std::unique_ptr<TEnvironment> environment_;
+  TAppManager* manager_ = nullptr;
+  TForm_Main* main_ = nullptr;
+
+  TQtWindowFactory& Windows() const { return environment_->Windows(); }
 
   QString Write(const QString& name, const QByteArray& text) const {
     QFile file(dir_.filePath(name));
@@ -134,31 +137,20 @@ class TEnglishWindowsTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(InstallInterfaceLanguage(TInterfaceLanguage::English));
-    manager_ = std::make_unique<TAppManager>(dir_.filePath("kobune.ini").toStdString());
-    manager_->SetPrompts(&prompts_);
-    manager_->SetWindowFactory(&windows_);
-    manager_->SetEventSlice(std::chrono::nanoseconds(0));
+    TEnvironmentParts parts =
+        TEnvironmentParts::With(dir_.filePath("kobune.ini").toStdString(), prompts_);
+    parts.eventSlice = std::chrono::nanoseconds(0);
+    environment_ = std::make_unique<TEnvironment>(std::move(parts));
+    manager_ = &environment_->Manager();
     manager_->SetExtendedMode(true);
-    changesTimer_ = std::make_unique<TChangesTimer>(*manager_);
-    context_ = std::make_unique<TUiContext>(windows_, *manager_);
-    windows_.MakeCodeEditor = [this] {
-      return new TForm_CodeEdit(*context_, manager_->Links(), manager_->Settings(), *manager_,
-                                prompts_);
-    };
-    RegisterRunWindows(*context_, *manager_, prompts_);
-    main_ = std::make_unique<TForm_Main>(*context_, *manager_, prompts_);
+    main_ = &environment_->MakeMainWindow();
     main_->show();
   }
   void cleanupTestCase() {
-    manager_->SetShuttingDown(true);
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window != main_.get() && !window->parentWidget()) windows << window;
-    for (const QPointer<QWidget>& window : windows) delete window.data();
-    main_.reset();
-    context_.reset();
-    changesTimer_.reset();
-    manager_.reset();
+    DestroyOtherWindows(main_);
+    main_ = nullptr;
+    manager_ = nullptr;
+    environment_.reset();
     InstallInterfaceLanguage(TInterfaceLanguage::Japanese);
   }
 
@@ -166,21 +158,22 @@ class TEnglishWindowsTest : public QObject {
     manager_->SourceFileOpened(Write(QStringLiteral("WRONG.CAS"), kWrongProgram).toStdString());
     manager_->RunCommand(TRunState::rsReady);
     // The error opened the editor on the program; the corrected program is opened in it.
-    QVERIFY(windows_.CodeEditor());
-    static_cast<TCodeEditorView*>(windows_.CodeEditor())->OpenFile(Write(QStringLiteral("GOOD.CAS"), kProgram).toStdString());
+    QVERIFY(Windows().CodeEditor());
+    static_cast<TCodeEditorView*>(Windows().CodeEditor())
+        ->OpenFile(Write(QStringLiteral("GOOD.CAS"), kProgram).toStdString());
     manager_->RunCommand(TRunState::rsReady);
     manager_->RunCommand(TRunState::rsRun);
     QVERIFY(prompts_.asked.size() >= 3);
-    QVERIFY(windows_.OutputWindow());
-    QCOMPARE(windows_.OutputWindow()->Lines(), QStringList{QStringLiteral("アイウ")});
+    QVERIFY(Windows().OutputWindow());
+    QCOMPARE(Windows().OutputWindow()->Lines(), QStringList{QStringLiteral("アイウ")});
     TTextWalk walk;
     for (const std::string& text : prompts_.asked)
       walk.Check(QStringLiteral("message"), QString::fromStdString(text));
     walk.Check(QStringLiteral("main caption"), main_->windowTitle());
     // The listing's own texts (a DS line's object code); the program's texts are cp932 data.
-    QVERIFY(windows_.CodeViewer());
+    QVERIFY(Windows().CodeViewer());
     const QAbstractItemModel* listing =
-        dynamic_cast<QWidget*>(windows_.CodeViewer())->findChild<QAbstractItemView*>()->model();
+        dynamic_cast<QWidget*>(Windows().CodeViewer())->findChild<QAbstractItemView*>()->model();
     for (int row = 0; row < listing->rowCount(); ++row)
       walk.Check(QStringLiteral("listing"), listing->index(row, 3).data().toString());
     QVERIFY(listing->match(listing->index(0, 3), Qt::DisplayRole, QStringLiteral("0000 × 2 words"))
@@ -194,21 +187,22 @@ class TEnglishWindowsTest : public QObject {
                 C::ViewInterrupt})
       main_->Menu()->Action(c)->trigger();
     QCoreApplication::processEvents();
-    if (auto* editor = dynamic_cast<TForm_CodeEdit*>(windows_.CodeEditor())) {
+    if (auto* editor = dynamic_cast<TForm_CodeEdit*>(Windows().CodeEditor())) {
       editor->Find();
       editor->Replace();
     }
     // The dialogs, made as their commands make them.
-    TForm_Option options(*context_, *manager_, main_.get());
-    TForm_RunSpeed speed(*manager_, main_.get());
-    TForm_MemReWrite rewrite(*context_, manager_->Settings(), manager_->Machine(), prompts_,
-                             main_.get());
-    TForm_MemViewColor colours(*context_, manager_->Links(), *manager_, prompts_, main_.get());
-    TForm_IOPort port(*context_, main_.get());
+    TForm_Option options(environment_->Context(), *manager_, main_);
+    TForm_RunSpeed speed(*manager_, main_);
+    TForm_MemReWrite rewrite(environment_->Context(), manager_->Settings(), manager_->Machine(),
+                             prompts_, main_);
+    TForm_MemViewColor colours(environment_->Context(), manager_->Links(), *manager_, prompts_,
+                               main_);
+    TForm_IOPort port(environment_->Context(), main_);
     port.ShowPort(200, {});
-    TForm_VMIn input(*context_, prompts_, main_.get());
-    TForm_TestResults results(*manager_, main_.get());
-    TForm_Setup setup(*context_, prompts_, TDesktopPlaces::Current(), main_.get());
+    TForm_VMIn input(environment_->Context(), prompts_, main_);
+    TForm_TestResults results(*manager_, main_);
+    TForm_Setup setup(environment_->Context(), prompts_, TDesktopPlaces::Current(), main_);
     THelpViewer help;
     help.ShowContents();
     TForm_Title title;

@@ -27,10 +27,13 @@ class TDialogPlacementTest : public QObject {
   std::unique_ptr<TQtPrompts> prompts_;
   TForm_Main* main_ = nullptr;  // the fixture deletes it with the other windows
 
-  // Notes the modal dialog once it is open and closes it, as the user's Escape does.
-  static void WhenDialogOpens(TOpened& opened) {
-    QTimer::singleShot(0, [&opened] {
+  // Notes the modal dialog once it is open and closes it, as the user's Escape does. A run
+  // passes events between its instructions, so the dialog is looked for in the next few
+  // event passes.
+  static void WhenDialogOpens(TOpened& opened, int passes = 50) {
+    QTimer::singleShot(0, [&opened, passes] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog && passes > 0) return WhenDialogOpens(opened, passes - 1);
       QVERIFY(dialog);
       opened.parent = dialog->parentWidget();
       opened.frame = dialog->geometry().marginsAdded(FrameMargins(dialog));

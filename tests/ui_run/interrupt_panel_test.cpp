@@ -53,8 +53,7 @@ class TInterruptPanelTest : public QObject {
  private slots:
   void init() {
     f_ = std::make_unique<TRunFixture>();
-    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts,
-                           TMainWindowScreen{[] { return 1024; }});
+    main_ = f_->NewMainWindow(1024);
     main_->show();
   }
   void cleanup() { f_.reset(); }

@@ -104,8 +104,7 @@ class TPortPanelTest : public QObject {
     f_->manager->SetPrompts(prompts_.get());
     f_->manager->SetExtendedMode(true);
     f_->manager->SetStartAddress(0x1000);
-    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts,
-                           TMainWindowScreen{[] { return 1024; }});
+    main_ = f_->NewMainWindow(1024);
     main_->show();
   }
   void cleanup() {

@@ -13,6 +13,7 @@
 #include "ui/changes_timer.h"
 #include "ui/cometout.h"
 #include "ui/editwin.h"
+#include "ui/environment.h"
 #include "ui/formmain.h"
 #include "ui/formview.h"
 #include "ui/qt_window_factory.h"
@@ -20,52 +21,48 @@
 #include "ui/run_windows.h"
 #include "ui/ui_context.h"
 
-// A manager with its own settings file, scripted prompts, the ui context and the run windows in
-// its factory. Sources are assembled from files, as without a code editor.
+// The program's environment with its own settings file and scripted prompts: the manager, the
+// ui context and every window's maker in its factory. Sources are assembled from files, as
+// without a code editor, until a test asks for code editors.
 struct TRunFixture {
+  // A run passes events after every instruction.
+  static TEnvironmentParts Parts(const QTemporaryDir& dir, TScriptedPrompts& prompts) {
+    TEnvironmentParts parts =
+        TEnvironmentParts::With(dir.filePath("kobune.ini").toStdString(), prompts);
+    parts.eventSlice = std::chrono::nanoseconds(0);
+    return parts;
+  }
+
   QTemporaryDir dir;
   TScriptedPrompts prompts;
-  TQtWindowFactory windows;
-  std::unique_ptr<TAppManager> manager;
-  std::unique_ptr<TChangesTimer> changesTimer;
-  std::unique_ptr<TUiContext> context;
+  TEnvironment environment{Parts(dir, prompts)};
+  TAppManager* const manager = &environment.Manager();
+  TUiContext* const context = &environment.Context();
+  TQtWindowFactory& windows = environment.Windows();
+  // The program's maker of code editors, which the fixture holds back until MakeCodeEditors.
+  const TQtWindowFactory::TMaker<TCodeEditorWindow> codeEditorMaker = windows.MakeCodeEditor;
 
-  TRunFixture() {
-    manager = std::make_unique<TAppManager>(dir.filePath("kobune.ini").toStdString());
-    manager->SetPrompts(&prompts);
-    manager->SetWindowFactory(&windows);
-    manager->SetEventSlice(std::chrono::nanoseconds(0));
-    changesTimer = std::make_unique<TChangesTimer>(*manager);
-    context = std::make_unique<TUiContext>(windows, *manager);
-    RegisterRunWindows(*context, *manager, prompts);
-  }
+  TRunFixture() { windows.MakeCodeEditor = nullptr; }
+
+  // Every window goes before the manager it links into, as when the program ends.
   ~TRunFixture() {
-    // The windows go before the manager they link into, as when the main window closes.
     manager->SetShuttingDown(true);
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (!window->parentWidget()) windows << window;
-    for (const QPointer<QWidget>& window : windows) delete window.data();
-    context.reset();
-    changesTimer.reset();
-    manager.reset();
+    DestroyOtherWindows(environment.MainWindow());
   }
 
   // From now on the factory makes real code editors, as the program does.
-  void MakeCodeEditors() {
-    windows.MakeCodeEditor = [this] {
-      return new TForm_CodeEdit(*context, manager->Links(), manager->Settings(), *manager, prompts);
-    };
-  }
-  // The main window on a screen as wide as the real one, so that the register window at its
-  // right edge is not brought back onto the screen. It goes with the other windows.
-  TForm_Main* NewMainWindow() {
-    return new TForm_Main(*context, *manager, prompts, TMainWindowScreen{[] {
-      return QGuiApplication::primaryScreen()->geometry().width();
+  void MakeCodeEditors() { windows.MakeCodeEditor = codeEditorMaker; }
+  // The main window, as the program makes it, on a screen of the given width; by default as wide
+  // as the real one, so that the register window at its right edge is not brought back onto the
+  // screen. It goes with the environment.
+  TForm_Main* NewMainWindow(int screenWidth = 0) {
+    return &environment.MakeMainWindow(TMainWindowScreen{[screenWidth] {
+      return screenWidth > 0 ? screenWidth : QGuiApplication::primaryScreen()->geometry().width();
     }});
   }
 
   // A window made as the program makes it, through the factory.
+  TForm_CodeEdit* NewCodeEditor() { return static_cast<TForm_CodeEdit*>(codeEditorMaker()); }
   TForm_CodeView* NewCodeViewer() {
     windows.CreateCodeViewer();
     return windows.CodeViewer();

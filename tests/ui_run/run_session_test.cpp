@@ -35,8 +35,7 @@ class TRunSessionTest : public QObject {
  private slots:
   void init() {
     f_ = std::make_unique<TRunFixture>();
-    main_ = new TForm_Main(*f_->context, *f_->manager, f_->prompts,
-                           TMainWindowScreen{[] { return 1280; }});
+    main_ = f_->NewMainWindow(1280);
     main_->show();
     main_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main_));
@@ -120,8 +119,6 @@ class TRunSessionTest : public QObject {
   // Going back to a breakpoint keeps the windows answering: F5 pressed on the way pauses it
   // where it has come to.
   void F5PausesTheWayBack() {
-    TQtEventPump pump;
-    f_->manager->SetEventPump(&pump);
     f_->manager->SourceFileOpened(f_->Write("back.cas",
                                             "BACK     START\r\n"
                                             "         LEA     GR1,0\r\n"
@@ -151,7 +148,6 @@ class TRunSessionTest : public QObject {
     QVERIFY2(left > 0 && left < history - 1, QByteArray::number(qulonglong(left)));
     QCOMPARE(Viewer()->CursorLine(), f_->manager->NextInstructionLine());
     QCOMPARE(Viewer()->RunModeText(), "一時停止");
-    f_->manager->SetEventPump(nullptr);
   }
 
   void ViewCommandsOpenTheWindows() {

@@ -282,8 +282,7 @@ class TThemeTest : public QObject {
   }
 
   void TheEditorsSyntaxColoursFollow() {
-    auto* editor = new TForm_CodeEdit(*f_->context, f_->manager->Links(), f_->manager->Settings(),
-                                      *f_->manager, f_->prompts);
+    TForm_CodeEdit* editor = f_->NewCodeEditor();
     editor->OpenFile(f_->Write("PGM.CAS", kProgram).toStdString());
     const auto labelColour = [editor] {
       const QTextBlock first = editor->Editor()->document()->firstBlock();

@@ -34,9 +34,7 @@ class TWindowLookTest : public QObject {
   void FixedSystemFont_data() {
     QTest::addColumn<TLook>("look");
     QTest::newRow("code editor's text") << TLook([](TRunFixture& f) -> QWidget* {
-      return (new TForm_CodeEdit(*f.context, f.manager->Links(), f.manager->Settings(), *f.manager,
-                                 f.prompts))
-          ->Editor();
+      return f.NewCodeEditor()->Editor();
     });
     QTest::newRow("register window")
         << TLook([](TRunFixture& f) -> QWidget* { return f.NewRegisterWindow()->Grid(); });
@@ -85,10 +83,7 @@ class TWindowLookTest : public QObject {
     QFETCH(QString, name);
     QFETCH(int, indent);
     QFETCH(TWrite, write);
-    QWidget* window = editor ? static_cast<QWidget*>(new TForm_CodeEdit(
-                                   *f_->context, f_->manager->Links(), f_->manager->Settings(),
-                                   *f_->manager, f_->prompts))
-                             : f_->NewCodeViewer();
+    QWidget* window = editor ? static_cast<QWidget*>(f_->NewCodeEditor()) : f_->NewCodeViewer();
     auto* panel = window->findChild<QLabel*>(name);
     QVERIFY(panel);
     QCOMPARE(panel->frameShape(), QFrame::Panel);
