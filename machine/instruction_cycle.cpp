@@ -1,7 +1,11 @@
 // The instruction cycle: fetch, decode, dispatch. Nothing is written before the
 // dispatch, so an undefined code leaves the machine exactly as it was.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "machine/comet_machine.h"
@@ -105,7 +109,11 @@ struct TInstructionCycle {
   //
   // With kJournal every instruction is an entry of the machine's journal, written through a
   // local copy of the journal's position.
-  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false>
+  //
+  // With kDecoded the core serves RunDecoded: every write puts the decoded instructions that
+  // hold the word out of date, and IndexWord reads an index from a slot of the registers.
+  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false,
+            bool kDecoded = false>
   class TLocalCore {
     static constexpr bool kRegisters = kNotes == TRegisterNotes::kEach;
     static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
@@ -113,9 +121,16 @@ struct TInstructionCycle {
    public:
     static constexpr bool kChecking = kJournal;
     explicit TLocalCore(TCometMachine& m)
-        : m_(m), host_(m.host_), memory_(m.MemoryWords()), marks_(m.host_->StoreMarks()) {
+        : m_(m),
+          host_(m.host_),
+          memory_(m.MemoryWords()),
+          decoded_(m.decoded_.get()),
+          marks_(m.host_->StoreMarks()) {
       Load();
     }
+    // The register slot that an XR field of 0 decodes to: it always holds 0.
+    static constexpr unsigned kNoIndexSlot = kRegGR4 + 1;
+    TWord IndexWord(unsigned slot) const { return gr_[slot]; }
     TWord GetRegister(int n) const {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]]
         return gr_[n];
@@ -161,6 +176,11 @@ struct TInstructionCycle {
       }
       memory_[address] = value;
       if constexpr (kMarks) Mark(address);
+      if constexpr (kDecoded) {
+        // The word is the first of an instruction at `address` or the second of one before it.
+        decoded_[address].stamp = 0;
+        decoded_[static_cast<TWord>(address - 1)].stamp = 0;
+      }
     }
     void Store() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) m_.regs_.GR[n] = gr_[n];
@@ -230,7 +250,8 @@ struct TInstructionCycle {
     TCometMachine& m_;
     TMachineHost* host_;
     TWord* memory_;
-    TWord gr_[kRegGR4 + 1];
+    TDecodedWord* decoded_;
+    TWord gr_[kNoIndexSlot + 1] = {};  // GR0..GR4 and the zero slot
     TWord pc_;
     TWord fr_;
     unsigned written_ = 0;  // kSummary: the registers written since the last Store
@@ -359,40 +380,185 @@ struct TInstructionCycle {
     return ends || (m.watch_ && m.watch_->Hit);
   }
 
+  // One cycle of a run on the core c; `done` counts it. Returns whether the run ends after it.
+  // `other` tells whether the instruction ran on the machine itself.
+  template <typename C>
+  [[gnu::always_inline]] static bool Step(C& c, TCometMachine& m, std::uint64_t& steps,
+                                          std::uint64_t& done, bool& other) {
+    c.BeginEntry();
+    const TCycle cycle = Standard(c);
+    if (cycle != TCycle::kDone) [[unlikely]] {
+      steps = done;
+      c.AbandonEntry();
+      c.Store();
+      if (cycle == TCycle::kBadCode) BadCode(m);
+      bool ends;
+      if constexpr (C::kChecking) {
+        ends = CheckedOther(m);
+      } else {
+        ends = Other(m);
+      }
+      c.Load();
+      other = true;
+      ++done;
+      if (ends) return true;
+    } else {
+      c.EndEntry();
+      ++done;
+      if constexpr (C::kChecking) {
+        if (m.watch_ && m.watch_->Hit) [[unlikely]]
+          return true;
+      }
+    }
+    return (c.GetFR() & kFlagEnd) != 0;
+  }
+
   template <typename C>
   static void Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     C c(m);
     std::uint64_t done = steps;
+    bool other = false;
     while (done < until) {
-      c.BeginEntry();
-      const TCycle cycle = Standard(c);
-      if (cycle != TCycle::kDone) [[unlikely]] {
-        steps = done;
-        c.AbandonEntry();
-        c.Store();
-        if (cycle == TCycle::kBadCode) BadCode(m);
-        bool ends;
-        if constexpr (C::kChecking) {
-          ends = CheckedOther(m);
-        } else {
-          ends = Other(m);
-        }
-        c.Load();
-        ++done;
-        if (ends) break;
-      } else {
-        c.EndEntry();
-        ++done;
-        if constexpr (C::kChecking) {
-          if (m.watch_ && m.watch_->Hit) [[unlikely]]
-            break;
-        }
-      }
-      if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]]
-        break;
+      if (Step(c, m, steps, done, other)) break;
     }
     c.Store();
     steps = done;
+  }
+
+  // Whether the standard cycle runs `code` (Standard).
+  static constexpr bool IsStandard(unsigned code) {
+    switch (code) {
+      case ocLD: case ocST: case ocLEA: case ocADD: case ocSUB: case ocAND: case ocOR:
+      case ocEOR: case ocCPA: case ocCPL: case ocSLA: case ocSRA: case ocSLL: case ocSRL:
+      case ocJPZ: case ocJMI: case ocJNZ: case ocJZE: case ocJMP: case ocPUSH: case ocPOP:
+      case ocCALL: case ocRET: case ocEXIT: return true;
+      default: return false;
+    }
+  }
+
+  // The instruction at pc as RunDecoded keeps it. Only a standard instruction whose GR and XR
+  // fields name GR0..GR4 is decoded; every other word pair keeps code 0 and runs through Step.
+  template <unsigned kNoIndexSlot>
+  static TDecodedWord Decode(const TWord* memory, TWord pc, std::uint16_t stamp) {
+    const unsigned w0 = memory[pc];
+    const unsigned code = w0 >> 8;
+    const unsigned gr = (w0 >> 4) & 0xFu;
+    const unsigned xr = w0 & 0xFu;
+    TDecodedWord d;
+    d.stamp = stamp;
+    d.adr = memory[static_cast<TWord>(pc + 1)];
+    if (IsStandard(code) && gr <= kRegGR4 && xr <= kRegGR4) {
+      d.code = static_cast<std::uint8_t>(code);
+      d.gr = static_cast<std::uint8_t>(gr);
+      d.slot = static_cast<std::uint8_t>(xr == 0 ? kNoIndexSlot : xr);
+    }
+    return d;
+  }
+
+  // A run of cycles as Run makes it, with each instruction decoded once into the machine's
+  // decoded words and run from there for as long as the run lasts and nothing writes its words:
+  // no fetch, no field checks, and no end-bit check after the instructions that cannot set it
+  // (every decoded one but EXIT, as long as the run began with the bit clear). An instruction
+  // that runs on the machine (console, port, masks, interrupts) may write any word, so the run
+  // takes a new stamp after it.
+  template <typename C>
+  static void RunDecoded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+    using I = TInstructionSet;
+    std::uint16_t stamp = NewStamp(m);  // makes the decoded words at the first call
+    TDecodedWord* const decoded = m.decoded_.get();
+    C c(m);
+    const TWord* const memory = m.MemoryWords();
+    std::uint64_t done = steps;
+    bool other = false;
+    while (done < until) {
+      const TWord pc = c.GetPC();
+      TDecodedWord d = decoded[pc];
+      if (d.stamp != stamp) [[unlikely]] {
+        d = Decode<C::kNoIndexSlot>(memory, pc, stamp);
+        decoded[pc] = d;
+      }
+      const TDecodedOperands o{d.adr, d.gr, d.slot};
+      if (d.code != 0) c.BeginEntry();
+      switch (d.code) {
+        case 0: {  // not decoded: the cycle of Run
+          const bool ends = Step(c, m, steps, done, other);
+          if (other) {
+            stamp = NewStamp(m);
+            other = false;
+          }
+          if (ends) goto end;
+          continue;
+        }
+        // clang-format off
+        case ocLD:   I::LD(c, o);   break;
+        case ocST:   I::ST(c, o);   break;
+        case ocLEA:  I::LEA(c, o);  break;
+        case ocADD:  I::ADD(c, o);  break;
+        case ocSUB:  I::SUB(c, o);  break;
+        case ocAND:  I::AND(c, o);  break;
+        case ocOR:   I::OR(c, o);   break;
+        case ocEOR:  I::EOR(c, o);  break;
+        case ocCPA:  I::CPA(c, o);  break;
+        case ocCPL:  I::CPL(c, o);  break;
+        case ocSLA:  I::SLA(c, o);  break;
+        case ocSRA:  I::SRA(c, o);  break;
+        case ocSLL:  I::SLL(c, o);  break;
+        case ocSRL:  I::SRL(c, o);  break;
+        case ocJPZ:  I::JPZ(c, o);  break;
+        case ocJMI:  I::JMI(c, o);  break;
+        case ocJNZ:  I::JNZ(c, o);  break;
+        case ocJZE:  I::JZE(c, o);  break;
+        case ocJMP:  I::JMP(c, o);  break;
+        case ocPUSH: I::PUSH(c, o); break;
+        case ocPOP:  I::POP(c, o);  break;
+        case ocCALL: I::CALL(c, o); break;
+        case ocRET:  I::RET(c, o);  break;
+        case ocEXIT:
+          I::EXIT(c, o);
+          c.EndEntry();
+          ++done;
+          goto end;
+        default: __builtin_unreachable();  // Decode keeps no other code
+          // clang-format on
+      }
+      c.EndEntry();
+      ++done;
+      if constexpr (C::kChecking) {
+        if (m.watch_ && m.watch_->Hit) [[unlikely]]
+          break;
+      }
+    }
+  end:
+    c.Store();
+    steps = done;
+  }
+
+  // A stamp that no decoded word holds yet; the words are made at the first call.
+  static std::uint16_t NewStamp(TCometMachine& m) {
+    if (!m.decoded_) {
+      m.decoded_.reset(static_cast<TDecodedWord*>(std::calloc(kMemoryWords, sizeof(TDecodedWord))));
+      if (!m.decoded_) throw std::bad_alloc();
+    }
+    if (++m.decodedStamp_ == 0) {
+      // Every 65,535 runs the stamps come round again, so every word goes out of date.
+      std::fill_n(m.decoded_.get(), kMemoryWords, TDecodedWord{});
+      m.decodedStamp_ = 1;
+    }
+    return m.decodedStamp_;
+  }
+
+  // Runs of fewer cycles than this decode nothing: decoding costs more than it saves there.
+  static constexpr std::uint64_t kDecodedRunMinimum = 32;
+
+  // A run on the local core: decoded when it is long enough and begins with the end bit clear
+  // (RunDecoded checks the bit only after the instructions that can set it).
+  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false>
+  static void RunLocal(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+    if (steps < until && until - steps >= kDecodedRunMinimum && (m.regs_.FR & kFlagEnd) == 0) {
+      RunDecoded<TLocalCore<kNotes, kMarks, kJournal, true>>(m, steps, until);
+    } else {
+      Run<TLocalCore<kNotes, kMarks, kJournal>>(m, steps, until);
+    }
   }
 };
 
@@ -429,9 +595,9 @@ void TCometMachine::ExecuteInstruction() {
   if (!m.WatchSet() && stores && m.Host().StoreMarks()) {
     // The store marks and the journal together, for Run with the windows open.
     if (!registers) {
-      Cycle::Run<Cycle::TLocalCore<kNone, true, true>>(m, steps, until);
+      Cycle::RunLocal<kNone, true, true>(m, steps, until);
     } else if (m.Host().WantsRegisterSummary()) {
-      Cycle::Run<Cycle::TLocalCore<kSummary, true, true>>(m, steps, until);
+      Cycle::RunLocal<kSummary, true, true>(m, steps, until);
     } else {
       Cycle::Run<Cycle::TLocalCore<kEach, true, true>>(m, steps, until);
     }
@@ -446,11 +612,11 @@ void TCometMachine::ExecuteInstruction() {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
     }
   } else if (registers && m.Host().WantsRegisterSummary()) {
-    Cycle::Run<Cycle::TLocalCore<kSummary, false, true>>(m, steps, until);
+    Cycle::RunLocal<kSummary, false, true>(m, steps, until);
   } else if (registers) {
     Cycle::Run<Cycle::TLocalCore<kEach, false, true>>(m, steps, until);
   } else {
-    Cycle::Run<Cycle::TLocalCore<kNone, false, true>>(m, steps, until);
+    Cycle::RunLocal<kNone, false, true>(m, steps, until);
   }
 }
 
@@ -468,9 +634,9 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
   if (stores && host_->StoreMarks()) {
     using enum Cycle::TRegisterNotes;
     if (!registers) {
-      Cycle::Run<Cycle::TLocalCore<kNone, true>>(*this, steps, until);
+      Cycle::RunLocal<kNone, true>(*this, steps, until);
     } else if (host_->WantsRegisterSummary()) {
-      Cycle::Run<Cycle::TLocalCore<kSummary, true>>(*this, steps, until);
+      Cycle::RunLocal<kSummary, true>(*this, steps, until);
     } else {
       Cycle::Run<Cycle::TLocalCore<kEach, true>>(*this, steps, until);
     }
@@ -482,11 +648,11 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
     }
   } else if (registers) {
     if (host_->WantsRegisterSummary()) {
-      Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kSummary>>(*this, steps, until);
+      Cycle::RunLocal<Cycle::TRegisterNotes::kSummary>(*this, steps, until);
     } else {
       Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kEach>>(*this, steps, until);
     }
   } else {
-    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kNone>>(*this, steps, until);
+    Cycle::RunLocal<Cycle::TRegisterNotes::kNone>(*this, steps, until);
   }
 }
