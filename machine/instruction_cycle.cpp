@@ -2,6 +2,7 @@
 // dispatch, so an undefined code leaves the machine exactly as it was.
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -96,8 +97,9 @@ struct TInstructionCycle {
   };
 
   // What a local core tells the host of register writes: nothing, each write as SetRegister
-  // does, or which registers were written when it hands them back (NotifyRegistersWritten).
-  enum class TRegisterNotes { kNone, kEach, kSummary };
+  // does, or which registers were written when it hands them back (NotifyRegistersWritten),
+  // and with kFollow also the reports of the registers the host follows (TRegisterFollow).
+  enum class TRegisterNotes { kNone, kEach, kSummary, kFollow };
 
   // A core that holds PC, FR and the general registers in locals, which the compiler keeps in
   // its registers: for runs while the host wants no store notifications. With kEach every
@@ -116,7 +118,8 @@ struct TInstructionCycle {
             bool kDecoded = false>
   class TLocalCore {
     static constexpr bool kRegisters = kNotes == TRegisterNotes::kEach;
-    static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
+    static constexpr bool kFollows = kNotes == TRegisterNotes::kFollow;
+    static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary || kFollows;
 
    public:
     static constexpr bool kChecking = kJournal;
@@ -125,7 +128,8 @@ struct TInstructionCycle {
           host_(m.host_),
           memory_(m.MemoryWords()),
           decoded_(m.decoded_.get()),
-          marks_(m.host_->StoreMarks()) {
+          marks_(m.host_->StoreMarks()),
+          follow_(m.host_->RegisterFollow()) {
       Load();
     }
     // The register slot that an XR field of 0 decodes to: it always holds 0.
@@ -136,7 +140,7 @@ struct TInstructionCycle {
         return gr_[n];
       return n == kRegPC ? pc_ : n == kRegFR ? fr_ : TWord{0};
     }
-    void SetRegister(int n, TWord value) {
+    [[gnu::always_inline]] void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
         if constexpr (kMarks) Mark(gr_[n]);
         if constexpr (kJournal) {
@@ -149,11 +153,13 @@ struct TInstructionCycle {
         gr_[n] = value;
         if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
         if constexpr (kSummary) written_ |= 1u << n;
+        if constexpr (kFollows) Follow(n, value);
       } else if (n == kRegPC) {
         if constexpr (kMarks) Mark(pc_);
         pc_ = value;
         if constexpr (kRegisters) Announce(kRegPC, m_.regs_.PC, value);
         if constexpr (kSummary) written_ |= 1u << kRegPC;
+        if constexpr (kFollows) Follow(kRegPC, value);
       } else if (n == kRegFR) {
         SetFR(value);
       }
@@ -198,11 +204,23 @@ struct TInstructionCycle {
         m_.journal_->SetPosition(jpos_, added_);
         added_ = 0;
       }
+      if constexpr (kFollows) std::copy_n(last_, TRegisterFollow::kRegisters, follow_->Last.begin());
     }
     void Load() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
       pc_ = m_.regs_.PC;
       fr_ = m_.regs_.FR;
+      if constexpr (kFollows) {
+        // The host may have changed what it follows while it had the machine.
+        followed_ = follow_->Registers;
+        std::copy_n(follow_->Last.begin(), TRegisterFollow::kRegisters, last_);
+        std::copy_n(follow_->Grain.begin(), TRegisterFollow::kRegisters, grain_);
+        pending_ = 0;
+        for (int r = kRegGR0; r <= kRegPC; ++r) {
+          if ((followed_ >> r & 1u) != 0 && ((last_[r] ^ Value(r)) & grain_[r]) != 0)
+            pending_ |= 1u << r;
+        }
+      }
       if constexpr (kJournal) {
         jpos_ = m_.journal_->Position();
         jlimit_ = m_.journal_->Limit();
@@ -237,6 +255,33 @@ struct TInstructionCycle {
     }
 
    private:
+    // Register n (0..5) was written with `value`: the followed registers that now hold it are
+    // reported, n itself first if it is followed (the host reads no register meanwhile: they
+    // are in the core's locals). Once a followed register's last report is its value (in the
+    // bits of its grain), a report of it for another register's write of that value is always
+    // left out; only the others (pending_) need the comparison.
+    [[gnu::always_inline]] void Follow(int n, TWord value) {
+      const unsigned self = 1u << n;
+      if ((followed_ & self) != 0) {
+        Report(n, value);
+        pending_ &= ~self;
+      }
+      for (unsigned regs = pending_ & ~self; regs != 0; regs &= regs - 1) [[unlikely]] {
+        const int r = std::countr_zero(regs);
+        if (Value(r) == value) {
+          Report(r, value);
+          pending_ &= ~(1u << r);
+        }
+      }
+    }
+    TWord Value(int r) const { return r == kRegPC ? pc_ : gr_[r]; }
+    // TRegisterFollow::Report on the locals.
+    [[gnu::always_inline]] void Report(int r, TWord value) {
+      if (((last_[r] ^ value) & grain_[r]) == 0) [[likely]]
+        return;
+      last_[r] = value;
+      host_->NotifyRegisterFollowed(r, value);
+    }
     void Mark(TWord address) {
       (*marks_)[address >> 4] |= static_cast<std::uint16_t>(1u << (address & 15u));
       marked_ = true;
@@ -256,6 +301,12 @@ struct TInstructionCycle {
     TWord fr_;
     unsigned written_ = 0;  // kSummary: the registers written since the last Store
     TStoreMarks* marks_;
+    TRegisterFollow* follow_;
+    // kFollow: the host's TRegisterFollow in locals while the core runs.
+    unsigned followed_ = 0;
+    unsigned pending_ = 0;  // the followed registers whose last report is not their value
+    std::uint32_t last_[TRegisterFollow::kRegisters] = {};
+    std::uint32_t grain_[TRegisterFollow::kRegisters] = {};
     bool marked_ = false;  // kMarks: a word was marked since the last Store
     TWord* jpos_ = nullptr;
     TWord* jlimit_ = nullptr;
@@ -585,6 +636,11 @@ void TCometMachine::ExecuteInstruction() {
   }
 }
 
+// Whether the host follows any register by value during a run of cycles.
+static bool Follows(const TMachineHost& host) {
+  return host.RegisterFollow() != nullptr && host.RegisterFollow()->Registers != 0;
+}
+
 // The runs with a journal or a watch set: the fast local core records the journal itself (and
 // marks the stores where the host keeps marks); the watch set and the other notifications go
 // through the machine.
@@ -596,6 +652,8 @@ void TCometMachine::ExecuteInstruction() {
     // The store marks and the journal together, for Run with the windows open.
     if (!registers) {
       Cycle::RunLocal<kNone, true, true>(m, steps, until);
+    } else if (m.Host().WantsRegisterSummary() && Follows(m.Host())) {
+      Cycle::RunLocal<kFollow, true, true>(m, steps, until);
     } else if (m.Host().WantsRegisterSummary()) {
       Cycle::RunLocal<kSummary, true, true>(m, steps, until);
     } else {
@@ -611,6 +669,8 @@ void TCometMachine::ExecuteInstruction() {
     } else {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
     }
+  } else if (registers && m.Host().WantsRegisterSummary() && Follows(m.Host())) {
+    Cycle::RunLocal<kFollow, false, true>(m, steps, until);
   } else if (registers && m.Host().WantsRegisterSummary()) {
     Cycle::RunLocal<kSummary, false, true>(m, steps, until);
   } else if (registers) {
@@ -635,6 +695,8 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
     using enum Cycle::TRegisterNotes;
     if (!registers) {
       Cycle::RunLocal<kNone, true>(*this, steps, until);
+    } else if (host_->WantsRegisterSummary() && Follows(*host_)) {
+      Cycle::RunLocal<kFollow, true>(*this, steps, until);
     } else if (host_->WantsRegisterSummary()) {
       Cycle::RunLocal<kSummary, true>(*this, steps, until);
     } else {
@@ -647,7 +709,9 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>>>(*this, steps, until);
     }
   } else if (registers) {
-    if (host_->WantsRegisterSummary()) {
+    if (host_->WantsRegisterSummary() && Follows(*host_)) {
+      Cycle::RunLocal<Cycle::TRegisterNotes::kFollow>(*this, steps, until);
+    } else if (host_->WantsRegisterSummary()) {
       Cycle::RunLocal<Cycle::TRegisterNotes::kSummary>(*this, steps, until);
     } else {
       Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kEach>>(*this, steps, until);

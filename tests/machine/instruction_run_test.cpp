@@ -362,6 +362,112 @@ TEST(InstructionRun, AFramePushedOverInstructionsIsWhatRunsNext) {
   EXPECT_EQ(m.GetPC(), 0x0102);
 }
 
+// A host that follows registers by value, as the environment's traces do: per register write
+// (NotifyRegister) it reports each followed register that holds the value written, the written
+// one first, and leaves out what its grain says changes nothing; during a run of cycles the
+// machine makes the reports (NotifyRegisterFollowed). Both must report the same, in order.
+class TFollowingHost : public TRecordingHost {
+ public:
+  TFollowingHost() { SetRegisterFollow(&follow); }
+  void NotifyRegister(int number) override {
+    if (number > kRegPC) return;
+    const TWord value = machine_->GetRegister(number);
+    if ((follow.Registers >> number & 1u) != 0) Report(number, value);
+    for (int r = 0; r <= kRegPC; ++r) {
+      if (r != number && (follow.Registers >> r & 1u) != 0 && machine_->GetRegister(r) == value)
+        Report(r, value);
+    }
+  }
+  void NotifyRegisterFollowed(int followed, TWord value) override {
+    log.push_back("follow " + std::to_string(followed) + "=" + Hex4(value));
+  }
+  void NotifyRegistersWritten(unsigned) override {}
+  void Use(const TCometMachine& m) {
+    machine_ = &m;
+    Attach(m);
+  }
+  using TMachineHost::SetWantsNotifications;
+  TRegisterFollow follow;
+
+ private:
+  void Report(int r, TWord value) {
+    if (follow.Report(r, value)) NotifyRegisterFollowed(r, value);
+  }
+  const TCometMachine* machine_ = nullptr;
+};
+
+class InstructionRunFollow : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(InstructionRunFollow, ARunReportsTheFollowedRegistersAsSingleWritesWould) {
+  const unsigned seed = GetParam();
+  std::mt19937 rng(seed);
+  TFollowingHost singleHost;
+  TFollowingHost runHost;
+  TCometMachine single(singleHost);
+  TCometMachine run(runHost);
+  TMachineJournal journal;
+  if (seed % 2 == 0) run.AttachJournal(&journal);
+  const unsigned followed = 1u << kRegPC | 1u << (1 + seed % 4) | (seed % 3 == 0 ? 1u : 0u);
+  for (TFollowingHost* host : {&singleHost, &runHost}) {
+    host->follow.Registers = followed;
+    for (int r = 0; r <= kRegPC; ++r)
+      host->follow.Grain[r] = (seed >> r & 1u) != 0 ? TRegisterFollow::kWordGrain
+                                                    : (TRegisterFollow::kNothing | 0xFFF0);
+    host->SetWantsNotifications(false, true, true);
+  }
+  singleHost.Use(single);
+  runHost.Use(run);
+  {
+    std::mt19937 memory(seed);
+    FillMemory(single, memory);
+    memory.seed(seed);
+    FillMemory(run, memory);
+  }
+  const auto entry = static_cast<TWord>(rng());
+  single.ResetMachine(entry);
+  run.ResetMachine(entry);
+  singleHost.Take();
+  runHost.Take();
+  std::uint64_t steps = 0;
+  int reports = 0;
+  while (steps < 20000) {
+    const std::uint64_t before = steps;
+    std::optional<std::string> error;
+    try {
+      run.ExecuteInstructions(steps, steps + 32 + rng() % 200);
+    } catch (const EBadOperationCode& e) {
+      error = e.what();
+    }
+    for (std::uint64_t i = before; i < steps || (error && i == steps); ++i) {
+      try {
+        single.ExecuteInstruction();
+      } catch (const EBadOperationCode&) {
+        break;
+      }
+    }
+    const std::vector<std::string> log = runHost.Take();
+    ASSERT_EQ(log, singleHost.Take()) << "after " << steps << " steps";
+    ASSERT_EQ(State(run), State(single)) << "after " << steps << " steps";
+    reports += static_cast<int>(log.size());
+    // As the environment does when it has shown the moves; and a new place now and then.
+    if (rng() % 3 == 0) {
+      singleHost.follow.Forget();
+      runHost.follow.Forget();
+    }
+    if (error || (run.GetFR() & kFlagEnd) != 0 || rng() % 8 == 0) {
+      const auto pc = static_cast<TWord>(rng());
+      for (TCometMachine* m : {&single, &run}) {
+        m->SetFR(m->GetFR() & 7u);
+        m->SetPC(pc);
+      }
+      singleHost.Take();
+      runHost.Take();
+    }
+  }
+  EXPECT_GT(reports, 100);  // the programs must make reports to compare
+}
+INSTANTIATE_TEST_SUITE_P(RandomMemory, InstructionRunFollow, ::testing::Values(1u, 2u, 3u, 6u, 9u, 12u));
+
 // A host content with a summary hears once per run of cycles which registers were written,
 // with their final values in place, and before an instruction that reaches it for more (here
 // the OUT).
