@@ -31,6 +31,7 @@
 
 #include "app/app_manager.h"
 #include "app/console_output.h"
+#include "bench/bare_limit_loop.h"
 #include "bench/bench_programs.h"
 #include "bench/timing_report.h"
 #include "cli/cli_options.h"
@@ -178,45 +179,6 @@ std::uint64_t BareRun(TBareMachine& b) {
   }
 }
 
-// The speed limit's reference: the four instructions of the limit loop in a bare switch, the
-// registers in an array indexed by the masked field, no stop check but EXIT.
-std::uint64_t BareLimitRun(TBareMachine& b) {
-  std::uint16_t* const m = b.mem.data();
-  std::uint16_t gr[8] = {0};
-  std::uint16_t pc = b.pc;
-  std::uint16_t fr = 0;
-  std::uint64_t steps = 0;
-  for (;;) {
-    const std::uint16_t w0 = m[pc];
-    const std::uint16_t adr = m[static_cast<std::uint16_t>(pc + 1)];
-    const unsigned op = w0 >> 8;
-    const unsigned g = (w0 >> 4) & 15;
-    const unsigned x = w0 & 15;
-    const std::uint16_t ea = x ? static_cast<std::uint16_t>(adr + gr[x & 7]) : adr;
-    ++steps;
-    switch (op) {
-      case 0x10:
-        gr[g & 7] = m[ea];
-        pc = static_cast<std::uint16_t>(pc + 2);
-        break;
-      case 0x21: {
-        const auto r = static_cast<std::uint16_t>(gr[g & 7] - m[ea]);
-        gr[g & 7] = r;
-        fr = static_cast<std::uint16_t>((fr & 4) | (r & 0x8000 ? 2 : 0) | (r == 0));
-        pc = static_cast<std::uint16_t>(pc + 2);
-        break;
-      }
-      case 0x62: pc = (fr & 1) ? static_cast<std::uint16_t>(pc + 2) : ea; break;
-      case 0x92:
-        std::copy(gr, gr + 5, b.reg);
-        b.pc = pc;
-        b.fr = kFlagEnd;
-        return steps;
-      default: std::abort();  // the limit loop uses nothing else
-    }
-  }
-}
-
 // --- The real paths ------------------------------------------------------------------------
 
 // Does nothing: the cost measured is that of deciding when a pass is due and of the call.
@@ -296,14 +258,12 @@ void BM_BareLimit(benchmark::State& state) {
   TSession s(Program(state));
   TBareMachine b;
   LoadBare(b, s);
-  if (BareLimitRun(b) != count) {
+  if (RunBareLimitLoop(b.mem.data(), b.pc) != count) {
     state.SkipWithError("the reference loop and the bare switch disagree");
     return;
   }
-  const std::uint16_t entry = s.Manager().EntryAddress();
   for (auto _ : state) {
-    b.pc = entry;
-    benchmark::DoNotOptimize(BareLimitRun(b));
+    benchmark::DoNotOptimize(RunBareLimitLoop(b.mem.data(), b.pc));
     benchmark::ClobberMemory();
   }
   SetRate(state, count);
@@ -387,7 +347,10 @@ BENCHMARK(BM_CliRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
-    report.PrintRatio("limit loop, kobune-cli run / the reference loop (target: at least 0.9)",
+    // The reference loop's speed depends on how the compiler lays out its four cases: built
+    // here it runs at about half the speed of the same loop built alone, so this figure is no
+    // reading of the target; the bare switch below is.
+    report.PrintRatio("limit loop, kobune-cli run / the reference loop built into this program",
                       "BM_BareLimit/2", "BM_CliRun/2");
     report.PrintRatio("limit loop, machine runs of cycles / the reference loop", "BM_BareLimit/2",
                       "BM_MachineRun/2");
