@@ -74,7 +74,7 @@ struct TDecodedWord {
   std::uint16_t adr = 0;    // the second word
   std::uint8_t code = 0;    // the operation code, or 0 for an instruction run without decoding
   std::uint8_t gr = 0;      // the GR field (0..4)
-  std::uint8_t slot = 0;    // the index register's slot (see TDecodedOperands)
+  std::uint8_t xr = 0;      // the XR field (0..4)
 };
 
 // The COMET computer: memory, register set, I/O port latch and the link to its host.

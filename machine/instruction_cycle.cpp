@@ -113,7 +113,7 @@ struct TInstructionCycle {
   // local copy of the journal's position.
   //
   // With kDecoded the core serves RunDecoded: every write puts the decoded instructions that
-  // hold the word out of date, and IndexWord reads an index from a slot of the registers.
+  // hold the word out of date.
   template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false,
             bool kDecoded = false>
   class TLocalCore {
@@ -132,9 +132,6 @@ struct TInstructionCycle {
           follow_(m.host_->RegisterFollow()) {
       Load();
     }
-    // The register slot that an XR field of 0 decodes to: it always holds 0.
-    static constexpr unsigned kNoIndexSlot = kRegGR4 + 1;
-    TWord IndexWord(unsigned slot) const { return gr_[slot]; }
     TWord GetRegister(int n) const {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]]
         return gr_[n];
@@ -296,7 +293,7 @@ struct TInstructionCycle {
     TMachineHost* host_;
     TWord* memory_;
     TDecodedWord* decoded_;
-    TWord gr_[kNoIndexSlot + 1] = {};  // GR0..GR4 and the zero slot
+    TWord gr_[kRegGR4 + 1];
     TWord pc_;
     TWord fr_;
     unsigned written_ = 0;  // kSummary: the registers written since the last Store
@@ -489,7 +486,6 @@ struct TInstructionCycle {
 
   // The instruction at pc as RunDecoded keeps it. Only a standard instruction whose GR and XR
   // fields name GR0..GR4 is decoded; every other word pair keeps code 0 and runs through Step.
-  template <unsigned kNoIndexSlot>
   static TDecodedWord Decode(const TWord* memory, TWord pc, std::uint16_t stamp) {
     const unsigned w0 = memory[pc];
     const unsigned code = w0 >> 8;
@@ -501,7 +497,7 @@ struct TInstructionCycle {
     if (IsStandard(code) && gr <= kRegGR4 && xr <= kRegGR4) {
       d.code = static_cast<std::uint8_t>(code);
       d.gr = static_cast<std::uint8_t>(gr);
-      d.slot = static_cast<std::uint8_t>(xr == 0 ? kNoIndexSlot : xr);
+      d.xr = static_cast<std::uint8_t>(xr);
     }
     return d;
   }
@@ -525,10 +521,10 @@ struct TInstructionCycle {
       const TWord pc = c.GetPC();
       TDecodedWord d = decoded[pc];
       if (d.stamp != stamp) [[unlikely]] {
-        d = Decode<C::kNoIndexSlot>(memory, pc, stamp);
+        d = Decode(memory, pc, stamp);
         decoded[pc] = d;
       }
-      const TDecodedOperands o{d.adr, d.gr, d.slot};
+      const TDecodedOperands o{d.adr, d.gr, d.xr};
       if (d.code != 0) c.BeginEntry();
       switch (d.code) {
         case 0: {  // not decoded: the cycle of Run

@@ -20,18 +20,16 @@ struct TOperands {
   unsigned xr() const { return word & 0xFu; }
 };
 
-// An instruction decoded ahead for a run of cycles (instruction_cycle.cpp): its GR field is one
-// of GR0..GR4 and its index is a slot of the core's registers, one that always reads 0 when the
-// XR field is 0, so that neither needs a check when the instruction runs.
+// An instruction decoded ahead for a run of cycles (instruction_cycle.cpp): its GR and XR
+// fields are known to name GR0..GR4, so that neither needs a range check when it runs.
 struct TDecodedOperands {
   std::uint32_t adr;
-  std::uint32_t gr;    // 0..4
-  std::uint32_t slot;  // 1..4 for GR1..GR4, or the core's zero slot
+  std::uint32_t gr;  // 0..4
+  std::uint32_t xr;  // 0 (no index) or 1..4
 };
 
-// The standard instructions work on a core C and operands O (TOperands, or TDecodedOperands
-// on a core that offers IndexWord): the machine itself (which asks the host at every
-// write), TFixedCore (notifications fixed for a run of cycles) or TLocalCore (machine state in
+// The standard instructions work on operands O (TOperands or TDecodedOperands) and a core C:
+// the machine itself (which asks the host at every write), TFixedCore (notifications fixed for a run of cycles) or TLocalCore (machine state in
 // locals, no notifications), both in instruction_cycle.cpp. Each offers GetRegister,
 // SetRegister, GetPC, GetFR, SetFR, ReadWord and WriteWord with the machine's meaning.
 struct TInstructionSet {
@@ -45,7 +43,11 @@ struct TInstructionSet {
   template <typename C>
   [[gnu::always_inline]] static inline TWord EffectiveAddress(const C& m,
                                                               const TDecodedOperands& o) {
-    return Wrap(o.adr + m.IndexWord(o.slot));
+    // A branch rather than an add of a register that reads 0: the jumps' next PC then waits for
+    // no second load.
+    if (o.xr > kRegGR4) __builtin_unreachable();
+    return o.xr == 0 ? static_cast<TWord>(o.adr)
+                     : Wrap(o.adr + m.GetRegister(static_cast<int>(o.xr)));
   }
   // Flag rule: IE kept, sign and zero from r, every other bit 0.
   template <typename C>
