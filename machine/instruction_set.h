@@ -29,9 +29,10 @@ struct TDecodedOperands {
 };
 
 // The standard instructions work on operands O (TOperands or TDecodedOperands) and a core C:
-// the machine itself (which asks the host at every write), TFixedCore (notifications fixed for a run of cycles) or TLocalCore (machine state in
-// locals, no notifications), both in instruction_cycle.cpp. Each offers GetRegister,
-// SetRegister, GetPC, GetFR, SetFR, ReadWord and WriteWord with the machine's meaning.
+// the machine itself (which asks the host at every write), TFixedCore (notifications fixed for
+// a run of cycles) or TLocalCore (machine state in locals, no notifications), both in
+// instruction_cycle.cpp. Each offers GetRegister, SetRegister, GetPC, GetFR, SetFR, ReadWord
+// and WriteWord with the machine's meaning.
 struct TInstructionSet {
   // Helpers shared by the actions.
   static TWord Wrap(unsigned value) { return static_cast<TWord>(value); }
