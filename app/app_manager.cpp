@@ -13,6 +13,7 @@ TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
   links_.Changes().SetShow([this] { ShowChanges(); });
   links_.Changes().SetOnTracesChanged([this] { UpdateNotificationWants(); });
   SetStoreMarks(&links_.Changes().Marks());
+  SetRegisterFollow(&links_.Changes().Follow());
   UpdateNotificationWants();
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));
@@ -56,9 +57,9 @@ void TAppManager::SetExtendedMode(bool extended) {
 
 void TAppManager::UpdateNotificationWants() {
   // The windows show the latest values: the register window needs only which registers
-  // changed, and the viewers which words (marked by the machine during a run of cycles). Only
-  // a viewer's trace follows every register write.
+  // changed, and the viewers which words (marked by the machine during a run of cycles). A
+  // viewer's trace follows the register writes through the machine's reports
+  // (NotifyRegisterFollowed).
   const bool viewers = links_.AnyMemoryViewer();
-  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr,
-                        links_.Changes().Traces().empty());
+  SetWantsNotifications(viewers, viewers || links_.RegisterWindow() != nullptr, true);
 }

@@ -119,6 +119,7 @@ class TAppManager final : public TMachineHost,
   void NotifyStore(TWord address, TWord value) override;
   void NotifyRegister(int number) override;
   void NotifyRegistersWritten(unsigned registers) override;
+  void NotifyRegisterFollowed(int followed, TWord value) override;
   void NotifyStoresMarked() override;
   void NotifyMask(int line, int flag) override;
   void NotifyRequest(int line, int flag) override;

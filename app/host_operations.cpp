@@ -33,7 +33,8 @@ void TAppManager::NotifyRegister(int number) {
   changes.RegisterWritten(number);
 }
 
-// Asked for only while no trace follows the registers.
+// The registers a run of cycles wrote; the traces heard of the writes at once
+// (NotifyRegisterFollowed).
 void TAppManager::NotifyRegistersWritten(unsigned registers) {
   links_.Changes().RegistersWritten(registers);
 }
@@ -43,11 +44,22 @@ void TAppManager::NotifyStoresMarked() {
 }
 
 // A viewer that traces a register brings its word into view whenever a register 0 to 5 takes
-// the traced register's value.
+// the traced register's value. The machine's record of its reports learns of the move.
 void TAppManager::FollowTraces(int number) {
   const TWord value = machine_.GetRegister(number);
+  TViewChanges& changes = links_.Changes();
+  for (TRegisterTrace* trace : changes.Traces()) {
+    if (machine_.GetRegister(trace->Register()) == value) {
+      trace->Bring(value);
+      changes.Follow().Report(trace->Register(), value);
+    }
+  }
+}
+
+// During a run of cycles: the traces of register `followed` bring its value into view.
+void TAppManager::NotifyRegisterFollowed(int followed, TWord value) {
   for (TRegisterTrace* trace : links_.Changes().Traces()) {
-    if (machine_.GetRegister(trace->Register()) == value) trace->Bring(value);
+    if (trace->Register() == followed) trace->Bring(value);
   }
 }
 

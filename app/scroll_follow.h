@@ -4,6 +4,8 @@
 
 #include "machine/machine_types.h"
 
+class TViewChanges;
+
 // How a grid brings a line into view: when the line lies above the first visible line, it
 // becomes the first; when it lies below the last visible one, the first visible line moves just
 // far enough for it to be the last; otherwise nothing moves; and nothing moves while all lines
@@ -68,16 +70,20 @@ class TRegisterTrace {
 
   int Register() const { return register_; }
   // How many rows and data columns the viewer shows whole; kept current by the viewer.
-  void SetVisible(int rows, int columns) {
-    rows_ = rows;
-    columns_ = columns;
-  }
+  void SetVisible(int rows, int columns);
+  // Whether the viewer shows every data column, so that bringing a word into view again, or
+  // another word of the same row, moves nothing.
+  bool ShowsWholeRows() const { return columns_ >= TGridFollow::kColumns; }
   void Bring(TWord address) { follow_.Bring(address, rows_, columns_); }
   TGridFollow& Follow() { return follow_; }
   const TGridFollow& Follow() const { return follow_; }
+  // The changes whose list holds the trace (set by TViewChanges::AddTrace), told when the
+  // visible rows and columns change.
+  void SetOwner(TViewChanges* owner) { owner_ = owner; }
 
  private:
   int register_;
+  TViewChanges* owner_ = nullptr;
   int rows_ = 1;
   int columns_ = 1;
   TGridFollow follow_;

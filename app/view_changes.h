@@ -58,6 +58,12 @@ class TViewChanges {
   void AddTrace(TRegisterTrace* trace);
   void RemoveTrace(TRegisterTrace* trace);
   const std::vector<TRegisterTrace*>& Traces() const { return traces_; }
+  // The traced registers as the machine follows them during a run of cycles: a report of the
+  // row a trace brought into view last (of the word, where the viewer does not show whole
+  // rows) moves nothing and is left out. Kept current with the traces and their viewers' sizes;
+  // every trace's follow starts again at Clear, and so do the reports.
+  TRegisterFollow& Follow() { return follow_; }
+  void RefreshFollow();
 
   // Called whenever a trace comes or goes (the manager sets it).
   void SetOnTracesChanged(std::function<void()> onTracesChanged) {
@@ -90,6 +96,7 @@ class TViewChanges {
   unsigned registers_ = 0;
   bool announced_ = false;
   std::vector<TRegisterTrace*> traces_;
+  TRegisterFollow follow_;
   std::function<void()> onTracesChanged_;
   std::function<void()> onFirstChange_;
   std::function<void()> show_;

@@ -10,10 +10,14 @@
 //   BM_FastRunJournal  the same with the machine journal on (the IDE's default);
 //   BM_CliRun      kobune-cli run: the whole command (assembling included) with its step limit
 //                  and a schedule of --request interrupts, output to /dev/null.
+//   BM_BareLimit   the reference loop of the speed limit: a switch over LD, SUB, JNZ and EXIT
+//                  alone, with no stop checks at all (program 2 only).
 // Programs: /0 a counting loop (LD, SUB, JNZ, EXIT), /1 a mixed one (CALL/RET, PUSH/POP,
-// LD/ST/ADD/CPA with an index register, shifts). Every benchmark of a program executes the same
-// instructions per iteration, so the ratios printed at the end (bare time / path time) are the
-// paths' speeds relative to the bare loop; with --benchmark_repetitions the medians count.
+// LD/ST/ADD/CPA with an index register, shifts), /2 the counting loop of the speed limit (10
+// million instructions). Every benchmark of a program executes the same instructions per
+// iteration, so the ratios printed at the end (bare time / path time) are the paths' speeds
+// relative to the bare loop; with --benchmark_repetitions the medians count, and
+// --benchmark_enable_random_interleaving takes the repetitions of all of them in turns.
 
 #include <algorithm>
 #include <array>
@@ -27,6 +31,7 @@
 
 #include "app/app_manager.h"
 #include "app/console_output.h"
+#include "bench/bare_limit_loop.h"
 #include "bench/bench_programs.h"
 #include "bench/timing_report.h"
 #include "cli/cli_options.h"
@@ -38,7 +43,26 @@
 
 namespace {
 
-const std::array<const TSourceLines*, 2> kPrograms = {&kCountingLoop, &kMixedProgram};
+// clang-format off
+// 2 x 50,000 x TEN instructions, the loop the speed limit is measured on.
+const TSourceLines kLimitLoop = {
+    "MAIN    START",
+    "        LD      GR3,TEN",
+    "OUTER   LD      GR2,N",
+    "INNER   SUB     GR2,ONE",
+    "        JNZ     INNER",
+    "        SUB     GR3,ONE",
+    "        JNZ     OUTER",
+    "        EXIT",
+    "ONE     DC      1",
+    "TEN     DC      100",
+    "N       DC      50000",
+    "        END",
+};
+// clang-format on
+
+const std::array<const TSourceLines*, 3> kPrograms = {&kCountingLoop, &kMixedProgram,
+                                                      &kLimitLoop};
 
 const TSourceLines& Program(const benchmark::State& state) {
   return *kPrograms.at(static_cast<std::size_t>(state.range(0)));
@@ -226,7 +250,25 @@ void BM_BareSwitch(benchmark::State& state) {
   }
   SetRate(state, count);
 }
-BENCHMARK(BM_BareSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSwitch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_BareLimit(benchmark::State& state) {
+  const std::uint64_t count = CheckedInstructionCount(Program(state), state);
+  if (count == 0) return;
+  TSession s(Program(state));
+  TBareMachine b;
+  LoadBare(b, s);
+  if (RunBareLimitLoop(b.mem.data(), b.pc) != count) {
+    state.SkipWithError("the reference loop and the bare switch disagree");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(RunBareLimitLoop(b.mem.data(), b.pc));
+    benchmark::ClobberMemory();
+  }
+  SetRate(state, count);
+}
+BENCHMARK(BM_BareLimit)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The machine's own runs of cycles, with no loop around them.
 class TMutedHost final : public TNullMachineHost {
@@ -251,7 +293,7 @@ void BM_MachineRun(benchmark::State& state) {
   }
   SetRate(state, count);
 }
-BENCHMARK(BM_MachineRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MachineRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The IDE's fast run, with the machine journal on or off.
 void FastRun(benchmark::State& state, bool journal) {
@@ -274,13 +316,13 @@ void FastRun(benchmark::State& state, bool journal) {
 void BM_FastRun(benchmark::State& state) {
   FastRun(state, false);
 }
-BENCHMARK(BM_FastRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The same with the machine journal recording every instruction, as in the IDE.
 void BM_FastRunJournal(benchmark::State& state) {
   FastRun(state, true);
 }
-BENCHMARK(BM_FastRunJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FastRunJournal)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_CliRun(benchmark::State& state) {
   const std::uint64_t count = CheckedInstructionCount(Program(state), state);
@@ -299,19 +341,26 @@ void BM_CliRun(benchmark::State& state) {
   }
   SetRate(state, count);
 }
-BENCHMARK(BM_CliRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
+    // The reference loop's speed depends on how the compiler lays out its four cases: built
+    // here it runs at about half the speed of the same loop built alone, so this figure is no
+    // reading of the target; the bare switch below is.
+    report.PrintRatio("limit loop, kobune-cli run / the reference loop built into this program",
+                      "BM_BareLimit/2", "BM_CliRun/2");
+    report.PrintRatio("limit loop, machine runs of cycles / the reference loop", "BM_BareLimit/2",
+                      "BM_MachineRun/2");
     for (const char* program : {"0", "1"}) {
       const std::string bare = std::string("BM_BareSwitch/") + program;
       const char* name = *program == '0' ? "counting loop" : "mixed program";
       for (const auto& [path, text] :
            {std::pair{"BM_MachineRun/", "machine runs of cycles"},
             std::pair{"BM_FastRun/", "fast run (target: at least 0.7)"},
-            std::pair{"BM_CliRun/", "kobune-cli run (target: at least 0.7)"}}) {
+            std::pair{"BM_CliRun/", "kobune-cli run (target: at least 0.9)"}}) {
         const std::string line = std::string(name) + ", " + text + " / bare switch";
         report.PrintRatio(line.c_str(), bare, std::string(path) + program);
       }

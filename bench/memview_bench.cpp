@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <cstdio>
 
 #include "bench/bench_ide.h"
 #include "bench/timing_report.h"
@@ -87,10 +86,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
-    report.PrintRatio("four viewers tracing PC, GR1, a label and nothing, run / fast run",
-                      "BM_FastRunWithViewers/0", "BM_RunWithViewers/0");
+    report.PrintRatio(
+        "four viewers tracing PC, GR1, a label and nothing, run / fast run (target: at least 0.5)",
+        "BM_FastRunWithViewers/0", "BM_RunWithViewers/0");
     report.PrintRatio("four viewers tracing a label and nothing, run / fast run",
                       "BM_FastRunWithViewers/1", "BM_RunWithViewers/1");
-    std::printf("(target: at least 0.3)\n");
   });
 }

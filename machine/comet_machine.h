@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,6 +66,16 @@ struct TRegSet {
 static_assert(offsetof(TRegSet, GR) == 0 && offsetof(TRegSet, PC) == kRegPC * sizeof(TWord) &&
                   offsetof(TRegSet, FR) == kRegFR * sizeof(TWord),
               "TCometMachine::RegisterWord indexes GR0..GR4, PC and FR as consecutive words");
+
+// An instruction as a run of cycles decoded it (instruction_cycle.cpp), kept by the address of
+// its first word for as long as the run lasts and neither of its two words is written.
+struct TDecodedWord {
+  std::uint16_t stamp = 0;  // the run it was decoded in; 0 never matches a run
+  std::uint16_t adr = 0;    // the second word
+  std::uint8_t code = 0;    // the operation code, or 0 for an instruction run without decoding
+  std::uint8_t gr = 0;      // the GR field (0..4)
+  std::uint8_t xr = 0;      // the XR field (0..4)
+};
 
 // The COMET computer: memory, register set, I/O port latch and the link to its host.
 class TCometMachine {
@@ -259,6 +271,15 @@ class TCometMachine {
   TPortBits portBits_ = {};
   TMachineJournal* journal_ = nullptr;
   TWatchSet* watch_ = nullptr;
+  // The instructions that runs of cycles decoded (made at the first long run, from zeroed pages
+  // that the system provides as the run first touches them: a short program costs a few), and
+  // the stamp of the newest run: a new run starts with every earlier decoding out of date, so that writes
+  // between runs need no bookkeeping.
+  struct TFreeDecoded {
+    void operator()(TDecodedWord* words) const { std::free(words); }
+  };
+  std::unique_ptr<TDecodedWord[], TFreeDecoded> decoded_;
+  std::uint16_t decodedStamp_ = 0;
   // While the checked cycle runs an instruction: the address it began at.
   bool inCycle_ = false;
   TWord cyclePC_ = 0;

@@ -1,7 +1,12 @@
 // The instruction cycle: fetch, decode, dispatch. Nothing is written before the
 // dispatch, so an undefined code leaves the machine exactly as it was.
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "machine/comet_machine.h"
@@ -92,8 +97,9 @@ struct TInstructionCycle {
   };
 
   // What a local core tells the host of register writes: nothing, each write as SetRegister
-  // does, or which registers were written when it hands them back (NotifyRegistersWritten).
-  enum class TRegisterNotes { kNone, kEach, kSummary };
+  // does, or which registers were written when it hands them back (NotifyRegistersWritten),
+  // and with kFollow also the reports of the registers the host follows (TRegisterFollow).
+  enum class TRegisterNotes { kNone, kEach, kSummary, kFollow };
 
   // A core that holds PC, FR and the general registers in locals, which the compiler keeps in
   // its registers: for runs while the host wants no store notifications. With kEach every
@@ -107,17 +113,26 @@ struct TInstructionCycle {
   // local copy of the journal's position. With kSegment nothing is recorded (RunRecorded counts
   // the instructions into the journal's open segment) and the run stops before a console or
   // extended instruction, which is an entry of its own; no watch set is checked.
+  //
+  // With kDecoded the core serves RunDecoded: every write puts the decoded instructions that
+  // hold the word out of date.
   template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false,
-            bool kSegment = false>
+            bool kSegment = false, bool kDecoded = false>
   class TLocalCore {
     static constexpr bool kRegisters = kNotes == TRegisterNotes::kEach;
-    static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary;
+    static constexpr bool kFollows = kNotes == TRegisterNotes::kFollow;
+    static constexpr bool kSummary = kNotes == TRegisterNotes::kSummary || kFollows;
 
    public:
     static constexpr bool kChecking = kJournal;
     static constexpr bool kStopsAtOther = kSegment;
     explicit TLocalCore(TCometMachine& m)
-        : m_(m), host_(m.host_), memory_(m.MemoryWords()), marks_(m.host_->StoreMarks()) {
+        : m_(m),
+          host_(m.host_),
+          memory_(m.MemoryWords()),
+          decoded_(m.decoded_.get()),
+          marks_(m.host_->StoreMarks()),
+          follow_(m.host_->RegisterFollow()) {
       Load();
     }
     TWord GetRegister(int n) const {
@@ -125,7 +140,7 @@ struct TInstructionCycle {
         return gr_[n];
       return n == kRegPC ? pc_ : n == kRegFR ? fr_ : TWord{0};
     }
-    void SetRegister(int n, TWord value) {
+    [[gnu::always_inline]] void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
         if constexpr (kMarks) Mark(gr_[n]);
         if constexpr (kJournal) {
@@ -138,11 +153,13 @@ struct TInstructionCycle {
         gr_[n] = value;
         if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
         if constexpr (kSummary) written_ |= 1u << n;
+        if constexpr (kFollows) Follow(n, value);
       } else if (n == kRegPC) {
         if constexpr (kMarks) Mark(pc_);
         pc_ = value;
         if constexpr (kRegisters) Announce(kRegPC, m_.regs_.PC, value);
         if constexpr (kSummary) written_ |= 1u << kRegPC;
+        if constexpr (kFollows) Follow(kRegPC, value);
       } else if (n == kRegFR) {
         SetFR(value);
       }
@@ -165,6 +182,11 @@ struct TInstructionCycle {
       }
       memory_[address] = value;
       if constexpr (kMarks) Mark(address);
+      if constexpr (kDecoded) {
+        // The word is the first of an instruction at `address` or the second of one before it.
+        decoded_[address].stamp = 0;
+        decoded_[static_cast<TWord>(address - 1)].stamp = 0;
+      }
     }
     void Store() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) m_.regs_.GR[n] = gr_[n];
@@ -182,11 +204,23 @@ struct TInstructionCycle {
         m_.journal_->SetPosition(jpos_, added_);
         added_ = 0;
       }
+      if constexpr (kFollows) std::copy_n(last_, TRegisterFollow::kRegisters, follow_->Last.begin());
     }
     void Load() {
       for (int n = kRegGR0; n <= kRegGR4; ++n) gr_[n] = m_.regs_.GR[n];
       pc_ = m_.regs_.PC;
       fr_ = m_.regs_.FR;
+      if constexpr (kFollows) {
+        // The host may have changed what it follows while it had the machine.
+        followed_ = follow_->Registers;
+        std::copy_n(follow_->Last.begin(), TRegisterFollow::kRegisters, last_);
+        std::copy_n(follow_->Grain.begin(), TRegisterFollow::kRegisters, grain_);
+        pending_ = 0;
+        for (int r = kRegGR0; r <= kRegPC; ++r) {
+          if ((followed_ >> r & 1u) != 0 && ((last_[r] ^ Value(r)) & grain_[r]) != 0)
+            pending_ |= 1u << r;
+        }
+      }
       if constexpr (kJournal) {
         jpos_ = m_.journal_->Position();
         jlimit_ = m_.journal_->Limit();
@@ -221,6 +255,33 @@ struct TInstructionCycle {
     }
 
    private:
+    // Register n (0..5) was written with `value`: the followed registers that now hold it are
+    // reported, n itself first if it is followed (the host reads no register meanwhile: they
+    // are in the core's locals). Once a followed register's last report is its value (in the
+    // bits of its grain), a report of it for another register's write of that value is always
+    // left out; only the others (pending_) need the comparison.
+    [[gnu::always_inline]] void Follow(int n, TWord value) {
+      const unsigned self = 1u << n;
+      if ((followed_ & self) != 0) {
+        Report(n, value);
+        pending_ &= ~self;
+      }
+      for (unsigned regs = pending_ & ~self; regs != 0; regs &= regs - 1) [[unlikely]] {
+        const int r = std::countr_zero(regs);
+        if (Value(r) == value) {
+          Report(r, value);
+          pending_ &= ~(1u << r);
+        }
+      }
+    }
+    TWord Value(int r) const { return r == kRegPC ? pc_ : gr_[r]; }
+    // TRegisterFollow::Report on the locals.
+    [[gnu::always_inline]] void Report(int r, TWord value) {
+      if (((last_[r] ^ value) & grain_[r]) == 0) [[likely]]
+        return;
+      last_[r] = value;
+      host_->NotifyRegisterFollowed(r, value);
+    }
     void Mark(TWord address) {
       (*marks_)[address >> 4] |= static_cast<std::uint16_t>(1u << (address & 15u));
       marked_ = true;
@@ -234,11 +295,18 @@ struct TInstructionCycle {
     TCometMachine& m_;
     TMachineHost* host_;
     TWord* memory_;
+    TDecodedWord* decoded_;
     TWord gr_[kRegGR4 + 1];
     TWord pc_;
     TWord fr_;
     unsigned written_ = 0;  // kSummary: the registers written since the last Store
     TStoreMarks* marks_;
+    TRegisterFollow* follow_;
+    // kFollow: the host's TRegisterFollow in locals while the core runs.
+    unsigned followed_ = 0;
+    unsigned pending_ = 0;  // the followed registers whose last report is not their value
+    std::uint32_t last_[TRegisterFollow::kRegisters] = {};
+    std::uint32_t grain_[TRegisterFollow::kRegisters] = {};
     bool marked_ = false;  // kMarks: a word was marked since the last Store
     TWord* jpos_ = nullptr;
     TWord* jlimit_ = nullptr;
@@ -363,54 +431,207 @@ struct TInstructionCycle {
     return ends || (m.watch_ && m.watch_->Hit);
   }
 
+  // One cycle of a run on the core c; `done` counts it. Returns whether the run stops there:
+  // `ended` is set when it ended for one of the reasons above, and left alone when a core that
+  // stops at them left a console or extended instruction unrun. `other` tells whether the
+  // instruction ran on the machine itself.
+  template <typename C>
+  [[gnu::always_inline]] static bool Step(C& c, TCometMachine& m, std::uint64_t& steps,
+                                          std::uint64_t& done, bool& other, bool& ended) {
+    c.BeginEntry();
+    const TCycle cycle = Standard(c);
+    if (cycle != TCycle::kDone) [[unlikely]] {
+      steps = done;
+      c.AbandonEntry();
+      if constexpr (requires { C::kStopsAtOther; }) {
+        if (C::kStopsAtOther && cycle == TCycle::kOther) return true;
+      }
+      c.Store();
+      if (cycle == TCycle::kBadCode) BadCode(m);
+      bool ends;
+      if constexpr (C::kChecking) {
+        ends = CheckedOther(m);
+      } else {
+        ends = Other(m);
+      }
+      c.Load();
+      other = true;
+      ++done;
+      if (ends) return ended = true;
+    } else {
+      c.EndEntry();
+      ++done;
+      if constexpr (C::kChecking) {
+        if (m.watch_ && m.watch_->Hit) [[unlikely]]
+          return ended = true;
+      }
+    }
+    return ended = (c.GetFR() & kFlagEnd) != 0;
+  }
+
   // Returns whether the run ended before `until` for one of the reasons above (not for an
   // instruction that a core which stops at them left unrun).
   template <typename C>
   static bool Run(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     C c(m);
     std::uint64_t done = steps;
+    bool other = false;
     bool ended = false;
     while (done < until) {
-      c.BeginEntry();
-      const TCycle cycle = Standard(c);
-      if (cycle != TCycle::kDone) [[unlikely]] {
-        steps = done;
-        c.AbandonEntry();
-        if constexpr (requires { C::kStopsAtOther; }) {
-          if (C::kStopsAtOther && cycle == TCycle::kOther) break;
-        }
-        c.Store();
-        if (cycle == TCycle::kBadCode) BadCode(m);
-        bool ends;
-        if constexpr (C::kChecking) {
-          ends = CheckedOther(m);
-        } else {
-          ends = Other(m);
-        }
-        c.Load();
-        ++done;
-        if (ends) {
-          ended = true;
-          break;
-        }
-      } else {
-        c.EndEntry();
-        ++done;
-        if constexpr (C::kChecking) {
-          if (m.watch_ && m.watch_->Hit) [[unlikely]] {
-            ended = true;
-            break;
-          }
-        }
-      }
-      if ((c.GetFR() & kFlagEnd) != 0) [[unlikely]] {
-        ended = true;
-        break;
-      }
+      if (Step(c, m, steps, done, other, ended)) break;
     }
     c.Store();
     steps = done;
     return ended;
+  }
+
+  // Whether the standard cycle runs `code` (Standard).
+  static constexpr bool IsStandard(unsigned code) {
+    switch (code) {
+      case ocLD: case ocST: case ocLEA: case ocADD: case ocSUB: case ocAND: case ocOR:
+      case ocEOR: case ocCPA: case ocCPL: case ocSLA: case ocSRA: case ocSLL: case ocSRL:
+      case ocJPZ: case ocJMI: case ocJNZ: case ocJZE: case ocJMP: case ocPUSH: case ocPOP:
+      case ocCALL: case ocRET: case ocEXIT: return true;
+      default: return false;
+    }
+  }
+
+  // The instruction at pc as RunDecoded keeps it. Only a standard instruction whose GR and XR
+  // fields name GR0..GR4 is decoded; every other word pair keeps code 0 and runs through Step.
+  static TDecodedWord Decode(const TWord* memory, TWord pc, std::uint16_t stamp) {
+    const unsigned w0 = memory[pc];
+    const unsigned code = w0 >> 8;
+    const unsigned gr = (w0 >> 4) & 0xFu;
+    const unsigned xr = w0 & 0xFu;
+    TDecodedWord d;
+    d.stamp = stamp;
+    d.adr = memory[static_cast<TWord>(pc + 1)];
+    if (IsStandard(code) && gr <= kRegGR4 && xr <= kRegGR4) {
+      d.code = static_cast<std::uint8_t>(code);
+      d.gr = static_cast<std::uint8_t>(gr);
+      d.xr = static_cast<std::uint8_t>(xr);
+    }
+    return d;
+  }
+
+  // A run of cycles as Run makes it, with each instruction decoded once into the machine's
+  // decoded words and run from there for as long as the run lasts and nothing writes its words:
+  // no fetch, no field checks, and no end-bit check after the instructions that cannot set it
+  // (every decoded one but EXIT, as long as the run began with the bit clear). An instruction
+  // that runs on the machine (console, port, masks, interrupts) may write any word, so the run
+  // takes a new stamp after it.
+  template <typename C>
+  static bool RunDecoded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+    using I = TInstructionSet;
+    std::uint16_t stamp = NewStamp(m);
+    TDecodedWord* const decoded = m.decoded_.get();
+    C c(m);
+    const TWord* const memory = m.MemoryWords();
+    std::uint64_t done = steps;
+    bool other = false;
+    bool ended = false;
+    while (done < until) {
+      const TWord pc = c.GetPC();
+      TDecodedWord d = decoded[pc];
+      if (d.stamp != stamp) [[unlikely]] {
+        d = Decode(memory, pc, stamp);
+        decoded[pc] = d;
+      }
+      const TDecodedOperands o{d.adr, d.gr, d.xr};
+      if (d.code != 0) c.BeginEntry();
+      switch (d.code) {
+        case 0: {  // not decoded: the cycle of Run
+          const bool stops = Step(c, m, steps, done, other, ended);
+          if (other) {
+            stamp = NewStamp(m);
+            other = false;
+          }
+          if (stops) goto end;
+          continue;
+        }
+        // clang-format off
+        case ocLD:   I::LD(c, o);   break;
+        case ocST:   I::ST(c, o);   break;
+        case ocLEA:  I::LEA(c, o);  break;
+        case ocADD:  I::ADD(c, o);  break;
+        case ocSUB:  I::SUB(c, o);  break;
+        case ocAND:  I::AND(c, o);  break;
+        case ocOR:   I::OR(c, o);   break;
+        case ocEOR:  I::EOR(c, o);  break;
+        case ocCPA:  I::CPA(c, o);  break;
+        case ocCPL:  I::CPL(c, o);  break;
+        case ocSLA:  I::SLA(c, o);  break;
+        case ocSRA:  I::SRA(c, o);  break;
+        case ocSLL:  I::SLL(c, o);  break;
+        case ocSRL:  I::SRL(c, o);  break;
+        case ocJPZ:  I::JPZ(c, o);  break;
+        case ocJMI:  I::JMI(c, o);  break;
+        case ocJNZ:  I::JNZ(c, o);  break;
+        case ocJZE:  I::JZE(c, o);  break;
+        case ocJMP:  I::JMP(c, o);  break;
+        case ocPUSH: I::PUSH(c, o); break;
+        case ocPOP:  I::POP(c, o);  break;
+        case ocCALL: I::CALL(c, o); break;
+        case ocRET:  I::RET(c, o);  break;
+        case ocEXIT:
+          I::EXIT(c, o);
+          c.EndEntry();
+          ++done;
+          ended = true;
+          goto end;
+        default: __builtin_unreachable();  // Decode keeps no other code
+          // clang-format on
+      }
+      c.EndEntry();
+      ++done;
+      if constexpr (C::kChecking) {
+        if (m.watch_ && m.watch_->Hit) [[unlikely]] {
+          ended = true;
+          break;
+        }
+      }
+    }
+  end:
+    c.Store();
+    steps = done;
+    return ended;
+  }
+
+  // Whether the machine has its decoded words, made at the first call. They only speed a run
+  // up: where the memory for them cannot be had (many machines under an address-space limit)
+  // the run goes on undecoded rather than failing.
+  static bool HasDecodedWords(TCometMachine& m) {
+    if (!m.decoded_) {
+      m.decoded_.reset(static_cast<TDecodedWord*>(std::calloc(kMemoryWords, sizeof(TDecodedWord))));
+    }
+    return m.decoded_ != nullptr;
+  }
+
+  // A stamp that no decoded word holds yet (HasDecodedWords has made the words).
+  static std::uint16_t NewStamp(TCometMachine& m) {
+    if (++m.decodedStamp_ == 0) {
+      // Every 65,535 runs the stamps come round again, so every word goes out of date.
+      std::fill_n(m.decoded_.get(), kMemoryWords, TDecodedWord{});
+      m.decodedStamp_ = 1;
+    }
+    return m.decodedStamp_;
+  }
+
+  // Runs of fewer cycles than this decode nothing: decoding costs more than it saves there.
+  static constexpr std::uint64_t kDecodedRunMinimum = 32;
+
+  // A run on the local core: decoded when it is long enough and begins with the end bit clear
+  // (RunDecoded checks the bit only after the instructions that can set it); a core that
+  // announces every register write runs undecoded. Returns what Run returns.
+  template <TRegisterNotes kNotes, bool kMarks = false, bool kJournal = false,
+            bool kSegment = false>
+  static bool RunLocal(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+    if (kNotes != TRegisterNotes::kEach && steps < until &&
+        until - steps >= kDecodedRunMinimum && (m.regs_.FR & kFlagEnd) == 0 &&
+        HasDecodedWords(m)) {
+      return RunDecoded<TLocalCore<kNotes, kMarks, kJournal, kSegment, true>>(m, steps, until);
+    }
+    return Run<TLocalCore<kNotes, kMarks, kJournal, kSegment>>(m, steps, until);
   }
 
   // A run of the local core with the journal: entry by entry until the newest entries are
@@ -425,7 +646,7 @@ struct TInstructionCycle {
         const std::uint64_t entries = journal.EntriesBeforeSegment();
         if (entries > 0) {
           const std::uint64_t stop = until - steps > entries ? steps + entries : until;
-          if (Run<TLocalCore<kNotes, kMarks, true>>(m, steps, stop)) return;
+          if (RunLocal<kNotes, kMarks, true>(m, steps, stop)) return;
           continue;
         }
         journal.BeginSegment(m);
@@ -435,7 +656,7 @@ struct TInstructionCycle {
       const std::uint64_t before = steps;
       bool ended;
       try {
-        ended = Run<TLocalCore<kNotes, kMarks, false, true>>(m, steps, stop);
+        ended = RunLocal<kNotes, kMarks, false, true>(m, steps, stop);
       } catch (...) {
         journal.AddToSegment(steps - before);  // the instructions before an undefined code
         throw;
@@ -475,6 +696,11 @@ void TCometMachine::ExecuteInstruction() {
   }
 }
 
+// Whether the host follows any register by value during a run of cycles.
+static bool Follows(const TMachineHost& host) {
+  return host.RegisterFollow() != nullptr && host.RegisterFollow()->Registers != 0;
+}
+
 // The runs with a journal or a watch set: the fast local core records the journal itself (and
 // marks the stores where the host keeps marks); the watch set and the other notifications go
 // through the machine.
@@ -486,6 +712,8 @@ void TCometMachine::ExecuteInstruction() {
     // The store marks and the journal together, for Run with the windows open.
     if (!registers) {
       Cycle::RunRecorded<kNone, true>(m, steps, until);
+    } else if (m.Host().WantsRegisterSummary() && Follows(m.Host())) {
+      Cycle::RunRecorded<kFollow, true>(m, steps, until);
     } else if (m.Host().WantsRegisterSummary()) {
       Cycle::RunRecorded<kSummary, true>(m, steps, until);
     } else {
@@ -501,6 +729,8 @@ void TCometMachine::ExecuteInstruction() {
     } else {
       Cycle::Run<Cycle::TMachineCore<TFixedWants<false, false>, true>>(m, steps, until);
     }
+  } else if (registers && m.Host().WantsRegisterSummary() && Follows(m.Host())) {
+    Cycle::RunRecorded<kFollow, false>(m, steps, until);
   } else if (registers && m.Host().WantsRegisterSummary()) {
     Cycle::RunRecorded<kSummary, false>(m, steps, until);
   } else if (registers) {
@@ -524,9 +754,11 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
   if (stores && host_->StoreMarks()) {
     using enum Cycle::TRegisterNotes;
     if (!registers) {
-      Cycle::Run<Cycle::TLocalCore<kNone, true>>(*this, steps, until);
+      Cycle::RunLocal<kNone, true>(*this, steps, until);
+    } else if (host_->WantsRegisterSummary() && Follows(*host_)) {
+      Cycle::RunLocal<kFollow, true>(*this, steps, until);
     } else if (host_->WantsRegisterSummary()) {
-      Cycle::Run<Cycle::TLocalCore<kSummary, true>>(*this, steps, until);
+      Cycle::RunLocal<kSummary, true>(*this, steps, until);
     } else {
       Cycle::Run<Cycle::TLocalCore<kEach, true>>(*this, steps, until);
     }
@@ -537,12 +769,14 @@ void TCometMachine::ExecuteInstructions(std::uint64_t& steps, std::uint64_t unti
       Cycle::Run<Cycle::TMachineCore<TFixedWants<true, false>>>(*this, steps, until);
     }
   } else if (registers) {
-    if (host_->WantsRegisterSummary()) {
-      Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kSummary>>(*this, steps, until);
+    if (host_->WantsRegisterSummary() && Follows(*host_)) {
+      Cycle::RunLocal<Cycle::TRegisterNotes::kFollow>(*this, steps, until);
+    } else if (host_->WantsRegisterSummary()) {
+      Cycle::RunLocal<Cycle::TRegisterNotes::kSummary>(*this, steps, until);
     } else {
       Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kEach>>(*this, steps, until);
     }
   } else {
-    Cycle::Run<Cycle::TLocalCore<Cycle::TRegisterNotes::kNone>>(*this, steps, until);
+    Cycle::RunLocal<Cycle::TRegisterNotes::kNone>(*this, steps, until);
   }
 }

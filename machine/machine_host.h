@@ -9,6 +9,37 @@
 // Words written, as marks: bit (a % 16) of row a / 16 for the word at a (see StoreMarks).
 using TStoreMarks = std::array<std::uint16_t, kMemoryWords / 16>;
 
+// The registers a host follows by value while ExecuteInstructions sends it a summary of the
+// register writes (see TMachineHost::RegisterFollow): whenever a register 0..5 is written with
+// the value a followed register then holds, the machine calls NotifyRegisterFollowed(followed,
+// value) at once, as a NotifyRegister per write would have let the host see it. A report that
+// equals the one before it for the same register, in the bits of its grain, is left out: the
+// host declares by the grain that such a report changes nothing. Last is the machine's record
+// of the reports; the host forgets it (Forget) whenever that declaration no longer holds for
+// what was reported before.
+struct TRegisterFollow {
+  static constexpr int kRegisters = kRegPC + 1;
+  // A Last that equals no value in any grain: bit 16 is in every grain and in no word.
+  static constexpr std::uint32_t kNothing = 0x10000;
+  static constexpr std::uint32_t kWordGrain = kNothing | 0xFFFF;
+
+  TRegisterFollow() { Forget(); }
+
+  unsigned Registers = 0;  // bit r: register r (0..5) is followed
+  // The bits of a value that count for register r, kNothing among them.
+  std::array<std::uint32_t, kRegisters> Grain = {kWordGrain, kWordGrain, kWordGrain,
+                                                 kWordGrain, kWordGrain, kWordGrain};
+  std::array<std::uint32_t, kRegisters> Last{};  // the value last reported, or kNothing
+
+  void Forget() { Last.fill(kNothing); }
+  // Records a report of `value` for register r; returns whether it is one the host wants.
+  bool Report(int r, TWord value) {
+    if (((Last[r] ^ value) & Grain[r]) == 0) return false;
+    Last[r] = value;
+    return true;
+  }
+};
+
 // Everything the machine reports or asks for goes through its host. All operations are called
 // synchronously, inside the machine operation that causes them. Strings are cp932 bytes.
 class TMachineHost {
@@ -49,6 +80,10 @@ class TMachineHost {
   // of the run of cycles and before a console, port, mask or request operation.
   virtual void NotifyStoresMarked() {}
 
+  // For a host that follows registers (see RegisterFollow): register `followed` holds `value`,
+  // which a register 0..5 was just written with.
+  virtual void NotifyRegisterFollowed(int /*followed*/, TWord /*value*/) {}
+
   // Whether the host wants NotifyStore and NotifyRegister at all. A host turns them off while
   // no window follows memory or registers (a fast run, a front end without windows), so that
   // the machine pays a test instead of a call for every write. Both are on by default.
@@ -63,6 +98,9 @@ class TMachineHost {
   // pointed at, while the host wants store notifications; null (the default) for a
   // NotifyStore each. Single writes (WriteWord, SetRegister) and ExecuteInstruction still notify.
   TStoreMarks* StoreMarks() const { return storeMarks_; }
+  // The registers the host follows by value while it takes a summary of the register writes
+  // (WantsRegisterSummary); null (the default), or none set, for none.
+  TRegisterFollow* RegisterFollow() const { return registerFollow_; }
 
  protected:
   void SetWantsNotifications(bool stores, bool registers, bool registerSummary = false) {
@@ -71,12 +109,14 @@ class TMachineHost {
     wantsRegisterSummary_ = registerSummary;
   }
   void SetStoreMarks(TStoreMarks* marks) { storeMarks_ = marks; }
+  void SetRegisterFollow(TRegisterFollow* follow) { registerFollow_ = follow; }
 
  private:
   bool wantsStores_ = true;
   bool wantsRegisters_ = true;
   bool wantsRegisterSummary_ = false;
   TStoreMarks* storeMarks_ = nullptr;
+  TRegisterFollow* registerFollow_ = nullptr;
 };
 
 // A host that ignores every notification, reads empty lines and leaves the port unchanged.

@@ -11,8 +11,8 @@
 #include "machine/instruction_set.h"
 
 // reg := f(reg, m); FR from the result; PC + 2.
-template <typename C, typename F>
-void TInstructionSet::Arithmetic(C& m, const TOperands& o, F f) {
+template <typename C, typename O, typename F>
+void TInstructionSet::Arithmetic(C& m, const O& o, F f) {
   const TWord value = m.ReadWord(EffectiveAddress(m, o));
   const TWord r = static_cast<TWord>(f(m.GetRegister(Reg(o)), value));
   m.SetRegister(Reg(o), r);
@@ -21,8 +21,8 @@ void TInstructionSet::Arithmetic(C& m, const TOperands& o, F f) {
 }
 
 // FR := (FR AND 4) OR 2 if less, 1 if equal, 0 if greater; PC + 2.
-template <typename C, typename T>
-void TInstructionSet::Compare(C& m, const TOperands& o) {
+template <typename C, typename T, typename O>
+void TInstructionSet::Compare(C& m, const O& o) {
   const T value = static_cast<T>(m.ReadWord(EffectiveAddress(m, o)));
   const T reg = static_cast<T>(m.GetRegister(Reg(o)));
   const TWord relation = reg < value ? kFlagSign : reg == value ? kFlagZero : 0;
@@ -31,8 +31,8 @@ void TInstructionSet::Compare(C& m, const TOperands& o) {
 }
 
 // reg := f(reg, n) with n the full 16-bit EA; FR from the result; PC + 2.
-template <typename C, typename F>
-void TInstructionSet::Shift(C& m, const TOperands& o, F f) {
+template <typename C, typename O, typename F>
+void TInstructionSet::Shift(C& m, const O& o, F f) {
   const unsigned n = EffectiveAddress(m, o);
   const TWord r = static_cast<TWord>(f(m.GetRegister(Reg(o)), n));
   m.SetRegister(Reg(o), r);
@@ -40,8 +40,8 @@ void TInstructionSet::Shift(C& m, const TOperands& o, F f) {
   AdvancePC(m);
 }
 
-template <typename C>
-void TInstructionSet::JumpIf(C& m, const TOperands& o, bool taken) {
+template <typename C, typename O>
+void TInstructionSet::JumpIf(C& m, const O& o, bool taken) {
   if (taken) {
     m.SetRegister(kRegPC, EffectiveAddress(m, o));
   } else {
@@ -49,68 +49,68 @@ void TInstructionSet::JumpIf(C& m, const TOperands& o, bool taken) {
   }
 }
 
-template <typename C>
-void TInstructionSet::LD(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::LD(C& m, O o) {
   m.SetRegister(Reg(o), m.ReadWord(EffectiveAddress(m, o)));
   AdvancePC(m);
 }
 
-template <typename C>
-void TInstructionSet::ST(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::ST(C& m, O o) {
   m.WriteWord(EffectiveAddress(m, o), m.GetRegister(Reg(o)));
   AdvancePC(m);
 }
 
-template <typename C>
-void TInstructionSet::LEA(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::LEA(C& m, O o) {
   const TWord r = EffectiveAddress(m, o);
   m.SetRegister(Reg(o), r);
   SetFlagsFrom(m, r);
   AdvancePC(m);
 }
 
-template <typename C>
-void TInstructionSet::ADD(C& m, TOperands o) {
-  Arithmetic<C>(m, o, [](unsigned a, unsigned b) { return a + b; });
+template <typename C, typename O>
+void TInstructionSet::ADD(C& m, O o) {
+  Arithmetic(m, o, [](unsigned a, unsigned b) { return a + b; });
 }
-template <typename C>
-void TInstructionSet::SUB(C& m, TOperands o) {
-  Arithmetic<C>(m, o, [](unsigned a, unsigned b) { return a - b; });
+template <typename C, typename O>
+void TInstructionSet::SUB(C& m, O o) {
+  Arithmetic(m, o, [](unsigned a, unsigned b) { return a - b; });
 }
-template <typename C>
-void TInstructionSet::AND(C& m, TOperands o) {
-  Arithmetic<C>(m, o, [](unsigned a, unsigned b) { return a & b; });
+template <typename C, typename O>
+void TInstructionSet::AND(C& m, O o) {
+  Arithmetic(m, o, [](unsigned a, unsigned b) { return a & b; });
 }
-template <typename C>
-void TInstructionSet::OR(C& m, TOperands o) {
-  Arithmetic<C>(m, o, [](unsigned a, unsigned b) { return a | b; });
+template <typename C, typename O>
+void TInstructionSet::OR(C& m, O o) {
+  Arithmetic(m, o, [](unsigned a, unsigned b) { return a | b; });
 }
-template <typename C>
-void TInstructionSet::EOR(C& m, TOperands o) {
-  Arithmetic<C>(m, o, [](unsigned a, unsigned b) { return a ^ b; });
+template <typename C, typename O>
+void TInstructionSet::EOR(C& m, O o) {
+  Arithmetic(m, o, [](unsigned a, unsigned b) { return a ^ b; });
 }
 
-template <typename C>
-void TInstructionSet::CPA(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::CPA(C& m, O o) {
   Compare<C, std::int16_t>(m, o);
 }
-template <typename C>
-void TInstructionSet::CPL(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::CPL(C& m, O o) {
   Compare<C, std::uint16_t>(m, o);
 }
 
 // The sign stays; bits shifted up into (or beyond) bit 15 are lost.
-template <typename C>
-void TInstructionSet::SLA(C& m, TOperands o) {
-  Shift<C>(m, o, [](unsigned reg, unsigned n) {
+template <typename C, typename O>
+void TInstructionSet::SLA(C& m, O o) {
+  Shift(m, o, [](unsigned reg, unsigned n) {
     const unsigned shifted = n >= 15 ? 0 : (reg << n) & 0x7FFFu;
     return (reg & 0x8000u) | shifted;
   });
 }
 
 // One place at a time, each step through SetRegister, so that viewers see every value.
-template <typename C>
-void TInstructionSet::SRA(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::SRA(C& m, O o) {
   const unsigned n = EffectiveAddress(m, o);
   TWord r = m.GetRegister(Reg(o));
   const TWord sign = r & 0x8000;
@@ -122,39 +122,39 @@ void TInstructionSet::SRA(C& m, TOperands o) {
   AdvancePC(m);
 }
 
-template <typename C>
-void TInstructionSet::SLL(C& m, TOperands o) {
-  Shift<C>(m, o, [](unsigned reg, unsigned n) { return n >= 16 ? 0u : reg << n; });
+template <typename C, typename O>
+void TInstructionSet::SLL(C& m, O o) {
+  Shift(m, o, [](unsigned reg, unsigned n) { return n >= 16 ? 0u : reg << n; });
 }
-template <typename C>
-void TInstructionSet::SRL(C& m, TOperands o) {
-  Shift<C>(m, o, [](unsigned reg, unsigned n) { return n >= 16 ? 0u : reg >> n; });
+template <typename C, typename O>
+void TInstructionSet::SRL(C& m, O o) {
+  Shift(m, o, [](unsigned reg, unsigned n) { return n >= 16 ? 0u : reg >> n; });
 }
 
-template <typename C>
-void TInstructionSet::JPZ(C& m, TOperands o) {
-  JumpIf<C>(m, o, (m.GetFR() & kFlagSign) == 0);
+template <typename C, typename O>
+void TInstructionSet::JPZ(C& m, O o) {
+  JumpIf(m, o, (m.GetFR() & kFlagSign) == 0);
 }
-template <typename C>
-void TInstructionSet::JMI(C& m, TOperands o) {
-  JumpIf<C>(m, o, (m.GetFR() & kFlagSign) != 0);
+template <typename C, typename O>
+void TInstructionSet::JMI(C& m, O o) {
+  JumpIf(m, o, (m.GetFR() & kFlagSign) != 0);
 }
-template <typename C>
-void TInstructionSet::JNZ(C& m, TOperands o) {
-  JumpIf<C>(m, o, (m.GetFR() & kFlagZero) == 0);
+template <typename C, typename O>
+void TInstructionSet::JNZ(C& m, O o) {
+  JumpIf(m, o, (m.GetFR() & kFlagZero) == 0);
 }
-template <typename C>
-void TInstructionSet::JZE(C& m, TOperands o) {
-  JumpIf<C>(m, o, (m.GetFR() & kFlagZero) != 0);
+template <typename C, typename O>
+void TInstructionSet::JZE(C& m, O o) {
+  JumpIf(m, o, (m.GetFR() & kFlagZero) != 0);
 }
-template <typename C>
-void TInstructionSet::JMP(C& m, TOperands o) {
-  JumpIf<C>(m, o, true);
+template <typename C, typename O>
+void TInstructionSet::JMP(C& m, O o) {
+  JumpIf(m, o, true);
 }
 
 // SP moves first, so an index GR4 contributes the decremented value.
-template <typename C>
-void TInstructionSet::PUSH(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::PUSH(C& m, O o) {
   m.SetRegister(kRegGR4, Wrap(m.GetRegister(kRegGR4) - 1u));
   const TWord ea = EffectiveAddress(m, o);
   m.WriteWord(m.GetRegister(kRegGR4), ea);
@@ -162,28 +162,28 @@ void TInstructionSet::PUSH(C& m, TOperands o) {
 }
 
 // SP is read again after the load, so POP GR4 leaves the loaded word + 1.
-template <typename C>
-void TInstructionSet::POP(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::POP(C& m, O o) {
   m.SetRegister(Reg(o), m.ReadWord(m.GetRegister(kRegGR4)));
   m.SetRegister(kRegGR4, Wrap(m.GetRegister(kRegGR4) + 1u));
   AdvancePC(m);
 }
 
-template <typename C>
-void TInstructionSet::CALL(C& m, TOperands o) {
+template <typename C, typename O>
+void TInstructionSet::CALL(C& m, O o) {
   m.SetRegister(kRegGR4, Wrap(m.GetRegister(kRegGR4) - 1u));
   m.WriteWord(m.GetRegister(kRegGR4), Wrap(m.GetPC() + 2u));
   m.SetRegister(kRegPC, EffectiveAddress(m, o));
 }
 
-template <typename C>
-void TInstructionSet::RET(C& m, TOperands) {
+template <typename C, typename O>
+void TInstructionSet::RET(C& m, O) {
   m.SetRegister(kRegPC, m.ReadWord(m.GetRegister(kRegGR4)));
   m.SetRegister(kRegGR4, Wrap(m.GetRegister(kRegGR4) + 1u));
 }
 
 // FR := exactly 8; PC stays. Run control ends the run on the end bit.
-template <typename C>
-void TInstructionSet::EXIT(C& m, TOperands) {
+template <typename C, typename O>
+void TInstructionSet::EXIT(C& m, O) {
   m.SetFR(kFlagEnd);
 }

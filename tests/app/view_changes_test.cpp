@@ -96,6 +96,52 @@ TEST_F(ViewChangesTest, ATraceFollowsEveryWriteOfItsRegisterAndOfItsValue) {
   EXPECT_FALSE(trace.Follow().Moved());
 }
 
+// A run of cycles, where the machine reports the traced registers and leaves out what moves
+// nothing, leaves the traces where a write at a time leaves them: PC in a viewer that shows
+// whole rows, GR1 in one that shows four columns, and GR2 taking GR1's value.
+TEST_F(ViewChangesTest, ARunOfCyclesMovesTheTracesAsSingleInstructionsDo) {
+  TRecordingMemoryViewer memoryViewer;
+  manager.Links().AddMemoryViewer(&memoryViewer);
+  TRegisterTrace pc{kRegPC};
+  pc.SetVisible(5, 16);
+  trace.SetVisible(3, 4);
+  manager.Links().Changes().AddTrace(&pc);
+  manager.Links().Changes().AddTrace(&trace);
+  const TSourceLines program = {
+      "P      START",      "       LEA   GR1,0",        "L      LEA   GR1,291,GR1",
+      "       LEA   GR2,0,GR1", "       LEA   GR3,512", "       JMP   L",
+      "       END",
+  };
+  struct TPlace {
+    int rows[3];
+    int columns[3];
+    bool moved;
+    bool operator==(const TPlace&) const = default;
+  };
+  const auto place = [](const TRegisterTrace& t) {
+    const TGridFollow& f = t.Follow();
+    return TPlace{{f.Rows.Apply(1), f.Rows.Apply(300), f.Rows.Apply(4000)},
+                  {f.Columns.Apply(1), f.Columns.Apply(7), f.Columns.Apply(13)},
+                  f.Moved()};
+  };
+  for (const std::uint64_t count : {1, 7, 40, 401}) {
+    // One instruction at a time, the host hearing of each write.
+    LoadProgram(program);
+    manager.ShowChanges();
+    for (std::uint64_t k = 0; k < count; ++k) machine.ExecuteInstruction();
+    const TPlace pcSingle = place(pc);
+    const TPlace gr1Single = place(trace);
+    // The same instructions in one run of cycles.
+    LoadProgram(program);
+    manager.ShowChanges();
+    std::uint64_t steps = 0;
+    machine.ExecuteInstructions(steps, count);
+    ASSERT_EQ(steps, count);
+    EXPECT_TRUE(place(pc) == pcSingle) << count << " instructions";
+    EXPECT_TRUE(place(trace) == gr1Single) << count << " instructions";
+  }
+}
+
 TEST_F(ViewChangesTest, DuringARunTheChangesAreShownAFrameApartAndWhenItStops) {
   TRecordingMemoryViewer memoryViewer;
   manager.Links().AddMemoryViewer(&memoryViewer);

@@ -13,7 +13,9 @@
 
 #include "machine/comet_machine.h"
 #include "machine/operation_codes.h"
+#include "machine/system_area.h"
 #include "machine/machine_journal.h"
+#include "machine/watch_set.h"
 #include "tests/machine/recording_host.h"
 
 namespace {
@@ -89,18 +91,40 @@ class TChangingHost : public TRecordingHost {
 struct TMachineUnderTest {
   TChangingHost host;
   TCometMachine m{host};
+  TMachineJournal journal;
+  TWatchSet watch;
   std::optional<std::string> error;  // the EBadOperationCode text once one was raised
 };
 
-void Prepare(TMachineUnderTest& t, unsigned seed, bool stores, bool registers, int changes) {
+struct TRunCase {
+  unsigned seed;
+  bool stores;
+  bool registers;
+  int changes;  // see TChangingHost
+  bool journal = false;
+  bool watch = false;  // a few hundred words watched for reads and writes
+  bool poke = false;   // words near PC written and interrupts requested between runs
+};
+
+void Prepare(TMachineUnderTest& t, const TRunCase& c) {
   t.host.Attach(t.m);
-  std::mt19937 rng(seed);
+  std::mt19937 rng(c.seed);
   FillMemory(t.m, rng);
+  if (c.journal) t.m.AttachJournal(&t.journal);
+  if (c.watch) {
+    for (int k = 0; k < 200; ++k) {
+      const auto write = static_cast<TWord>(rng());
+      const auto read = static_cast<TWord>(rng());
+      t.watch.WatchWrites(write, write);
+      t.watch.WatchReads(read, static_cast<TWord>(read + 1));
+    }
+    t.m.AttachWatchSet(&t.watch);
+  }
   t.m.ResetMachine(static_cast<TWord>(rng()));
   for (int n = kRegGR0; n <= kRegGR4; ++n) t.m.SetRegister(n, static_cast<TWord>(rng()));
   t.m.SetFR(static_cast<TWord>(rng() % 8));
-  t.host.SetWantsNotifications(stores, registers);
-  t.host.changes = changes;
+  t.host.SetWantsNotifications(c.stores, c.registers);
+  t.host.changes = c.changes;
   t.host.Take();
 }
 
@@ -122,12 +146,16 @@ void Stir(TMachineUnderTest& t, TWord pc) {
   t.m.SetPC(pc);
 }
 
-struct TRunCase {
-  unsigned seed;
-  bool stores;
-  bool registers;
-  int changes;  // see TChangingHost
-};
+// Between runs, as a user or a window may: a word of the next instruction (which the run
+// before may have decoded) takes a random value, and now and then an interrupt line is
+// requested (taken at once where the masks allow it, which pushes a frame).
+void Poke(TMachineUnderTest& t, std::mt19937& rng) {
+  const auto address = static_cast<TWord>(t.m.GetPC() + rng() % 2);
+  const auto word = static_cast<TWord>(rng() % 2 == 0 ? InstructionWord(kCodes[rng() % 24], rng() % 5)
+                                                      : rng());
+  t.m.WriteWord(address, word);
+  if (rng() % 4 == 0) t.m.SetRequest(static_cast<int>(rng() % kRequestLines), 1);
+}
 
 class InstructionRunTest : public testing::TestWithParam<TRunCase> {};
 
@@ -138,8 +166,8 @@ TEST_P(InstructionRunTest, RunsOfCyclesMatchSingleCycles) {
   const TRunCase& c = GetParam();
   TMachineUnderTest single;
   TMachineUnderTest runs;
-  Prepare(single, c.seed, c.stores, c.registers, c.changes);
-  Prepare(runs, c.seed, c.stores, c.registers, c.changes);
+  Prepare(single, c);
+  Prepare(runs, c);
   std::mt19937 lengths(c.seed + 1);
   std::uniform_int_distribution<int> length(1, 200);
   constexpr std::uint64_t kSteps = 5000;
@@ -163,7 +191,8 @@ TEST_P(InstructionRunTest, RunsOfCyclesMatchSingleCycles) {
         single.error = e.what();
         break;
       }
-      const bool ends = EndsARun(code) || (single.m.GetFR() & kFlagEnd) != 0;
+      const bool ends = EndsARun(code) || (single.m.GetFR() & kFlagEnd) != 0 ||
+                        (c.watch && single.watch.Hit);
       if (i + 1 < steps) {
         ASSERT_FALSE(ends) << "a run went on after step " << i + 1;
       }
@@ -178,6 +207,13 @@ TEST_P(InstructionRunTest, RunsOfCyclesMatchSingleCycles) {
     const bool raised = runs.error.has_value();
     runs.error.reset();
     single.error.reset();
+    if (c.poke) {
+      std::mt19937 pokes(static_cast<unsigned>(steps));
+      Poke(runs, pokes);
+      pokes.seed(static_cast<unsigned>(steps));
+      Poke(single, pokes);
+      ASSERT_EQ(runs.host.Take(), single.host.Take()) << "after the poke at " << steps;
+    }
     if (raised || (runs.m.GetFR() & kFlagEnd) != 0 || steps - stirred >= kStirEvery) {
       const auto pc = static_cast<TWord>(lengths());
       Stir(runs, pc);
@@ -187,6 +223,11 @@ TEST_P(InstructionRunTest, RunsOfCyclesMatchSingleCycles) {
   }
   // The random programs must exercise the rule itself.
   EXPECT_GT(earlyEnds, 10);
+  // Both journals give back the same states, entry by entry.
+  for (int k = 0; c.journal && k < 300; ++k) {
+    ASSERT_EQ(runs.journal.StepBack(runs.m), single.journal.StepBack(single.m));
+    ASSERT_EQ(State(runs.m), State(single.m)) << "after " << k + 1 << " steps back";
+  }
 }
 
 // clang-format off
@@ -194,7 +235,13 @@ INSTANTIATE_TEST_SUITE_P(RandomMemory, InstructionRunTest, testing::Values(
   TRunCase{1, true, true, 0}, TRunCase{2, false, false, 0}, TRunCase{3, true, false, 0},
   TRunCase{4, false, true, 0}, TRunCase{5, true, true, 3}, TRunCase{6, false, false, 2},
   TRunCase{11, false, true, 5}, TRunCase{8, true, true, 0}, TRunCase{9, false, false, 0},
-  TRunCase{10, false, true, 4}));
+  TRunCase{10, false, true, 4},
+  // Words rewritten and interrupts taken between runs, the journal, the watch set.
+  TRunCase{12, false, false, 0, false, false, true}, TRunCase{19, false, false, 0, false, false, true},
+  TRunCase{13, true, true, 0, false, false, true},
+  TRunCase{14, false, true, 3, false, false, true}, TRunCase{15, false, false, 0, true, false, true},
+  TRunCase{16, false, true, 0, true, false, false}, TRunCase{17, false, false, 0, false, true, true},
+  TRunCase{18, true, true, 0, true, true, true}));
 // clang-format on
 
 // The single cycle leaves the machine as it was for an undefined code; so does a run, which
@@ -235,6 +282,191 @@ TEST(InstructionRun, ARunEndsAtItsLimitAndAtTheEndBit) {
   EXPECT_EQ(steps, 5u);
   EXPECT_EQ(m.GetFR(), kFlagEnd);
 }
+
+// A program that rewrites instructions it has run: the operand of an LEA on every pass, then
+// the first word of the loop's head into EXIT. One long run gives what single cycles give.
+class InstructionRunRewrite : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InstructionRunRewrite, ARunSeesTheInstructionsItRewrites) {
+  const bool journaled = GetParam();
+  // clang-format off
+  const TWord program[] = {
+      InstructionWord(ocLEA, 1, 1), 1,       // 00 LOOP LEA GR1,1,GR1
+      InstructionWord(ocST, 1),     0x0005,  // 02      ST  GR1,#0005
+      InstructionWord(ocLEA, 2),    0,       // 04      LEA GR2,0 (its operand is GR1)
+      InstructionWord(ocADD, 3),    0x0005,  // 06      ADD GR3,#0005
+      InstructionWord(ocCPA, 1),    0x0020,  // 08      CPA GR1,#0020
+      InstructionWord(ocJNZ),       0x0000,  // 0A      JNZ LOOP
+      InstructionWord(ocLD),        0x0021,  // 0C      LD  GR0,#0021
+      InstructionWord(ocST),        0x0000,  // 0E      ST  GR0,LOOP
+      InstructionWord(ocJMP),       0x0000,  // 10      JMP LOOP (now EXIT)
+  };
+  // clang-format on
+  TRecordingHost singleHost;
+  TRecordingHost runHost;
+  TCometMachine single(singleHost);
+  TCometMachine run(runHost);
+  TMachineJournal journal;
+  for (TCometMachine* m : {&single, &run}) {
+    for (TWord a = 0; TWord w : program) m->WriteWord(a++, w);
+    m->WriteWord(0x0020, 1000);
+    m->WriteWord(0x0021, InstructionWord(ocEXIT));
+    m->ResetMachine(0);
+  }
+  // No notifications: the run takes the fastest path.
+  singleHost.SetWantsNotifications(false, false);
+  runHost.SetWantsNotifications(false, false);
+  if (journaled) run.AttachJournal(&journal);
+  const std::vector<TWord> start = State(run);
+  std::uint64_t steps = 0;
+  run.ExecuteInstructions(steps, 100000);
+  std::uint64_t singleSteps = 0;
+  while ((single.GetFR() & kFlagEnd) == 0 && singleSteps < 100000) {
+    single.ExecuteInstruction();
+    ++singleSteps;
+  }
+  EXPECT_EQ(steps, 6004u);
+  EXPECT_EQ(singleSteps, 6004u);
+  EXPECT_EQ(State(run), State(single));
+  EXPECT_EQ(run.GetRegister(2), 1000);
+  EXPECT_EQ(run.GetRegister(3), static_cast<TWord>(500500));
+  if (journaled) {
+    while (journal.StepBack(run)) {
+    }
+    EXPECT_EQ(State(run), start);
+  }
+}
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutJournal, InstructionRunRewrite, ::testing::Bool());
+
+// Words that an instruction run on the machine writes (here the frame of an SVC, over the two
+// instructions before it) are what the rest of the run executes: the frame's FR word (0) is no
+// operation code.
+TEST(InstructionRun, AFramePushedOverInstructionsIsWhatRunsNext) {
+  TRecordingHost host;
+  TCometMachine m(host);
+  // 100 LEA GR1,1,GR1; 102 LEA GR2,1,GR2; 104 SVC; the handler at 200: JMP #0100.
+  for (TWord a = 0x0100; TWord w : {InstructionWord(ocLEA, 1, 1), TWord{1},
+                                    InstructionWord(ocLEA, 2, 2), TWord{1}, InstructionWord(ocSVC)})
+    m.WriteWord(a++, w);
+  m.WriteWord(0x0200, InstructionWord(ocJMP));
+  m.WriteWord(0x0201, 0x0100);
+  m.WriteWord(kSvcVector, 0x0200);
+  m.ResetMachine(0x0100);
+  m.SetRegister(kRegGR4, 0x0104);  // the frame goes to 101..103
+  host.SetWantsNotifications(false, false);
+  std::uint64_t steps = 0;
+  EXPECT_THROW(m.ExecuteInstructions(steps, 100), EBadOperationCode);
+  // LEA, LEA, SVC, JMP, then LEA GR1,#0106,GR1 (its operand the frame's return address).
+  EXPECT_EQ(steps, 5u);
+  EXPECT_EQ(m.GetRegister(1), 0x0107);
+  EXPECT_EQ(m.GetPC(), 0x0102);
+}
+
+// A host that follows registers by value, as the environment's traces do: per register write
+// (NotifyRegister) it reports each followed register that holds the value written, the written
+// one first, and leaves out what its grain says changes nothing; during a run of cycles the
+// machine makes the reports (NotifyRegisterFollowed). Both must report the same, in order.
+class TFollowingHost : public TRecordingHost {
+ public:
+  TFollowingHost() { SetRegisterFollow(&follow); }
+  void NotifyRegister(int number) override {
+    if (number > kRegPC) return;
+    const TWord value = machine_->GetRegister(number);
+    if ((follow.Registers >> number & 1u) != 0) Report(number, value);
+    for (int r = 0; r <= kRegPC; ++r) {
+      if (r != number && (follow.Registers >> r & 1u) != 0 && machine_->GetRegister(r) == value)
+        Report(r, value);
+    }
+  }
+  void NotifyRegisterFollowed(int followed, TWord value) override {
+    log.push_back("follow " + std::to_string(followed) + "=" + Hex4(value));
+  }
+  void NotifyRegistersWritten(unsigned) override {}
+  void Use(const TCometMachine& m) {
+    machine_ = &m;
+    Attach(m);
+  }
+  using TMachineHost::SetWantsNotifications;
+  TRegisterFollow follow;
+
+ private:
+  void Report(int r, TWord value) {
+    if (follow.Report(r, value)) NotifyRegisterFollowed(r, value);
+  }
+  const TCometMachine* machine_ = nullptr;
+};
+
+class InstructionRunFollow : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(InstructionRunFollow, ARunReportsTheFollowedRegistersAsSingleWritesWould) {
+  const unsigned seed = GetParam();
+  std::mt19937 rng(seed);
+  TFollowingHost singleHost;
+  TFollowingHost runHost;
+  TCometMachine single(singleHost);
+  TCometMachine run(runHost);
+  TMachineJournal journal;
+  if (seed % 2 == 0) run.AttachJournal(&journal);
+  const unsigned followed = 1u << kRegPC | 1u << (1 + seed % 4) | (seed % 3 == 0 ? 1u : 0u);
+  for (TFollowingHost* host : {&singleHost, &runHost}) {
+    host->follow.Registers = followed;
+    for (int r = 0; r <= kRegPC; ++r)
+      host->follow.Grain[r] = (seed >> r & 1u) != 0 ? TRegisterFollow::kWordGrain
+                                                    : (TRegisterFollow::kNothing | 0xFFF0);
+    host->SetWantsNotifications(false, true, true);
+  }
+  singleHost.Use(single);
+  runHost.Use(run);
+  {
+    std::mt19937 memory(seed);
+    FillMemory(single, memory);
+    memory.seed(seed);
+    FillMemory(run, memory);
+  }
+  const auto entry = static_cast<TWord>(rng());
+  single.ResetMachine(entry);
+  run.ResetMachine(entry);
+  singleHost.Take();
+  runHost.Take();
+  std::uint64_t steps = 0;
+  int reports = 0;
+  while (steps < 20000) {
+    const std::uint64_t before = steps;
+    std::optional<std::string> error;
+    try {
+      run.ExecuteInstructions(steps, steps + 32 + rng() % 200);
+    } catch (const EBadOperationCode& e) {
+      error = e.what();
+    }
+    for (std::uint64_t i = before; i < steps || (error && i == steps); ++i) {
+      try {
+        single.ExecuteInstruction();
+      } catch (const EBadOperationCode&) {
+        break;
+      }
+    }
+    const std::vector<std::string> log = runHost.Take();
+    ASSERT_EQ(log, singleHost.Take()) << "after " << steps << " steps";
+    ASSERT_EQ(State(run), State(single)) << "after " << steps << " steps";
+    reports += static_cast<int>(log.size());
+    // As the environment does when it has shown the moves; and a new place now and then.
+    if (rng() % 3 == 0) {
+      singleHost.follow.Forget();
+      runHost.follow.Forget();
+    }
+    if (error || (run.GetFR() & kFlagEnd) != 0 || rng() % 8 == 0) {
+      const auto pc = static_cast<TWord>(rng());
+      for (TCometMachine* m : {&single, &run}) {
+        m->SetFR(m->GetFR() & 7u);
+        m->SetPC(pc);
+      }
+      singleHost.Take();
+      runHost.Take();
+    }
+  }
+  EXPECT_GT(reports, 100);  // the programs must make reports to compare
+}
+INSTANTIATE_TEST_SUITE_P(RandomMemory, InstructionRunFollow, ::testing::Values(1u, 2u, 3u, 6u, 9u, 12u));
 
 // A host content with a summary hears once per run of cycles which registers were written,
 // with their final values in place, and before an instruction that reaches it for more (here
