@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/quoted_text.h"
 #include "app/source_file.h"
 #include "cli/asm_command.h"
 #include "cli/cli_options.h"
 #include "cli/console_input.h"
 #include "cli/exit_status.h"
+#include "cli/lsp_server.h"
 #include "cli/run_command.h"
 #include "cli/source_bytes.h"
 #include "cli/test_command.h"
@@ -41,10 +43,23 @@ int Test(const std::vector<std::string>& args) {
   return Status(TestCommand(options, stdout, stderr));
 }
 
+constexpr const char* kLspUsageText = "       kobune-cli lsp\n";
+
+// kobune-cli lsp: the language server on standard input and output, until the client ends it.
+int Lsp(const std::vector<std::string>& args) {
+  if (args.size() > 1) {
+    Complain("lsp takes no arguments: " + Quoted(args[1]));
+    std::fputs(kLspUsageText, stderr);
+    return Status(TExitStatus::kBadCommandLine);
+  }
+  return LspCommand(stdin, stdout);
+}
+
 // The synopsis of every command.
 void PrintUsage(std::FILE* stream) {
   std::fputs(UsageText(), stream);
   std::fputs(TestUsageText(false).c_str(), stream);
+  std::fputs(kLspUsageText, stream);
 }
 
 int Main(const std::vector<std::string>& args) {
@@ -57,6 +72,7 @@ int Main(const std::vector<std::string>& args) {
     return Status(TExitStatus::kOk);
   }
   if (!args.empty() && args.front() == "test") return Test({args.begin() + 1, args.end()});
+  if (!args.empty() && args.front() == "lsp") return Lsp(args);
   TCliOptions options;
   try {
     options = ParseCommandLine(args);
