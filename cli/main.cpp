@@ -43,12 +43,13 @@ int Test(const std::vector<std::string>& args) {
   return Status(TestCommand(options, stdout, stderr));
 }
 
-constexpr const char* kLspUsageText = "       kobune-cli lsp\n";
+constexpr const char* kLspUsageText = "       kobune-cli lsp [--stdio]\n";
 
 // kobune-cli lsp: the language server on standard input and output, until the client ends it.
+// --stdio, which many clients add, names the only transport there is.
 int Lsp(const std::vector<std::string>& args) {
-  if (args.size() > 1) {
-    Complain("lsp takes no arguments: " + Quoted(args[1]));
+  if (args.size() > 2 || (args.size() == 2 && args[1] != "--stdio")) {
+    Complain("lsp takes no argument but --stdio: " + Quoted(args[1]));
     std::fputs(kLspUsageText, stderr);
     return Status(TExitStatus::kBadCommandLine);
   }
