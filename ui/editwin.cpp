@@ -19,6 +19,7 @@
 #include "app/source_document.h"
 #include "app/window_links.h"
 #include "ui/context_help_word.h"
+#include "ui/editor_assist.h"
 #include "ui/editor_text.h"
 #include "ui/formmain.h"
 #include "ui/help_viewer.h"
@@ -143,6 +144,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
     highlighter_->SetPalette(palette);
   });
   highlighter_->SetEnabled(SyntaxColoringSetting(settings_));
+  assist_ = new TEditorAssist(*editor_, [this] { ShowCaretPosition(); });
 
   bottom_->setObjectName(QStringLiteral("Panel_Bottom"));
   auto* bar = new QHBoxLayout(bottom_);
@@ -267,6 +269,7 @@ void TForm_CodeEdit::closeEvent(QCloseEvent* event) {
 }
 
 void TForm_CodeEdit::SetExtendedModeQuery(std::function<bool()> extended) {
+  assist_->SetExtendedModeQuery(extended);
   highlighter_->SetExtendedModeQuery(std::move(extended));
 }
 

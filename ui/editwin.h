@@ -14,6 +14,7 @@
 
 class QLabel;
 class TCaslHighlighter;
+class TEditorAssist;
 class QMenu;
 class TForm_CodeEdit;
 class TEditorBytes;
@@ -73,6 +74,8 @@ class TForm_CodeEdit : public TCodeEditorWindow {
 
   QPlainTextEdit* Editor() const { return editor_; }
   TCaslHighlighter* Highlighter() const { return highlighter_; }
+  // Hover help, F12 / Ctrl+click to a label's definition, Ctrl+Space completion.
+  TEditorAssist* Assist() const { return assist_; }
   // Where the colours learn whether the machine is extended (standard until this is set).
   void SetExtendedModeQuery(std::function<bool()> extended);
   QLabel* EditModePanel() const { return editMode_; }
@@ -185,6 +188,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   TPrompts& prompts_;
   TEditArea* editor_;
   TCaslHighlighter* highlighter_;
+  TEditorAssist* assist_ = nullptr;
   QWidget* bottom_;
   QLabel* editMode_;
   QLabel* readOnlyPanel_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/app_manager.h"
+#include "ui/editor_assist.h"
 #include "ui/editwin.h"
 #include "ui/run_windows.h"
 
@@ -20,6 +21,7 @@ TEnvironment::TEnvironment(TAppManager& manager, const TMakePrompts& makePrompts
     auto* editor =
         new TForm_CodeEdit(context_, manager_.Links(), manager_.Settings(), manager_, prompts_);
     editor->SetExtendedModeQuery([this] { return manager_.ExtendedMode(); });
+    editor->Assist()->SetStartAddressQuery([this] { return manager_.StartAddress(); });
     if (!recoveryFile_.empty()) editor->KeepRecoveryCopies(recoveryFile_);
     madeEditor_ = editor;
     return editor;
