@@ -75,8 +75,9 @@ TEditorAssist::TEditorAssist(QPlainTextEdit& editor, std::function<void()> caret
   // While the list is open, typing narrows it to the word before the caret.
   connect(&editor_, &QPlainTextEdit::cursorPositionChanged, this, [this] {
     if (!completer_->popup()->isVisible()) return;
-    completer_->setCompletionPrefix(WordBeforeCaret(editor_.textCursor()));
-    if (completer_->completionCount() == 0) {
+    const QString word = WordBeforeCaret(editor_.textCursor());
+    completer_->setCompletionPrefix(word);
+    if (word.isEmpty() || completer_->completionCount() == 0) {
       completer_->popup()->hide();
     } else {
       completer_->popup()->setCurrentIndex(completer_->completionModel()->index(0, 0));
@@ -84,6 +85,9 @@ TEditorAssist::TEditorAssist(QPlainTextEdit& editor, std::function<void()> caret
   });
   editor_.installEventFilter(this);
   editor_.viewport()->installEventFilter(this);
+  // After the completer's own filter, so that this one sees the list's keys first: the
+  // completer would pass Return and Tab on to the editor as well, which would type them.
+  completer_->popup()->installEventFilter(this);
 }
 
 TEditorAssist::~TEditorAssist() = default;
@@ -153,6 +157,26 @@ void TEditorAssist::Complete(const QString& text) {
 }
 
 bool TEditorAssist::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == completer_->popup() && event->type() == QEvent::KeyPress) {
+    // Return, Enter and Tab take the chosen item, Escape closes the list; neither reaches the
+    // text.
+    QAbstractItemView* list = completer_->popup();
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Tab: {
+        const QModelIndex chosen = list->currentIndex();
+        list->hide();
+        if (chosen.isValid()) Complete(chosen.data().toString());
+        return true;
+      }
+      case Qt::Key_Escape:
+        list->hide();
+        return true;
+      default:
+        break;
+    }
+  }
   if (watched == &editor_ && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F12 && key->modifiers() == Qt::NoModifier) {

@@ -20,6 +20,7 @@ class EditorAssistTest : public QObject {
   void toolTipShowsTheSummaryOrTheLabel();
   void f12AndCtrlClickGoToTheDefinition();
   void ctrlSpaceCompletesFromTheOpenList();
+  void theListsKeysChooseAndNeverTypeInTheText();
   void completionListsOnlyTheMachinesOperations();
 
  private:
@@ -135,6 +136,33 @@ void EditorAssistTest::ctrlSpaceCompletesFromTheOpenList() {
   QTRY_VERIFY(!list->isVisible());
   const QTextBlock line = f_->Text()->document()->findBlockByNumber(4);
   QCOMPARE(line.text(), QStringLiteral("         LD      GR2,DATA"));
+}
+
+void EditorAssistTest::theListsKeysChooseAndNeverTypeInTheText() {
+  // "C": CPA, CPL, CALL; Down and Return take CPL, and Return makes no line break.
+  f_->PutCaret(PositionOf("DATA     DC", 0));
+  QTest::keyClick(f_->Text(), Qt::Key_Return);
+  QTest::keyClick(f_->Text(), Qt::Key_Up);
+  QTest::keyClicks(f_->Text(), QStringLiteral("\tC"));
+  QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
+  QAbstractItemView* list = f_->editor->Assist()->Completer()->popup();
+  QTRY_VERIFY(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  QVERIFY(!list->isVisible());
+  QCOMPARE(f_->Text()->document()->findBlockByNumber(4).text(), QStringLiteral("\tCPL"));
+  QCOMPARE(f_->Text()->document()->findBlockByNumber(5).text(), QStringLiteral("DATA     DC      1"));
+  // Escape closes the list and leaves the word as typed; Tab takes the first item.
+  QTest::keyClicks(f_->Text(), QStringLiteral(" L"));
+  QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
+  QTRY_VERIFY(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Escape);
+  QVERIFY(!list->isVisible());
+  QCOMPARE(f_->Text()->document()->findBlockByNumber(4).text(), QStringLiteral("\tCPL L"));
+  QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
+  QTRY_VERIFY(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Tab);
+  QCOMPARE(f_->Text()->document()->findBlockByNumber(4).text(), QStringLiteral("\tCPL LD"));
 }
 
 void EditorAssistTest::completionListsOnlyTheMachinesOperations() {
