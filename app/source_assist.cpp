@@ -64,6 +64,10 @@ TSourceAssist::TSourceAssist(TSourceLines lines, bool extended, TWord startAddre
     }
     if (scan.OpCode == kOpEND) ++program;
   }
+  // Built once labels_ is complete: the views point into its names.
+  for (int k = 0; k < static_cast<int>(labels_.size()); ++k) {
+    labelsNamed_[labels_[k].Name].push_back(k);
+  }
 }
 
 std::optional<TSourceDiagnostic> TSourceAssist::Diagnostic() const {
@@ -104,8 +108,10 @@ const TSourceAssist::TLabel* TSourceAssist::Resolve(std::string_view name, int l
   const TLabel* section = nullptr;
   const TLabel* start = nullptr;
   const TLabel* other = nullptr;
-  for (const TLabel& label : labels_) {
-    if (label.Name != name) continue;
+  const auto named = labelsNamed_.find(name);
+  if (named == labelsNamed_.end()) return nullptr;
+  for (const int k : named->second) {
+    const TLabel& label = labels_[k];
     if (label.Program == program) {
       if (!label.Section) return &label;
       if (!section) section = &label;

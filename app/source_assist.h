@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "assembler/asm_types.h"
@@ -51,6 +52,11 @@ class TSourceAssist {
   // Assembles the lines (the end-of-source rule applied here) for a machine of that kind, with
   // that load address.
   TSourceAssist(TSourceLines lines, bool extended, TWord startAddress);
+  // The index of names refers to the labels' own strings: a copy would refer to the original's.
+  TSourceAssist(const TSourceAssist&) = delete;
+  TSourceAssist& operator=(const TSourceAssist&) = delete;
+  TSourceAssist(TSourceAssist&&) = default;
+  TSourceAssist& operator=(TSourceAssist&&) = default;
 
   bool Extended() const { return extended_; }
   const TSourceLines& Lines() const { return lines_; }
@@ -96,4 +102,6 @@ class TSourceAssist {
   std::vector<int> programOf_;
   std::vector<std::uint8_t> opCodes_;
   std::vector<TLabel> labels_;
+  // The labels of each name, indices into labels_ in line order.
+  std::unordered_map<std::string_view, std::vector<int>> labelsNamed_;
 };
