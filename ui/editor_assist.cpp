@@ -70,6 +70,10 @@ TEditorAssist::TEditorAssist(QPlainTextEdit& editor, std::function<void()> caret
   completer_->setCompletionMode(QCompleter::PopupCompletion);
   completer_->setCaseSensitivity(Qt::CaseInsensitive);
   completer_->popup()->setObjectName(QStringLiteral("EditorCompletionList"));
+  // The list belongs to the editing area: a window of its own, without a parent, would be
+  // taken for one of the program's windows and closed with them, under the completer's hands.
+  // The completer still deletes it (the code editor deletes this object first).
+  completer_->popup()->setParent(&editor_, Qt::Popup);
   connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
           &TEditorAssist::Complete);
   // While the list is open, typing narrows it to the word before the caret.

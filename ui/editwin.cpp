@@ -188,6 +188,8 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
 }
 
 TForm_CodeEdit::~TForm_CodeEdit() {
+  // Its completer refers to the editing area, which must still be whole when it goes.
+  delete assist_;
   // The copy stays as it is: the text is going with the program (the text saved or let go has
   // no copy any more), and a copy kept for the next start must not see the text go.
   delete recovery_;
