@@ -12,16 +12,23 @@ int SequenceLength(unsigned char lead) {
   return 2;
 }
 
-// Calls step(cp932 bytes, UTF-16 units) for each character in turn until it returns true.
-template <class TStep>
-void EachCharacter(const std::string& utf8, TStep step) {
+// The cp932 bytes and UTF-16 units of the characters before the first one that would carry
+// the count (bytes when `countBytes`, else units) past `limit`.
+std::pair<int, int> ColumnsBefore(const std::string& utf8, int limit, bool countBytes) {
+  int bytes = 0;
+  int units = 0;
   for (std::size_t i = 0; i < utf8.size();) {
     const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
-    const int bytes =
-        length == 1 ? 1 : static_cast<int>(Utf8ToCp932(std::string_view(utf8).substr(i, length)).size());
-    if (step(bytes, length == 4 ? 2 : 1)) return;
+    const int characterBytes =
+        length == 1 ? 1
+                    : static_cast<int>(Utf8ToCp932(std::string_view(utf8).substr(i, length)).size());
+    const int characterUnits = length == 4 ? 2 : 1;
+    if ((countBytes ? bytes + characterBytes : units + characterUnits) > limit) break;
+    bytes += characterBytes;
+    units += characterUnits;
     i += length;
   }
+  return {bytes, units};
 }
 
 }  // namespace
@@ -29,27 +36,11 @@ void EachCharacter(const std::string& utf8, TStep step) {
 TLspLine::TLspLine(std::string utf8) : utf8_(std::move(utf8)), cp932_(Utf8ToCp932(utf8_)) {}
 
 int TLspLine::Utf16Column(int byteColumn) const {
-  int bytes = 0;
-  int units = 0;
-  EachCharacter(utf8_, [&](int characterBytes, int characterUnits) {
-    if (bytes + characterBytes > byteColumn) return true;
-    bytes += characterBytes;
-    units += characterUnits;
-    return false;
-  });
-  return units;
+  return ColumnsBefore(utf8_, byteColumn, true).second;
 }
 
 int TLspLine::ByteColumn(int utf16Column) const {
-  int bytes = 0;
-  int units = 0;
-  EachCharacter(utf8_, [&](int characterBytes, int characterUnits) {
-    if (units + characterUnits > utf16Column) return true;
-    bytes += characterBytes;
-    units += characterUnits;
-    return false;
-  });
-  return bytes;
+  return ColumnsBefore(utf8_, utf16Column, false).first;
 }
 
 std::vector<TLspLine> SplitClientText(std::string_view text) {

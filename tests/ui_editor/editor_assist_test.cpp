@@ -26,6 +26,8 @@ class EditorAssistTest : public QObject {
  private:
   // The viewport point in the middle of the character at the position.
   QPoint PointOf(int position) const;
+  // A new line before DATA's with the text typed on it, then Ctrl+Space: the open list.
+  QAbstractItemView* OpenListAfterTyping(const QString& typed) const;
   std::unique_ptr<TEditorFixture> f_;
 };
 
@@ -76,6 +78,17 @@ QPoint EditorAssistTest::PointOf(int position) const {
   return QPoint((before.left() + after.left()) / 2, before.center().y());
 }
 
+QAbstractItemView* EditorAssistTest::OpenListAfterTyping(const QString& typed) const {
+  f_->PutCaret(PositionOf("DATA     DC", 0));
+  QTest::keyClick(f_->Text(), Qt::Key_Return);
+  QTest::keyClick(f_->Text(), Qt::Key_Up);
+  QTest::keyClicks(f_->Text(), typed);
+  QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
+  QAbstractItemView* list = f_->editor->Assist()->Completer()->popup();
+  if (!QTest::qWaitFor([list] { return list->isVisible(); })) return nullptr;
+  return list;
+}
+
 void EditorAssistTest::toolTipShowsTheSummaryOrTheLabel() {
   QWidget* viewport = f_->Text()->viewport();
   const auto hover = [&](int position) {
@@ -118,14 +131,9 @@ void EditorAssistTest::f12AndCtrlClickGoToTheDefinition() {
 }
 
 void EditorAssistTest::ctrlSpaceCompletesFromTheOpenList() {
-  // "DA" typed as the operand of a new line before END, then Ctrl+Space and a click on DATA.
-  f_->PutCaret(PositionOf("DATA     DC", 0));
-  QTest::keyClick(f_->Text(), Qt::Key_Return);
-  QTest::keyClick(f_->Text(), Qt::Key_Up);
-  QTest::keyClicks(f_->Text(), QStringLiteral("         LD      GR2,DA"));
-  QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
-  QAbstractItemView* list = f_->editor->Assist()->Completer()->popup();
-  QTRY_VERIFY(list->isVisible());
+  // "DA" typed as an operand, then Ctrl+Space and a click on DATA.
+  QAbstractItemView* list = OpenListAfterTyping(QStringLiteral("         LD      GR2,DA"));
+  QVERIFY(list);
   QStringList shown;
   for (int row = 0; row < list->model()->rowCount(); ++row) {
     shown << list->model()->index(row, 0).data().toString();
@@ -140,13 +148,8 @@ void EditorAssistTest::ctrlSpaceCompletesFromTheOpenList() {
 
 void EditorAssistTest::theListsKeysChooseAndNeverTypeInTheText() {
   // "C": CPA, CPL, CALL; Down and Return take CPL, and Return makes no line break.
-  f_->PutCaret(PositionOf("DATA     DC", 0));
-  QTest::keyClick(f_->Text(), Qt::Key_Return);
-  QTest::keyClick(f_->Text(), Qt::Key_Up);
-  QTest::keyClicks(f_->Text(), QStringLiteral("\tC"));
-  QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
-  QAbstractItemView* list = f_->editor->Assist()->Completer()->popup();
-  QTRY_VERIFY(list->isVisible());
+  QAbstractItemView* list = OpenListAfterTyping(QStringLiteral("\tC"));
+  QVERIFY(list);
   QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Return);
   QVERIFY(!list->isVisible());
