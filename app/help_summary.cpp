@@ -13,8 +13,7 @@ constexpr std::pair<std::string_view, std::string_view> kSummaries[] = {
 }  // namespace
 
 std::string_view HelpSummary(std::string_view keyword) {
-  const auto found =
-      std::find_if(std::begin(kSummaries), std::end(kSummaries),
-                   [keyword](const auto& entry) { return entry.first == keyword; });
+  const auto found = std::find_if(std::begin(kSummaries), std::end(kSummaries),
+                                  [keyword](const auto& entry) { return entry.first == keyword; });
   return found == std::end(kSummaries) ? std::string_view() : found->second;
 }

@@ -159,22 +159,19 @@ std::string TSourceAssist::Hover(int line, int column) const {
   const std::string_view text = SpanText(lines_[line], *span);
   switch (span->Class) {
     case TSyntaxClass::Operation:
-    case TSyntaxClass::BadOperation:
-      return std::string(HelpSummary(text));
-    case TSyntaxClass::Register:
-      return std::string(HelpSummary("GR"));
+    case TSyntaxClass::BadOperation: return std::string(HelpSummary(text));
+    case TSyntaxClass::Register: return std::string(HelpSummary("GR"));
     case TSyntaxClass::Label:
     case TSyntaxClass::Name: break;
-    default:
-      return {};
+    default: return {};
   }
   const TLabel* label = Resolve(text, line);
   if (!label) return {};
   const int defined = label->Range.Line;
-  std::string hover = "**" +
-                      FormatInterfaceText(InterfaceText(kTextContext, kLabelText),
-                                          {"`" + label->Name + "`"}) +
-                      "**\n\n";
+  std::string hover =
+      "**" +
+      FormatInterfaceText(InterfaceText(kTextContext, kLabelText), {"`" + label->Name + "`"}) +
+      "**\n\n";
   if (error_.Code == aeNone && defined < static_cast<int>(records_.size())) {
     hover += FormatInterfaceText(InterfaceText(kTextContext, kAddressText),
                                  {HexWord(records_[defined].Address)});

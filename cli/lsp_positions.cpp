@@ -20,8 +20,9 @@ std::pair<int, int> ColumnsBefore(const std::string& utf8, int limit, bool count
   for (std::size_t i = 0; i < utf8.size();) {
     const int length = SequenceLength(static_cast<unsigned char>(utf8[i]));
     const int characterBytes =
-        length == 1 ? 1
-                    : static_cast<int>(Utf8ToCp932(std::string_view(utf8).substr(i, length)).size());
+        length == 1
+            ? 1
+            : static_cast<int>(Utf8ToCp932(std::string_view(utf8).substr(i, length)).size());
     const int characterUnits = length == 4 ? 2 : 1;
     if ((countBytes ? bytes + characterBytes : units + characterUnits) > limit) break;
     bytes += characterBytes;

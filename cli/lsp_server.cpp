@@ -1,9 +1,8 @@
 #include "cli/lsp_server.h"
 
 #include <algorithm>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
@@ -25,21 +24,19 @@ constexpr int kInternalError = -32603;
 constexpr int kServerNotInitialized = -32002;
 
 // The token types in the order of the editor's colour classes (TSyntaxClass).
-const char* const kTokenTypes[] = {"label",  "keyword", "invalid", "register",
+const char* const kTokenTypes[] = {"label",  "keyword", "invalid",  "register",
                                    "number", "string",  "variable", "comment"};
 
 // The requests the server answers.
-const std::string_view kRequests[] = {
-    "initialize",          "shutdown",
-    "textDocument/hover",  "textDocument/definition",
-    "textDocument/references", "textDocument/completion",
-    "textDocument/documentSymbol", "textDocument/semanticTokens/full",
-    "textDocument/formatting"};
-
-// An error the parameters of a request cause: answered with InvalidParams.
-struct EParams : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+const std::string_view kRequests[] = {"initialize",
+                                      "shutdown",
+                                      "textDocument/hover",
+                                      "textDocument/definition",
+                                      "textDocument/references",
+                                      "textDocument/completion",
+                                      "textDocument/documentSymbol",
+                                      "textDocument/semanticTokens/full",
+                                      "textDocument/formatting"};
 
 // The load address without --start, as kobune-cli asm has it.
 constexpr TWord kExtendedStartAddress = 0x1000;
@@ -158,8 +155,6 @@ void TLspServer::Dispatch(const json& message) {
   try {
     json result = Request(method, params);
     Send({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
-  } catch (const EParams& error) {
-    SendError(id, kInvalidParams, error.what());
   } catch (const json::exception& error) {
     SendError(id, kInvalidParams, error.what());
   } catch (const std::bad_alloc&) {
@@ -196,10 +191,9 @@ void TLspServer::Notification(const std::string& method, const json& params) {
   } else if (method == "textDocument/didChange") {
     const std::string uri = params.at("textDocument").at("uri");
     const json& changes = params.at("contentChanges");
-    // The server asks for the whole text on every change: the last change that carries it wins.
-    if (!changes.is_array() || changes.empty() || changes.back().contains("range")) {
-      throw EParams("a change without the whole text");
-    }
+    // The server asks for the whole text on every change: the last change carries it. A client
+    // that sends a part instead is not followed.
+    if (!changes.is_array() || changes.empty() || changes.back().contains("range")) return;
     Open(uri, params.at("textDocument").value("version", 0),
          changes.back().at("text").get<std::string>());
   } else if (method == "textDocument/didClose") {
@@ -265,8 +259,7 @@ void TLspServer::Publish(const std::string& uri) {
                        const std::string& message) {
     const TLspLine& text = document.Lines[line];
     json diagnostic = {
-        {"range",
-         {{"start", Position(text, line, start)}, {"end", Position(text, line, end)}}},
+        {"range", {{"start", Position(text, line, start)}, {"end", Position(text, line, end)}}},
         {"severity", 1},
         {"source", "kobune-cli"},
         {"message", message}};
@@ -444,9 +437,8 @@ json TLspServer::Formatting(const TDocument& document, const json& params) const
     const std::string formatted =
         TSourceAssist::FormatLine(line.Cp932(), document.Assist->Extended(), spaces);
     if (formatted == line.Cp932()) continue;
-    edits.push_back(
-        {{"range", Range(line, n, 0, static_cast<int>(line.Cp932().size()))},
-         {"newText", Cp932ToUtf8(formatted)}});
+    edits.push_back({{"range", Range(line, n, 0, static_cast<int>(line.Cp932().size()))},
+                     {"newText", Cp932ToUtf8(formatted)}});
   }
   return edits;
 }

@@ -174,11 +174,8 @@ bool TEditorAssist::eventFilter(QObject* watched, QEvent* event) {
         if (chosen.isValid()) Complete(chosen.data().toString());
         return true;
       }
-      case Qt::Key_Escape:
-        list->hide();
-        return true;
-      default:
-        break;
+      case Qt::Key_Escape: list->hide(); return true;
+      default: break;
     }
   }
   if (watched == &editor_ && event->type() == QEvent::KeyPress) {

@@ -1,12 +1,13 @@
 // The editor's and the language server's services on a source: definitions and references of
 // labels across programs, hover help, completion, the outline and the tab layout.
 
+#include "app/source_assist.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/help_summary.h"
-#include "app/source_assist.h"
 #include "assembler/casl_assembler.h"
 #include "assembler/operation_table.h"
 #include "tests/assembler/source_lines.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Two programs that both define LOOP and A; the second calls the first by its name.
 constexpr const char* kTwoPrograms =
-    "MAIN     START\n"       // 0
+    "MAIN     START\n"          // 0
     "LOOP     LD      GR1,A\n"  // 1
     "         CALL    SUB\n"    // 2
     "         JMP     LOOP\n"   // 3
@@ -47,8 +48,7 @@ TEST(SourceAssistTest, ResolvesLabelsInTheirOwnProgramAndProgramsByName) {
   for (const TCase& c : cases) {
     EXPECT_EQ(assist.Definition(c.Line, c.Column), c.Definition) << c.Line << ":" << c.Column;
   }
-  EXPECT_EQ(assist.References(8, 17, true),
-            (std::vector<TSourceRange>{{7, 0, 4}, {8, 17, 4}}));
+  EXPECT_EQ(assist.References(8, 17, true), (std::vector<TSourceRange>{{7, 0, 4}, {8, 17, 4}}));
   EXPECT_EQ(assist.References(1, 0, false), (std::vector<TSourceRange>{{3, 17, 4}}));
   EXPECT_EQ(assist.References(6, 0, true), (std::vector<TSourceRange>{{2, 17, 3}, {6, 0, 3}}));
 }
@@ -165,7 +165,8 @@ TEST(SourceAssistTest, FormatsToTheTabLayoutAndKeepsTheProgram) {
   TSourceLines lines = SourceOf(kTwoPrograms);
   lines.pop_back();
   TSourceLines formatted;
-  for (const std::string& line : lines) formatted.push_back(TSourceAssist::FormatLine(line, false, false));
+  for (const std::string& line : lines)
+    formatted.push_back(TSourceAssist::FormatLine(line, false, false));
   TCaslAssembler before;
   TCaslAssembler after;
   TWord entry = 0;

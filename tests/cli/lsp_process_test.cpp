@@ -43,18 +43,17 @@ std::string OpenFrame(const std::string& text) {
                R"({"uri":"file:///a.cas","languageId":"casl","version":1,"text":")" +
                text + R"("}}})");
 }
-const std::string kDefinition = Frame(
-    R"({"jsonrpc":"2.0","id":2,"method":"textDocument/definition","params":)"
-    R"({"textDocument":{"uri":"file:///a.cas"},"position":{"line":1,"character":6}}})");
+const std::string kDefinition =
+    Frame(R"({"jsonrpc":"2.0","id":2,"method":"textDocument/definition","params":)"
+          R"({"textDocument":{"uri":"file:///a.cas"},"position":{"line":1,"character":6}}})");
 
 TEST(LspProcessTest, BadFramesAndLargeInputGetAnswersAndTheServerGoesOn) {
   const std::string longComment = std::string(1 << 20, 'x');
   const std::string input =
-      kInitialize +
-      "Content-Type: text/plain\r\n\r\n" +          // no Content-Length
-      "Content-Length: twelve\r\n\r\n" +             // not a number
+      kInitialize + "Content-Type: text/plain\r\n\r\n" +              // no Content-Length
+      "Content-Length: twelve\r\n\r\n" +                              // not a number
       Frame("{\"jsonrpc\":\"2.0\",\"id\":7,\"method\":\"x\xFE\"}") +  // not UTF-8
-      "\r\n" +                                       // a stray line break
+      "\r\n" +                                                        // a stray line break
       OpenFrame("L\\tSTART\\n\\tJMP\\tL ;" + longComment + "\\n\\tEND\\n") + kDefinition +
       kShutdownExit;
   const TCliRun run = RunCli({"lsp"}, input);

@@ -1,16 +1,16 @@
 // The language server's requests and notifications as recorded exchanges: a message in, the
 // exact answer out.
 
+#include "cli/lsp_server.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
 #include "assembler/asm_error_code.h"
 #include "cli/lsp_positions.h"
-#include "cli/lsp_server.h"
 
 using nlohmann::json;
 
@@ -20,16 +20,17 @@ constexpr const char* kUri = "file:///w/loop.cas";
 
 // A program with an error on its last statement line, a Japanese comment and a Japanese string.
 const std::string kText =
-    "LOOP\tSTART\n"                         // 0
+    "LOOP\tSTART\n"                              // 0
     "\tLD\tGR1,A\t; \xE3\x81\x82\xE3\x81\x84\n"  // 1: ; あい
-    "\tJNZ\tLOOP\n"                         // 2
-    "A\tDC\t'\xE3\x81\x82'\n"               // 3: 'あ'
-    "\tJMP\tNONE\n"                         // 4
-    "\tEND\n";                              // 5
+    "\tJNZ\tLOOP\n"                              // 2
+    "A\tDC\t'\xE3\x81\x82'\n"                    // 3: 'あ'
+    "\tJMP\tNONE\n"                              // 4
+    "\tEND\n";                                   // 5
 
 class LspServerTest : public ::testing::Test {
  protected:
-  LspServerTest() : server_([this](const std::string& body) { sent_.push_back(json::parse(body)); }) {}
+  LspServerTest()
+      : server_([this](const std::string& body) { sent_.push_back(json::parse(body)); }) {}
 
   // The messages the server sent for one message of the client.
   std::vector<json> Exchange(const json& message) {
@@ -54,19 +55,21 @@ class LspServerTest : public ::testing::Test {
     Exchange({{"jsonrpc", "2.0"}, {"method", "initialized"}, {"params", json::object()}});
   }
   std::vector<json> Open(const std::string& text, int version = 1) {
-    return Exchange({{"jsonrpc", "2.0"},
-                     {"method", "textDocument/didOpen"},
-                     {"params",
-                      {{"textDocument",
-                        {{"uri", kUri}, {"languageId", "casl"}, {"version", version},
-                         {"text", text}}}}}});
+    return Exchange(
+        {{"jsonrpc", "2.0"},
+         {"method", "textDocument/didOpen"},
+         {"params",
+          {{"textDocument",
+            {{"uri", kUri}, {"languageId", "casl"}, {"version", version}, {"text", text}}}}}});
   }
   static json Request(int id, const std::string& method, json params) {
     params["textDocument"] = {{"uri", kUri}};
     return {{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}};
   }
   static json At(int line, int character) { return {{"line", line}, {"character", character}}; }
-  static json Span(int line, int from, int to) { return {{"start", At(line, from)}, {"end", At(line, to)}}; }
+  static json Span(int line, int from, int to) {
+    return {{"start", At(line, from)}, {"end", At(line, to)}};
+  }
 
   TLspServer server_;
   std::vector<json> sent_;
@@ -81,12 +84,12 @@ TEST_F(LspServerTest, PublishesTheFirstErrorOnOpenAndOnEveryChange) {
       "source":"kobune-cli","message":"ラベルが見つかりません",
       "range":{"start":{"line":4,"character":5},"end":{"line":4,"character":9}}}]}})"));
 
-  const std::vector<json> changed = Exchange(
-      {{"jsonrpc", "2.0"},
-       {"method", "textDocument/didChange"},
-       {"params",
-        {{"textDocument", {{"uri", kUri}, {"version", 2}}},
-         {"contentChanges", {{{"text", "P\tSTART\n\tRET\n\tEND\n"}}}}}}});
+  const std::vector<json> changed =
+      Exchange({{"jsonrpc", "2.0"},
+                {"method", "textDocument/didChange"},
+                {"params",
+                 {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                  {"contentChanges", {{{"text", "P\tSTART\n\tRET\n\tEND\n"}}}}}}});
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0]["params"]["version"], 2);
   EXPECT_EQ(changed[0]["params"]["diagnostics"], json::array());
@@ -96,11 +99,12 @@ TEST_F(LspServerTest, PublishesTheFirstErrorOnOpenAndOnEveryChange) {
   ASSERT_EQ(emoji.size(), 1u);
   const json& diagnostic = emoji[0]["params"]["diagnostics"][0];
   EXPECT_EQ(diagnostic["range"], Span(0, 6, 8));
-  EXPECT_EQ(diagnostic["message"], "1行7桁目の文字「\xF0\x9F\x98\x80」(U+1F600) は Shift-JIS にない文字です。");
+  EXPECT_EQ(diagnostic["message"],
+            "1行7桁目の文字「\xF0\x9F\x98\x80」(U+1F600) は Shift-JIS にない文字です。");
 
-  const std::vector<json> closed =
-      Exchange({{"jsonrpc", "2.0"}, {"method", "textDocument/didClose"},
-                {"params", {{"textDocument", {{"uri", kUri}}}}}});
+  const std::vector<json> closed = Exchange({{"jsonrpc", "2.0"},
+                                             {"method", "textDocument/didClose"},
+                                             {"params", {{"textDocument", {{"uri", kUri}}}}}});
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0]["params"]["diagnostics"], json::array());
 }
@@ -125,17 +129,19 @@ TEST_F(LspServerTest, AnswersRequestsAsRecorded) {
     json Request;
     json Result;
   } cases[] = {
-      {"DefinitionOfAUse", Request(1, "textDocument/definition", {{"position", At(2, 6)}}),
+      {"DefinitionOfAUse",
+       Request(1, "textDocument/definition", {{"position", At(2, 6)}}),
        {{"uri", kUri}, {"range", Span(0, 0, 4)}}},
-      {"DefinitionAfterJapanese", Request(2, "textDocument/definition", {{"position", At(1, 8)}}),
+      {"DefinitionAfterJapanese",
+       Request(2, "textDocument/definition", {{"position", At(1, 8)}}),
        {{"uri", kUri}, {"range", Span(3, 0, 1)}}},
       {"NoDefinitionOfAMnemonic", Request(3, "textDocument/definition", {{"position", At(2, 2)}}),
        nullptr},
       {"References",
        Request(4, "textDocument/references",
                {{"position", At(3, 0)}, {"context", {{"includeDeclaration", true}}}}),
-       json::array({{{"uri", kUri}, {"range", Span(1, 8, 9)}},
-                    {{"uri", kUri}, {"range", Span(3, 0, 1)}}})},
+       json::array(
+           {{{"uri", kUri}, {"range", Span(1, 8, 9)}}, {{"uri", kUri}, {"range", Span(3, 0, 1)}}})},
       {"HoverOnALabel", Request(5, "textDocument/hover", {{"position", At(2, 7)}}),
        json::parse(hoverLoop)},
       {"HoverOnAComment", Request(6, "textDocument/hover", {{"position", At(1, 12)}}), nullptr},
@@ -149,18 +155,22 @@ TEST_F(LspServerTest, AnswersRequestsAsRecorded) {
            "children":[]}]}])")},
       // Line 1 (tab LD tab GR1,A tab ; あい): the comment is three UTF-16 units long, not five
       // bytes; line 3's string 'あ' three units.
-      {"SemanticTokens", Request(9, "textDocument/semanticTokens/full", json::object()),
-       {{"data", {0, 0, 4, 0, 0,  0, 5, 5, 1, 0,                            // LOOP START
-                  1, 1, 2, 1, 0,  0, 3, 3, 3, 0,  0, 4, 1, 6, 0,  0, 2, 4, 7, 0,  // LD GR1,A ;あい
-                  1, 1, 3, 1, 0,  0, 4, 4, 6, 0,                            // JNZ LOOP
-                  1, 0, 1, 0, 0,  0, 2, 2, 1, 0,  0, 3, 3, 5, 0,            // A DC 'あ'
-                  1, 1, 3, 1, 0,  0, 4, 4, 6, 0,                            // JMP NONE
-                  1, 1, 3, 1, 0}}}},                                        // END
+      {"SemanticTokens",
+       Request(9, "textDocument/semanticTokens/full", json::object()),
+       {{"data", {0, 0, 4, 0, 0, 0, 5, 5, 1, 0,                                // LOOP START
+                  1, 1, 2, 1, 0, 0, 3, 3, 3, 0, 0, 4, 1, 6, 0, 0, 2, 4, 7, 0,  // LD GR1,A ;あい
+                  1, 1, 3, 1, 0, 0, 4, 4, 6, 0,                                // JNZ LOOP
+                  1, 0, 1, 0, 0, 0, 2, 2, 1, 0, 0, 3, 3, 5, 0,                 // A DC 'あ'
+                  1, 1, 3, 1, 0, 0, 4, 4, 6, 0,                                // JMP NONE
+                  1, 1, 3, 1, 0}}}},                                           // END
       {"FormattingLeavesTheLayout",
-       Request(10, "textDocument/formatting", {{"options", {{"tabSize", 8}, {"insertSpaces", false}}}}),
+       Request(10, "textDocument/formatting",
+               {{"options", {{"tabSize", 8}, {"insertSpaces", false}}}}),
        json::array()},
       {"UnknownDocument",
-       {{"jsonrpc", "2.0"}, {"id", 11}, {"method", "textDocument/hover"},
+       {{"jsonrpc", "2.0"},
+        {"id", 11},
+        {"method", "textDocument/hover"},
         {"params", {{"textDocument", {{"uri", "file:///other.cas"}}}, {"position", At(0, 0)}}}},
        nullptr},
   };
@@ -225,8 +235,9 @@ TEST_F(LspServerTest, BadMessagesGetTheProtocolsErrorAndTheServerGoesOn) {
   EXPECT_TRUE(ExchangeText("{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/didOpen\"}").empty());
   EXPECT_TRUE(ExchangeText("{\"jsonrpc\":\"2.0\",\"method\":\"$/cancelRequest\"}").empty());
   // The server still answers.
-  EXPECT_EQ(Answer(Request(8, "textDocument/definition", {{"position", At(2, 6)}}))["result"]["range"],
-            Span(0, 0, 4));
+  EXPECT_EQ(
+      Answer(Request(8, "textDocument/definition", {{"position", At(2, 6)}}))["result"]["range"],
+      Span(0, 0, 4));
 
   EXPECT_EQ(Answer({{"jsonrpc", "2.0"}, {"id", 9}, {"method", "shutdown"}})["result"], nullptr);
   EXPECT_EQ(Answer(Request(10, "textDocument/hover", {{"position", At(0, 0)}}))["error"]["code"],

@@ -1,6 +1,8 @@
 // The code editor's help while writing: the tool tip of a mnemonic or label, F12 and Ctrl+click
 // to a label's definition, and the Ctrl+Space completion list, each as a user reaches it.
 
+#include "ui/editor_assist.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QHelpEvent>
@@ -10,7 +12,6 @@
 #include <QtTest>
 
 #include "editor_fixture.h"
-#include "ui/editor_assist.h"
 
 class EditorAssistTest : public QObject {
   Q_OBJECT
@@ -116,17 +117,18 @@ void EditorAssistTest::f12AndCtrlClickGoToTheDefinition() {
   // F12 on SUB: the second program's START line.
   f_->PutCaret(PositionOf("         CALL", 17));
   QTest::keyClick(f_->Text(), Qt::Key_F12);
-  QCOMPARE(f_->Selection(), qMakePair(PositionOf("SUB      START", 0), PositionOf("SUB      START", 3)));
+  QCOMPARE(f_->Selection(),
+           qMakePair(PositionOf("SUB      START", 0), PositionOf("SUB      START", 3)));
   QCOMPARE(f_->editor->StatusPanel()->text(), QStringLiteral("(1,7)"));
   // Ctrl+click on JMP LOOP: the LOOP of its own program, not the second one.
   QTest::mouseClick(f_->Text()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                     PointOf(PositionOf("         JMP", 18)));
-  QCOMPARE(f_->Selection(),
-           qMakePair(PositionOf("LOOP     LD", 0), PositionOf("LOOP     LD", 4)));
+  QCOMPARE(f_->Selection(), qMakePair(PositionOf("LOOP     LD", 0), PositionOf("LOOP     LD", 4)));
   // F12 on a mnemonic moves nothing; the text is never modified.
   f_->PutCaret(PositionOf("         JMP", 10));
   QTest::keyClick(f_->Text(), Qt::Key_F12);
-  QCOMPARE(f_->Selection(), qMakePair(PositionOf("         JMP", 10), PositionOf("         JMP", 10)));
+  QCOMPARE(f_->Selection(),
+           qMakePair(PositionOf("         JMP", 10), PositionOf("         JMP", 10)));
   QCOMPARE(f_->Text()->toPlainText(), kProgram);
 }
 
@@ -154,7 +156,8 @@ void EditorAssistTest::theListsKeysChooseAndNeverTypeInTheText() {
   QTest::keyClick(list, Qt::Key_Return);
   QVERIFY(!list->isVisible());
   QCOMPARE(f_->Text()->document()->findBlockByNumber(4).text(), QStringLiteral("\tCPL"));
-  QCOMPARE(f_->Text()->document()->findBlockByNumber(5).text(), QStringLiteral("DATA     DC      1"));
+  QCOMPARE(f_->Text()->document()->findBlockByNumber(5).text(),
+           QStringLiteral("DATA     DC      1"));
   // Escape closes the list and leaves the word as typed; Tab takes the first item.
   QTest::keyClicks(f_->Text(), QStringLiteral(" L"));
   QTest::keyClick(f_->Text(), Qt::Key_Space, Qt::ControlModifier);
