@@ -139,6 +139,7 @@ bool TEditorAssist::GoToDefinition(const QTextCursor& at) {
 }
 
 void TEditorAssist::ShowCompletions() {
+  if (editor_.isReadOnly()) return;  // a completion would write into a text that takes none
   QStringList items;
   for (const TCompletion& item : Analysis().Completions()) {
     items << QString::fromStdString(item.Text);
