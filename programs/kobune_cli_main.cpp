@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/quoted_text.h"
 #include "app/source_file.h"
 #include "cli/asm_command.h"
 #include "cli/cli_options.h"
 #include "cli/console_input.h"
 #include "cli/exit_status.h"
+#include "cli/lsp_server.h"
 #include "cli/run_command.h"
 #include "cli/source_bytes.h"
 #include "cli/test_command.h"
@@ -41,10 +43,24 @@ int Test(const std::vector<std::string>& args) {
   return Status(TestCommand(options, stdout, stderr));
 }
 
+constexpr const char* kLspUsageText = "       kobune-cli lsp [--stdio]\n";
+
+// kobune-cli lsp: the language server on standard input and output, until the client ends it.
+// --stdio, which many clients add, names the only transport there is.
+int Lsp(const std::vector<std::string>& args) {
+  if (args.size() > 2 || (args.size() == 2 && args[1] != "--stdio")) {
+    Complain("lsp takes no argument but --stdio: " + Quoted(args[1]));
+    std::fputs(kLspUsageText, stderr);
+    return Status(TExitStatus::kBadCommandLine);
+  }
+  return LspCommand(stdin, stdout);
+}
+
 // The synopsis of every command.
 void PrintUsage(std::FILE* stream) {
   std::fputs(UsageText(), stream);
   std::fputs(TestUsageText(false).c_str(), stream);
+  std::fputs(kLspUsageText, stream);
 }
 
 int Main(const std::vector<std::string>& args) {
@@ -57,6 +73,7 @@ int Main(const std::vector<std::string>& args) {
     return Status(TExitStatus::kOk);
   }
   if (!args.empty() && args.front() == "test") return Test({args.begin() + 1, args.end()});
+  if (!args.empty() && args.front() == "lsp") return Lsp(args);
   TCliOptions options;
   try {
     options = ParseCommandLine(args);

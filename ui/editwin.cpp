@@ -19,6 +19,7 @@
 #include "app/source_document.h"
 #include "app/window_links.h"
 #include "ui/context_help_word.h"
+#include "ui/editor_assist.h"
 #include "ui/editor_text.h"
 #include "ui/edit_menu_state.h"
 #include "ui/help_viewer.h"
@@ -111,7 +112,7 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
       source_(source),
       prompts_(prompts),
       editor_(new TEditArea(*this)),
-      highlighter_(new TCaslHighlighter(editor_->document(), std::move(extendedMode), palette())),
+      highlighter_(new TCaslHighlighter(editor_->document(), extendedMode, palette())),
       bottom_(new QFrame(this)),
       editMode_(Panel(QStringLiteral("Panel_EditMode"), bottom_)),
       readOnlyPanel_(Panel(QStringLiteral("Panel_ReadOnly"), bottom_)),
@@ -144,6 +145,8 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
     highlighter_->SetPalette(palette);
   });
   highlighter_->SetEnabled(SyntaxColoringSetting(settings_));
+  assist_ = new TEditorAssist(*editor_, [this] { ShowCaretPosition(); });
+  assist_->SetExtendedModeQuery(std::move(extendedMode));
 
   bottom_->setObjectName(QStringLiteral("Panel_Bottom"));
   auto* bar = new QHBoxLayout(bottom_);
@@ -187,6 +190,8 @@ TForm_CodeEdit::TForm_CodeEdit(const TUiContext& context, TWindowLinks& links, T
 }
 
 TForm_CodeEdit::~TForm_CodeEdit() {
+  // Its completer refers to the editing area, which must still be whole when it goes.
+  delete assist_;
   // The copy stays as it is: the text is going with the program (the text saved or let go has
   // no copy any more), and a copy kept for the next start must not see the text go.
   delete recovery_;

@@ -14,6 +14,7 @@
 
 class QLabel;
 class TCaslHighlighter;
+class TEditorAssist;
 class QMenu;
 class TForm_CodeEdit;
 class TEditorBytes;
@@ -73,6 +74,8 @@ class TForm_CodeEdit : public TCodeEditorWindow {
 
   QPlainTextEdit* Editor() const { return editor_; }
   TCaslHighlighter* Highlighter() const { return highlighter_; }
+  // Hover help, F12 / Ctrl+click to a label's definition, Ctrl+Space completion.
+  TEditorAssist* Assist() const { return assist_; }
   QLabel* EditModePanel() const { return editMode_; }
   QLabel* ReadOnlyPanel() const { return readOnlyPanel_; }
   QLabel* StatusPanel() const { return status_; }
@@ -182,6 +185,7 @@ class TForm_CodeEdit : public TCodeEditorWindow {
   TPrompts& prompts_;
   TEditArea* editor_;
   TCaslHighlighter* highlighter_;
+  TEditorAssist* assist_ = nullptr;
   QWidget* bottom_;
   QLabel* editMode_;
   QLabel* readOnlyPanel_;

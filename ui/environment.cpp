@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/editor_assist.h"
 #include "ui/editwin.h"
 #include "ui/run_windows.h"
 
@@ -39,6 +40,7 @@ void TEnvironment::RegisterCodeEditor() {
   windows_.MakeCodeEditor = [this] {
     auto* editor = new TForm_CodeEdit(context_, manager_.Links(), manager_.Settings(), manager_,
                                       prompts_, [this] { return manager_.ExtendedMode(); });
+    editor->Assist()->SetStartAddressQuery([this] { return manager_.StartAddress(); });
     if (!recoveryFile_.empty()) editor->KeepRecoveryCopies(recoveryFile_);
     madeEditor_ = editor;
     return editor;

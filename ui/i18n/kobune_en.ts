@@ -823,6 +823,25 @@
     </message>
 </context>
 <context>
+    <name>SourceAssist</name>
+    <message>
+        <source>ラベル %1</source>
+        <translation>Label %1</translation>
+    </message>
+    <message>
+        <source>番地 %1</source>
+        <translation>Address %1</translation>
+    </message>
+    <message>
+        <source>%1 行目で定義</source>
+        <translation>Defined on line %1</translation>
+    </message>
+    <message>
+        <source>番地はアセンブルできたときに示します</source>
+        <translation>The address is shown once the program assembles</translation>
+    </message>
+</context>
+<context>
     <name>TCodeViewModel</name>
     <message>
         <source>行番号</source>
