@@ -16,6 +16,8 @@
 
 #include "assembler/error_messages.h"
 #include "assembler/operation_table.h"
+#include "help_link_click.h"
+#include "ui/exercise_catalog.h"
 #include "ui/help_pages.h"
 #include "ui/interface_language.h"
 
@@ -243,6 +245,11 @@ void HelpViewerTest::everyLinkOfEveryPageResolves() {
       const QString where = page.resource + QStringLiteral(": ") + m.captured(1);
       if (url.scheme() == QLatin1String(kHelpExampleScheme)) {
         QVERIFY2(!HelpExampleProgram(html, url.path()).isEmpty(), qPrintable(where));
+      } else if (url.scheme() == QLatin1String(kHelpExerciseScheme) ||
+                 url.scheme() == QLatin1String(kHelpAnswerScheme)) {
+        QVERIFY2(IsExercise(url.path()), qPrintable(where));
+      } else if (url.scheme() == QLatin1String(kHelpProgressScheme)) {
+        QCOMPARE(url.path(), QStringLiteral("reset"));
       } else {
         const QString target = shown(page.resource, m.captured(1));
         QVERIFY2(!target.isEmpty() && QFile::exists(target), qPrintable(where));
@@ -289,6 +296,13 @@ void HelpViewerTest::everyPageOfTheHelpFolderIsBuiltIn() {
     const QString page = folder.relativeFilePath(pages.next());
     QVERIFY2(QFile::exists(":/help/" + page),
              qPrintable(page + " is missing from the help topics of ui/CMakeLists.txt"));
+    ++count;
+  }
+  // So are the statement pages of the exercises, which live with their cases.
+  const QDir exercises(QStringLiteral(KOBUNE_EXERCISE_SOURCES));
+  for (const QString& page : exercises.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    QVERIFY2(QFile::exists(":/help/exercises/" + page),
+             qPrintable(page + " is missing from the exercises of exercises.cmake"));
     ++count;
   }
   QCOMPARE(count, HelpPages().size());
@@ -450,28 +464,6 @@ void HelpViewerTest::indexAndSearchOfferThePagesOfTheLanguage() {
   QVERIFY(Rows(viewer.findChild<QListWidget*>("HelpResults"))
               .contains(std::pair(QStringLiteral("Main Window"), english + "1000.html")));
 }
-
-namespace {
-
-// Clicks the link whose target is `href` in the shown page, as a user does.
-bool ClickLink(QTextBrowser* browser, const QString& href) {
-  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (fragment.charFormat().anchorHref() != href) continue;
-      QTextCursor cursor(browser->document());
-      cursor.setPosition(fragment.position() + 1);
-      browser->setTextCursor(cursor);
-      browser->ensureCursorVisible();
-      const QRect place = browser->cursorRect(cursor);
-      QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, place.center() - QPoint(2, 0));
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
 
 void HelpViewerTest::backAndForwardRetraceTheLinks() {
   THelpViewer viewer;
