@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "ui/course_links.h"
+#include "ui/theme.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ const QRegularExpression& MarkPattern() {
 }  // namespace
 
 QVariant TCourseBrowser::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::ImageResource && IsDarkPalette(palette()) &&
+      name.path().endsWith(QStringLiteral(".svg"))) {
+    QUrl dark = name;
+    dark.setPath(name.path().chopped(4) + QStringLiteral("-dark.svg"));
+    if (QVariant picture = QTextBrowser::loadResource(type, dark); !picture.isNull()) return picture;
+  }
   QVariant resource = QTextBrowser::loadResource(type, name);
   if (type != QTextDocument::HtmlResource) return resource;
   QString html = resource.toString();

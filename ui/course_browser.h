@@ -4,7 +4,8 @@
 
 class TCourseLinks;
 
-// The help's page view. A page lists exercises with a mark for each,
+// The help's page view. A picture NAME.svg shows as NAME-dark.svg on a dark palette, where there is
+// one, so that the course's drawings read on both schemes. A page lists exercises with a mark for each,
 //   <span class="progress" data-exercise="ID"></span>
 // which shows "✓ 合格" once the student has passed the exercise; the marks are read whenever a
 // page is laid out (Refresh lays the shown page out again).

@@ -17,6 +17,8 @@
 #include "assembler/error_messages.h"
 #include "assembler/operation_table.h"
 #include "help_link_click.h"
+#include "ui/course_browser.h"
+#include "ui/theme.h"
 #include "ui/exercise_catalog.h"
 #include "ui/help_pages.h"
 #include "ui/interface_language.h"
@@ -37,6 +39,7 @@ class HelpViewerTest : public QObject {
   void everyLinkOfEveryPageResolves();
   void indexAndSearchOfferThePagesOfTheLanguage();
   void everyPageOfTheHelpFolderIsBuiltIn();
+  void picturesHaveALightAndADarkDrawing();
   void everyPageIsWellFormed();
   void keywordIndexNarrows();
   void searchFindsTheTextOfEveryPage();
@@ -463,6 +466,34 @@ void HelpViewerTest::indexAndSearchOfferThePagesOfTheLanguage() {
   QTest::keyClicks(words, "output window");
   QVERIFY(Rows(viewer.findChild<QListWidget*>("HelpResults"))
               .contains(std::pair(QStringLiteral("Main Window"), english + "1000.html")));
+}
+
+// Every picture of a page is built in, drawn for both schemes; on a dark palette the page shows
+// the dark drawing, on the light one the light drawing.
+void HelpViewerTest::picturesHaveALightAndADarkDrawing() {
+  static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+  int pictures = 0;
+  TCourseBrowser browser;
+  for (const THelpPage& page : HelpPages()) {
+    for (const auto& m : picture.globalMatch(HelpPageHtml(page.resource))) {
+      const QString where = page.resource + QStringLiteral(": ") + m.captured(1);
+      const QUrl url = QUrl(QStringLiteral("qrc") + page.resource).resolved(QUrl(m.captured(1)));
+      QVERIFY2(url.path().endsWith(QStringLiteral(".svg")), qPrintable(where));
+      const QString light = QLatin1Char(':') + url.path();
+      const QString dark = light.chopped(4) + QStringLiteral("-dark.svg");
+      QVERIFY2(QFile::exists(light) && QFile::exists(dark), qPrintable(where));
+      QFile lightFile(light), darkFile(dark);
+      QVERIFY(lightFile.open(QIODevice::ReadOnly) && darkFile.open(QIODevice::ReadOnly));
+      const QByteArray lightBytes = lightFile.readAll(), darkBytes = darkFile.readAll();
+      QVERIFY2(lightBytes != darkBytes, qPrintable(where));
+      browser.setPalette(QPalette(Qt::white));
+      QCOMPARE(browser.loadResource(QTextDocument::ImageResource, url).toByteArray(), lightBytes);
+      browser.setPalette(DarkPalette());
+      QCOMPARE(browser.loadResource(QTextDocument::ImageResource, url).toByteArray(), darkBytes);
+      ++pictures;
+    }
+  }
+  QVERIFY(pictures > 0);
 }
 
 void HelpViewerTest::backAndForwardRetraceTheLinks() {
