@@ -25,6 +25,7 @@
 #include "ui/theme.h"
 #include "ui/code_editor_window.h"
 #include "ui/cometout.h"
+#include "ui/course_actions.h"
 #include "ui/form_opt.h"
 #include "ui/formview.h"
 #include "ui/help_viewer.h"
@@ -95,6 +96,10 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   setCentralWidget(speedBar_);
   SetHelpContext(this, kHelpContext);
   help_->SetExampleOpener([this](const QString& program) { OpenExample(program); });
+  help_->SetCourseLinks(new TCourseActions(
+      manager_, manager_.Settings(), prompts_, manager_.Links(),
+      [this](const QString& file) { OpenHandedFile(file); },
+      [this](const QString& program) { OpenExample(program); }, this));
   timer_->setObjectName(QStringLiteral("Timer1"));
   connect(timer_, &QTimer::timeout, this, [this] { manager_.ShowElapsedTime(); });
 

@@ -114,3 +114,9 @@ QString HelpExampleProgram(const QString& html, const QString& id) {
   if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
   return text;
 }
+
+bool HelpExampleNeedsExtendedMachine(const QString& html, const QString& id) {
+  const QRegularExpression program(
+      QStringLiteral("<pre class=\"program\" id=\"%1\"([^>]*)>").arg(QRegularExpression::escape(id)));
+  return Captured(html, program).contains(QStringLiteral("data-mode=\"extended\""));
+}

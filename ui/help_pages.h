@@ -47,3 +47,12 @@ QString HelpExampleProgram(const QString& html, const QString& id);
 
 // The links that open an example: href="example:ID".
 inline constexpr const char* kHelpExampleScheme = "example";
+
+// Whether the example is marked data-mode="extended": it runs on the extended machine only.
+bool HelpExampleNeedsExtendedMachine(const QString& html, const QString& id);
+
+// The course's links: href="exercise:ID" opens the exercise in the editor with its cases,
+// href="answer:ID" its model solution, href="progress:reset" forgets the exercises passed.
+inline constexpr const char* kHelpExerciseScheme = "exercise";
+inline constexpr const char* kHelpAnswerScheme = "answer";
+inline constexpr const char* kHelpProgressScheme = "progress";

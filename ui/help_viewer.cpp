@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "ui/course_browser.h"
+#include "ui/course_links.h"
 #include "ui/help_pages.h"
 #include "ui/interface_language.h"
 #include "ui/palette_follower.h"
@@ -113,7 +115,7 @@ QToolButton* BarButton(QWidget* parent, const char* name, const QString& text) {
 
 THelpViewer::THelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      browser_(new QTextBrowser(this)),
+      browser_(new TCourseBrowser(this)),
       back_(BarButton(this, "HelpBack", tr("← 戻る"))),
       forward_(BarButton(this, "HelpForward", tr("進む →"))),
       tabs_(new QTabWidget(this)),
@@ -198,12 +200,43 @@ void THelpViewer::Open(const QString& resource) {
 
 void THelpViewer::Follow(const QUrl& url) {
   if (url.scheme() == QLatin1String(kHelpExampleScheme)) {
-    const QString program =
-        HelpExampleProgram(HelpPageHtml(HelpResourceOf(browser_->source())), url.path());
-    if (!program.isEmpty() && exampleOpener_) exampleOpener_(program);
+    const QString html = HelpPageHtml(HelpResourceOf(browser_->source()));
+    const QString program = HelpExampleProgram(html, url.path());
+    if (program.isEmpty() || !exampleOpener_) return;
+    if (courseLinks_ && HelpExampleNeedsExtendedMachine(html, url.path()))
+      courseLinks_->UseExtendedMachine();
+    exampleOpener_(program);
     return;
   }
+  if (FollowCourseLink(url)) return;
   if (!HelpResourceOf(url).isEmpty()) browser_->setSource(InterfaceHelpUrl(url));
+}
+
+void THelpViewer::SetCourseLinks(TCourseLinks* links) {
+  courseLinks_ = links;
+  browser_->SetCourseLinks(links);
+}
+
+bool THelpViewer::FollowCourseLink(const QUrl& url) {
+  const QString scheme = url.scheme();
+  if (scheme != QLatin1String(kHelpExerciseScheme) && scheme != QLatin1String(kHelpAnswerScheme) &&
+      scheme != QLatin1String(kHelpProgressScheme))
+    return false;
+  if (!courseLinks_) return true;
+  if (scheme == QLatin1String(kHelpExerciseScheme))
+    courseLinks_->OpenExercise(url.path());
+  else if (scheme == QLatin1String(kHelpAnswerScheme))
+    courseLinks_->OpenAnswer(url.path());
+  else if (url.path() == QLatin1String("reset") && courseLinks_->ResetProgress())
+    browser_->Refresh();
+  return true;
+}
+
+// A student comes back to the help after a run of the test cases: the marks of the exercises
+// passed are read again.
+void THelpViewer::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) browser_->Refresh();
+  QWidget::changeEvent(event);
 }
 
 void THelpViewer::Present() {

@@ -4,6 +4,8 @@
 #include <functional>
 
 class QLineEdit;
+class TCourseBrowser;
+class TCourseLinks;
 class QListWidget;
 class QTabWidget;
 class QTextBrowser;
@@ -34,22 +36,27 @@ class THelpViewer : public QWidget {
   // as a new text in the code editor). Without one the links do nothing.
   using TExampleOpener = std::function<void(const QString& program)>;
   void SetExampleOpener(TExampleOpener opener) { exampleOpener_ = std::move(opener); }
+  // What the course's links do (example:ID of the extended machine, exercise:ID, answer:ID,
+  // progress:reset) and what marks the exercises passed. Without them those links do nothing.
+  void SetCourseLinks(TCourseLinks* links);
 
   QString CurrentTitle() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Open(const QString& resource);
   void Follow(const QUrl& url);
+  bool FollowCourseLink(const QUrl& url);
   void Present();
   void FollowModalDialog();
   void FillIndex(const QString& filter);
   void FillResults(const QString& words);
   void OpenResult(int row);
 
-  QTextBrowser* browser_;
+  TCourseBrowser* browser_;
   QToolButton* back_;
   QToolButton* forward_;
   QTabWidget* tabs_;
@@ -58,6 +65,7 @@ class THelpViewer : public QWidget {
   QLineEdit* textField_;
   QListWidget* results_;
   TExampleOpener exampleOpener_;
+  TCourseLinks* courseLinks_ = nullptr;
 };
 
 // The help context of a widget: the "helpContext" property of the widget or of the nearest

@@ -13,6 +13,7 @@
 #include "app/app_manager.h"
 #include "assembler/error_messages.h"
 #include "machine/interface_text.h"
+#include "ui/exercise_progress.h"
 #include "ui/help_viewer.h"
 
 namespace {
@@ -234,6 +235,7 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
                      // Cancelled cases have no results to show.
                      if (batch->Cancelled()) return;
                      suite.Results = batch->result();
+                     RecordExerciseProgress(manager.Settings(), suite);
                      auto* window = mainWindow->findChild<TForm_TestResults*>(
                          QString::fromLatin1(TForm_TestResults::kObjectName),
                          Qt::FindDirectChildrenOnly);

@@ -16,6 +16,10 @@
 
 #include "assembler/error_messages.h"
 #include "assembler/operation_table.h"
+#include "help_link_click.h"
+#include "ui/course_browser.h"
+#include "ui/theme.h"
+#include "ui/exercise_catalog.h"
 #include "ui/help_pages.h"
 #include "ui/interface_language.h"
 
@@ -35,6 +39,7 @@ class HelpViewerTest : public QObject {
   void everyLinkOfEveryPageResolves();
   void indexAndSearchOfferThePagesOfTheLanguage();
   void everyPageOfTheHelpFolderIsBuiltIn();
+  void picturesHaveALightAndADarkDrawing();
   void everyPageIsWellFormed();
   void keywordIndexNarrows();
   void searchFindsTheTextOfEveryPage();
@@ -243,6 +248,11 @@ void HelpViewerTest::everyLinkOfEveryPageResolves() {
       const QString where = page.resource + QStringLiteral(": ") + m.captured(1);
       if (url.scheme() == QLatin1String(kHelpExampleScheme)) {
         QVERIFY2(!HelpExampleProgram(html, url.path()).isEmpty(), qPrintable(where));
+      } else if (url.scheme() == QLatin1String(kHelpExerciseScheme) ||
+                 url.scheme() == QLatin1String(kHelpAnswerScheme)) {
+        QVERIFY2(IsExercise(url.path()), qPrintable(where));
+      } else if (url.scheme() == QLatin1String(kHelpProgressScheme)) {
+        QCOMPARE(url.path(), QStringLiteral("reset"));
       } else {
         const QString target = shown(page.resource, m.captured(1));
         QVERIFY2(!target.isEmpty() && QFile::exists(target), qPrintable(where));
@@ -289,6 +299,13 @@ void HelpViewerTest::everyPageOfTheHelpFolderIsBuiltIn() {
     const QString page = folder.relativeFilePath(pages.next());
     QVERIFY2(QFile::exists(":/help/" + page),
              qPrintable(page + " is missing from the help topics of ui/CMakeLists.txt"));
+    ++count;
+  }
+  // So are the statement pages of the exercises, which live with their cases.
+  const QDir exercises(QStringLiteral(KOBUNE_EXERCISE_SOURCES));
+  for (const QString& page : exercises.entryList({QStringLiteral("*.html")}, QDir::Files)) {
+    QVERIFY2(QFile::exists(":/help/exercises/" + page),
+             qPrintable(page + " is missing from the exercises of exercises.cmake"));
     ++count;
   }
   QCOMPARE(count, HelpPages().size());
@@ -451,27 +468,33 @@ void HelpViewerTest::indexAndSearchOfferThePagesOfTheLanguage() {
               .contains(std::pair(QStringLiteral("Main Window"), english + "1000.html")));
 }
 
-namespace {
-
-// Clicks the link whose target is `href` in the shown page, as a user does.
-bool ClickLink(QTextBrowser* browser, const QString& href) {
-  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (fragment.charFormat().anchorHref() != href) continue;
-      QTextCursor cursor(browser->document());
-      cursor.setPosition(fragment.position() + 1);
-      browser->setTextCursor(cursor);
-      browser->ensureCursorVisible();
-      const QRect place = browser->cursorRect(cursor);
-      QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, place.center() - QPoint(2, 0));
-      return true;
+// Every picture of a page is built in, drawn for both schemes; on a dark palette the page shows
+// the dark drawing, on the light one the light drawing.
+void HelpViewerTest::picturesHaveALightAndADarkDrawing() {
+  static const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+  int pictures = 0;
+  TCourseBrowser browser;
+  for (const THelpPage& page : HelpPages()) {
+    for (const auto& m : picture.globalMatch(HelpPageHtml(page.resource))) {
+      const QString where = page.resource + QStringLiteral(": ") + m.captured(1);
+      const QUrl url = QUrl(QStringLiteral("qrc") + page.resource).resolved(QUrl(m.captured(1)));
+      QVERIFY2(url.path().endsWith(QStringLiteral(".svg")), qPrintable(where));
+      const QString light = QLatin1Char(':') + url.path();
+      const QString dark = light.chopped(4) + QStringLiteral("-dark.svg");
+      QVERIFY2(QFile::exists(light) && QFile::exists(dark), qPrintable(where));
+      QFile lightFile(light), darkFile(dark);
+      QVERIFY(lightFile.open(QIODevice::ReadOnly) && darkFile.open(QIODevice::ReadOnly));
+      const QByteArray lightBytes = lightFile.readAll(), darkBytes = darkFile.readAll();
+      QVERIFY2(lightBytes != darkBytes, qPrintable(where));
+      browser.setPalette(QPalette(Qt::white));
+      QCOMPARE(browser.loadResource(QTextDocument::ImageResource, url).toByteArray(), lightBytes);
+      browser.setPalette(DarkPalette());
+      QCOMPARE(browser.loadResource(QTextDocument::ImageResource, url).toByteArray(), darkBytes);
+      ++pictures;
     }
   }
-  return false;
+  QVERIFY(pictures > 0);
 }
-
-}  // namespace
 
 void HelpViewerTest::backAndForwardRetraceTheLinks() {
   THelpViewer viewer;

@@ -364,6 +364,17 @@
     </message>
 </context>
 <context>
+    <name>Exercises</name>
+    <message>
+        <source>演習のフォルダ %1 を作成できません。</source>
+        <translation>Cannot create the exercise folder %1.</translation>
+    </message>
+    <message>
+        <source>ファイル %1 を作成できません。</source>
+        <translation>Cannot create the file %1.</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>出力ﾃｷｽﾄ(*.OUT)</source>
@@ -874,6 +885,36 @@
     <message>
         <source>0000 × %1語</source>
         <translation>0000 × %1 words</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseActions</name>
+    <message>
+        <source>この例は拡張 COMET 計算機で動くので、オプションを拡張モードにしました</source>
+        <translation>This example runs on the extended COMET computer: the options are now in extended mode</translation>
+    </message>
+    <message>
+        <source>練習 %1 を開きました。実行メニューの「テストケースを実行」で確かめられます</source>
+        <translation>Exercise %1 is open. Check it with Run Test Cases in the Run menu</translation>
+    </message>
+    <message>
+        <source>（オプションを拡張モードにしました）</source>
+        <translation> (the options are now in extended mode)</translation>
+    </message>
+    <message>
+        <source>（オプションを標準モードにしました）</source>
+        <translation> (the options are now in standard mode)</translation>
+    </message>
+    <message>
+        <source>練習問題の合格の記録をすべて消しますか？</source>
+        <translation>Clear the record of every exercise passed?</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseBrowser</name>
+    <message>
+        <source>✓ 合格</source>
+        <translation>✓ passed</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,45 @@
+# The course's exercises, in course order: ID.html (the statement), ID.tests (the cases),
+# ID.cas (where the student starts; optional), answers/ID.cas (the model solution) and
+# answers/ID.wrong.cas (a usual mistake, which the cases must catch).
+set(KOBUNE_EXERCISES
+  01-name
+  02-two-lines
+  03-add-digits
+  04-swap
+  05-count-down
+  06-stars
+  07-larger
+  08-line-sub
+  09-reverse
+  10-length
+  11-print-number
+  12-read-number
+  13-overflow
+  14-hex
+  15-capital
+  16-unsigned
+  17-count-digits
+  18-multiply
+  19-divide
+  20-sum-digits
+  21-max-digit
+  22-sort
+  23-count-char
+  24-lower
+  25-compare
+  26-search
+  27-palindrome
+  28-count-bits
+  29-binary
+  30-power-of-two
+  31-max3
+  32-sum-array
+  33-param-block
+  34-param-stack
+  35-factorial
+  36-fibonacci
+  37-hanoi
+  38-debug
+  39-interrupt
+  40-svc
+)
