@@ -80,6 +80,7 @@ void TMachineJournal::Clear() {
     clearAtEnd_ = true;
     return;
   }
+  const bool held = !blocks_.empty() || replay_;
   blocks_.clear();
   bytes_ = 0;
   pos_ = limit_ = nullptr;
@@ -89,8 +90,10 @@ void TMachineJournal::Clear() {
   replay_.reset();
   DiscardReplay();
 #if defined(__GLIBC__)
-  // The blocks were many small allocations: hand the freed pages back to the system now.
-  malloc_trim(0);
+  // The blocks were many small allocations: hand the freed pages back to the system now. Only
+  // when there were any: the trim walks every arena of the process, which a batch of test cases
+  // on many threads, each clearing an empty journal, would pay for on every case.
+  if (held) malloc_trim(0);
 #endif
 }
 
