@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/cp932_codec.h"
+#include "machine/comet_machine.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ TMemoryLoad ReadMemoryWords(std::string_view bytes, TWord address) {
     }
   }
   return load;
+}
+
+void LoadMemoryWords(TCometMachine& machine, TWord address, const std::vector<TWord>& words) {
+  const TCometMachine::TExternalChange change(machine);
+  for (std::size_t k = 0; k < words.size(); ++k)
+    machine.WriteWord(static_cast<TWord>(address + k), words[k]);
 }
 
 std::string MemoryLoadProblemText(const TMemoryLoad& load, std::size_t bytes) {

@@ -7,6 +7,8 @@
 
 #include "machine/machine_types.h"
 
+class TCometMachine;
+
 // Memory to and from a file: a range of words as a hex dump a person reads or as raw words,
 // and the raw words of a file checked before they are loaded.
 
@@ -42,8 +44,16 @@ struct TMemoryLoad {
   std::size_t Room = 0;      // the words from the address to 0xFFFF
 };
 
+// The bytes to read of a file to load: one more than memory holds is enough to refuse a file
+// that does not fit, and a read of an endless device ends there.
+inline constexpr std::size_t kMemoryFileReadLimit = 2 * std::size_t{0x10000} + 1;
+
 // The words that the raw bytes of a file give at `address`, or why they cannot be loaded there.
 TMemoryLoad ReadMemoryWords(std::string_view bytes, TWord address);
+
+// Writes the checked words from `address` on as one change from outside the instruction cycle,
+// which one step back undoes whole.
+void LoadMemoryWords(TCometMachine& machine, TWord address, const std::vector<TWord>& words);
 
 // The English description of a problem, for kobune-cli.
 std::string MemoryLoadProblemText(const TMemoryLoad& load, std::size_t bytes);

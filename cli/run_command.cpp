@@ -129,8 +129,7 @@ TExitStatus LoadMemoryFiles(TCometMachine& machine, const std::vector<TMemoryLoa
                             std::FILE* err) {
   std::vector<TMemoryLoad> words;
   for (const TMemoryLoadOption& load : loads) {
-    // One byte more than memory holds is enough to refuse a file; an endless device ends there.
-    const TFileBytes file = ReadFileBytesUntil(load.File, "", 2 * std::size_t{0x10000} + 1);
+    const TFileBytes file = ReadFileBytesUntil(load.File, "", kMemoryFileReadLimit);
     if (file.Status != TFileReadStatus::Ok) {
       std::fprintf(err, "kobune-cli: --load %s: %s\n", Quoted(load.File).c_str(),
                    FileReadProblemText(file.Status));
@@ -143,10 +142,7 @@ TExitStatus LoadMemoryFiles(TCometMachine& machine, const std::vector<TMemoryLoa
       return TExitStatus::kBadCommandLine;
     }
   }
-  for (std::size_t n = 0; n < loads.size(); ++n) {
-    for (std::size_t k = 0; k < words[n].Words.size(); ++k)
-      machine.WriteWord(static_cast<TWord>(loads[n].Address + k), words[n].Words[k]);
-  }
+  for (std::size_t n = 0; n < loads.size(); ++n) LoadMemoryWords(machine, loads[n].Address, words[n].Words);
   return TExitStatus::kOk;
 }
 

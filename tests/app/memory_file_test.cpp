@@ -9,8 +9,8 @@ namespace {
 
 std::string Header() {
   std::string text = "    ";
-  for (const char* column : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D",
-                             "E", "F"})
+  for (const char* column :
+       {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F"})
     text += std::string("   +") + column;
   return text + "   ASCII CODE\n";
 }

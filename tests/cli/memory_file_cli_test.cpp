@@ -25,9 +25,8 @@ TEST_F(CliTest, LoadAndRawDumpRoundTripExactly) {
   const std::string in = File("in.bin", words);
   const std::string out = Folder() + "/out.bin";
   const TCliRun run = RunCli({"run", "--json", "--load", "#100:" + in, "--load",
-                              "4:" + File("data.bin", "\x12\x34"),
-                              "--dump", "#100:#22B", "--dump-file", out, "--dump-format", "raw",
-                              source});
+                              "4:" + File("data.bin", "\x12\x34"), "--dump", "#100:#22B",
+                              "--dump-file", out, "--dump-format", "raw", source});
   EXPECT_EQ(run.Status, 0) << run.Err;
   EXPECT_EQ(TTempFolder::Read(out), words);
   EXPECT_EQ(JsonOf(run)["registers"]["GR1"].Number, 0x1234);  // DATA as loaded
@@ -39,8 +38,7 @@ TEST_F(CliTest, DumpFileIsAHexDumpByDefault) {
       RunCli({"run", "--dump", "2:4", "--dump-file", out, File("p.cas", kLoadData)});
   EXPECT_EQ(run.Status, 0) << run.Err;
   const std::string dump = TTempFolder::Read(out);
-  EXPECT_EQ(dump.substr(dump.find('\n') + 1),
-            "0000" + std::string(10, ' ') + " 9200 0000 0005\n");
+  EXPECT_EQ(dump.substr(dump.find('\n') + 1), "0000" + std::string(10, ' ') + " 9200 0000 0005\n");
 }
 
 // A file that cannot be loaded stops kobune-cli before the run with the reason, and no dump is
@@ -71,8 +69,8 @@ TEST_F(CliTest, BadLoadFilesAreRefusedBeforeTheRun) {
 }
 
 TEST_F(CliTest, UnwritableDumpFileIsReported) {
-  const TCliRun run = RunCli({"run", "--dump", "0:1", "--dump-file", Folder(),
-                              File("p.cas", kLoadData)});
+  const TCliRun run =
+      RunCli({"run", "--dump", "0:1", "--dump-file", Folder(), File("p.cas", kLoadData)});
   EXPECT_EQ(run.Status, 73);
   EXPECT_NE(run.Err.find("--dump-file"), std::string::npos) << run.Err;
 }
