@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kHelpContext = 30030;  // the help page on saving and loading memory
+
 constexpr const char* kContext = "TMemoryFile";
 
 std::string Text(const char* source) {
@@ -69,12 +71,12 @@ void SaveMemoryCommand(const TCometMachine& machine, TPrompts& prompts) {
   const std::string title = Text(QT_TRANSLATE_NOOP("TMemoryFile", "メモリの保存"));
   const std::optional<std::string> answer =
       prompts.AskText(title, Text(QT_TRANSLATE_NOOP("TMemoryFile", "保存する範囲（先頭:末尾）:")),
-                      "#0000:#00FF", 0);
+                      "#0000:#00FF", kHelpContext);
   if (!answer) return;
   std::string problem;
   const std::optional<TRange> range = RangeOf(*answer, problem);
   if (!range) {
-    prompts.Error(problem, 0);
+    prompts.Error(problem, kHelpContext);
     return;
   }
   TFileDialogRequest request;
@@ -91,19 +93,20 @@ void SaveMemoryCommand(const TCometMachine& machine, TPrompts& prompts) {
     prompts.Error(QCoreApplication::translate("TMemoryFile", "%1 に書き込めません: %2")
                       .arg(QString::fromStdString(file->FileName), QString::fromStdString(failure))
                       .toStdString(),
-                  0);
+                  kHelpContext);
   }
 }
 
 void LoadMemoryCommand(TCometMachine& machine, TPrompts& prompts) {
   const std::string title = Text(QT_TRANSLATE_NOOP("TMemoryFile", "メモリの読み込み"));
-  const std::optional<std::string> answer = prompts.AskText(
-      title, Text(QT_TRANSLATE_NOOP("TMemoryFile", "読み込む先頭のアドレス:")), "#0000", 0);
+  const std::optional<std::string> answer =
+      prompts.AskText(title, Text(QT_TRANSLATE_NOOP("TMemoryFile", "読み込む先頭のアドレス:")),
+                      "#0000", kHelpContext);
   if (!answer) return;
   std::string problem;
   const std::optional<TWord> address = AddressOf(*answer, problem);
   if (!address) {
-    prompts.Error(problem, 0);
+    prompts.Error(problem, kHelpContext);
     return;
   }
   TFileDialogRequest request;
@@ -117,7 +120,7 @@ void LoadMemoryCommand(TCometMachine& machine, TPrompts& prompts) {
   if (bytes.Status != TFileReadStatus::Ok) {
     prompts.Error(
         QCoreApplication::translate("TMemoryFile", "%1 を読み込めません").arg(name).toStdString(),
-        0);
+        kHelpContext);
     return;
   }
   const TMemoryLoad load = ReadMemoryWords(bytes.Bytes, *address);
@@ -140,5 +143,5 @@ void LoadMemoryCommand(TCometMachine& machine, TPrompts& prompts) {
                     .toStdString();
       break;
   }
-  prompts.Error(problem, 0);
+  prompts.Error(problem, kHelpContext);
 }

@@ -119,7 +119,7 @@ class TMemoryFileMenuTest : public QObject {
       Click(c.Command);
       QVERIFY2(!f_->prompts.asked.empty(), c.Text.c_str());
       const std::string& last = f_->prompts.asked.back();
-      QVERIFY2(last.starts_with("error 0: ") && last.find(c.Error) != std::string::npos,
+      QVERIFY2(last.starts_with("error 30030: ") && last.find(c.Error) != std::string::npos,
                last.c_str());
     }
     QCOMPARE(Word(0xFFFF), TWord{0});
