@@ -17,6 +17,16 @@ TFileBytes ReadFileBytes(const fs::path& file) {
   return ReadFileBytesUntil(file, {});
 }
 
+const char* FileReadProblemText(TFileReadStatus status) {
+  switch (status) {
+    case TFileReadStatus::Ok: break;
+    case TFileReadStatus::Missing: return "no such file";
+    case TFileReadStatus::Directory: return "is a directory";
+    case TFileReadStatus::Unreadable: return "cannot be read";
+  }
+  return "";
+}
+
 TFileBytes ReadFileBytesUntil(const fs::path& file, std::string_view stopBytes,
                               std::size_t atMost) {
   std::error_code error;

@@ -11,6 +11,10 @@ struct TFileBytes {
   std::string Bytes;
 };
 
+// Why a file could not be read, in English for kobune-cli: "no such file", "is a directory",
+// "cannot be read"; empty for Ok.
+const char* FileReadProblemText(TFileReadStatus status);
+
 // The whole file as bytes, or why it could not be read.
 TFileBytes ReadFileBytes(const std::filesystem::path& file);
 // The file's bytes before the first of `stopBytes`, and at most `atMost` of them; nothing

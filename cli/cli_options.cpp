@@ -62,6 +62,20 @@ TMemoryRange RangeValue(std::string_view text) {
           AddressValue("--dump", text.substr(colon + 1))};
 }
 
+TMemoryLoadOption LoadValue(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 == text.size()) {
+    throw ECommandLine("--load: " + Quoted(text) + " is not ADDR:FILE (address and file)");
+  }
+  return {AddressValue("--load", text.substr(0, colon)), std::string(text.substr(colon + 1))};
+}
+
+bool DumpFormatValue(std::string_view text) {
+  if (text == "raw") return true;
+  if (text == "hex") return false;
+  throw ECommandLine("--dump-format: " + Quoted(text) + " is neither hex nor raw");
+}
+
 // An address of --watch or --watch-read: a number is checked as every address is; any other
 // text may be a label, which the assembled program resolves (nullopt).
 std::optional<TWord> WatchAddress(std::string_view option, std::string_view text) {
@@ -96,6 +110,9 @@ enum class TOption {
   kRequest,
   kPortInput,
   kDump,
+  kDumpFile,
+  kDumpFormat,
+  kLoad,
   kWatch,
   kWatchRead,
   kTrace,
@@ -108,7 +125,7 @@ struct TOptionInfo {
   bool RunOnly;
 };
 
-constexpr std::array<TOptionInfo, 11> kOptions = {{
+constexpr std::array<TOptionInfo, 14> kOptions = {{
     {"--extended", TOption::kExtended, false, false},
     {"--start", TOption::kStart, true, false},
     {"--json", TOption::kJson, false, false},
@@ -117,6 +134,9 @@ constexpr std::array<TOptionInfo, 11> kOptions = {{
     {"--request", TOption::kRequest, true, true},
     {"--port-input", TOption::kPortInput, true, true},
     {"--dump", TOption::kDump, true, true},
+    {"--dump-file", TOption::kDumpFile, true, true},
+    {"--dump-format", TOption::kDumpFormat, true, true},
+    {"--load", TOption::kLoad, true, true},
     {"--watch", TOption::kWatch, true, true},
     {"--watch-read", TOption::kWatchRead, true, true},
     {"--trace", TOption::kTrace, false, true},
@@ -170,12 +190,26 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& args) {
       case TOption::kRequest: options.Requests.push_back(RequestValue(value)); break;
       case TOption::kPortInput: options.PortInputs.push_back(PortBitsValue(value)); break;
       case TOption::kDump: options.Dump = RangeValue(value); break;
+      case TOption::kDumpFile: options.DumpFile = value; break;
+      case TOption::kDumpFormat: options.DumpRaw = DumpFormatValue(value); break;
+      case TOption::kLoad: options.Loads.push_back(LoadValue(value)); break;
       case TOption::kWatch: options.Watches.push_back(WatchValue(arg, value)); break;
       case TOption::kWatchRead: options.WatchReads.push_back(WatchValue(arg, value)); break;
       case TOption::kTrace: options.Trace = true; break;
     }
   }
   if (!haveFile) throw ECommandLine("no FILE given");
+  if (!options.DumpFile.empty()) {
+    // A file holds one stretch of memory in order: a range that wraps past #FFFF has none.
+    if (!options.Dump) throw ECommandLine("--dump-file needs --dump A:B (the words to write)");
+    if (options.Dump->Last < options.Dump->First) {
+      char addresses[64];
+      std::snprintf(addresses, sizeof addresses, "#%04X comes after #%04X",
+                    unsigned{options.Dump->First}, unsigned{options.Dump->Last});
+      throw ECommandLine(std::string("--dump-file: the range of --dump wraps past #FFFF (") +
+                         addresses + "); a file takes a range up to #FFFF");
+    }
+  }
   options.Start = start.value_or(options.Extended ? 0x1000 : 0);
   return options;
 }
@@ -193,6 +227,7 @@ const char* UsageText() {
   return "usage: kobune-cli asm [--extended] [--start ADDR] [--json] FILE\n"
          "       kobune-cli run [--extended] [--start ADDR] [--json] [--input FILE]\n"
          "                      [--max-steps N] [--request K@N]... [--port-input BITS]...\n"
-         "                      [--dump A:B] [--watch ADDR[:ADDR]]... [--watch-read ADDR[:ADDR]]...\n"
+         "                      [--dump A:B] [--dump-file FILE] [--dump-format hex|raw]\n"
+         "                      [--load ADDR:FILE]... [--watch ADDR[:ADDR]]... [--watch-read ADDR[:ADDR]]...\n"
          "                      [--trace] FILE\n";
 }

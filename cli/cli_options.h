@@ -19,6 +19,13 @@ struct TMemoryRange {
   friend bool operator==(const TMemoryRange&, const TMemoryRange&) = default;
 };
 
+// --load ADDR:FILE: the raw big-endian words of FILE written from Address on before the run.
+struct TMemoryLoadOption {
+  TWord Address = 0;
+  std::string File;
+  friend bool operator==(const TMemoryLoadOption&, const TMemoryLoadOption&) = default;
+};
+
 inline constexpr const char* kStandardStream = "-";
 inline constexpr std::uint64_t kDefaultMaxSteps = 1'000'000'000;
 
@@ -34,6 +41,9 @@ struct TCliOptions {
   std::vector<TRequestAt> Requests;   // --request K@N, command-line order
   std::vector<TPortBits> PortInputs;  // one per INPUT, in order
   std::optional<TMemoryRange> Dump;
+  std::string DumpFile;                   // --dump-file: the words of --dump at the stop
+  bool DumpRaw = false;                   // --dump-format raw: raw words, not a hex dump
+  std::vector<TMemoryLoadOption> Loads;   // --load, command-line order
   // --watch and --watch-read as written: ADDR or A:B, each address a number or a label of the
   // program, which only the assembled program can resolve.
   std::vector<std::string> Watches;       // --watch: writes stop the run

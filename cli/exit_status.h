@@ -9,10 +9,10 @@ enum class TExitStatus : int {
   kOutputFull = 4,        // the console output of the run outgrew its capacity
   kNotAllPassed = 1,      // test: a case did not pass, or a source could not be tested
   kWatch = 5,             // --watch or --watch-read: an instruction wrote or read a watched word
-  kBadCommandLine = 64,   //
+  kBadCommandLine = 64,   // also a file of --load that does not fit
   kTestsFaulty = 65,      // test: the file of --tests is faulty
-  kCannotRead = 66,       // FILE or --input
+  kCannotRead = 66,       // FILE, --input or a file of --load
   kInternalError = 70,    // anything unforeseen, memory exhausted included
-  kCannotCreate = 73,     // test: the --junit file cannot be written
+  kCannotCreate = 73,     // the --junit file (test) or the --dump-file (run) cannot be written
   kCannotWrite = 74,      // standard output refused the listing or the JSON result
 };

@@ -5,7 +5,10 @@
 
 #include "app/app_texts.h"
 #include "app/cp932_codec.h"
+#include "app/file_io.h"
 #include "app/headless_stop.h"
+#include "app/memory_file.h"
+#include "app/output_file.h"
 #include "app/quoted_text.h"
 #include "cli/asm_error_text.h"
 #include "cli/cli_prompts.h"
@@ -119,6 +122,41 @@ bool AddWatches(TAppManager& manager, const std::string& option,
   return true;
 }
 
+// The words of every --load, read and checked all before the first is written, so that a bad
+// file leaves memory as the program's load left it. kOk, or the status with the complaint on
+// `err`.
+TExitStatus LoadMemoryFiles(TCometMachine& machine, const std::vector<TMemoryLoadOption>& loads,
+                            std::FILE* err) {
+  std::vector<TMemoryLoad> words;
+  for (const TMemoryLoadOption& load : loads) {
+    const TFileBytes file = ReadFileBytesUntil(load.File, "", kMemoryFileReadLimit);
+    if (file.Status != TFileReadStatus::Ok) {
+      std::fprintf(err, "kobune-cli: --load %s: %s\n", Quoted(load.File).c_str(),
+                   FileReadProblemText(file.Status));
+      return TExitStatus::kCannotRead;
+    }
+    words.push_back(ReadMemoryWords(file.Bytes, load.Address));
+    if (words.back().Problem != TMemoryLoadProblem::kNone) {
+      std::fprintf(err, "kobune-cli: --load %s: %s\n", Quoted(load.File).c_str(),
+                   MemoryLoadProblemText(words.back(), file.Bytes.size()).c_str());
+      return TExitStatus::kBadCommandLine;
+    }
+  }
+  for (std::size_t n = 0; n < loads.size(); ++n) LoadMemoryWords(machine, loads[n].Address, words[n].Words);
+  return TExitStatus::kOk;
+}
+
+// --dump-file: the words of --dump at the stop, as a hex dump or raw words.
+bool WriteDumpFile(const TCliOptions& options, const TMachineState& state, std::FILE* err) {
+  const std::string bytes = options.DumpRaw ? MemoryRawWords(state.DumpWords)
+                                            : MemoryHexDump(state.DumpWords, state.Dump->First);
+  const std::string problem = WriteOutputFile(options.DumpFile, bytes);
+  if (problem.empty()) return true;
+  std::fprintf(err, "kobune-cli: --dump-file %s: %s\n", Quoted(options.DumpFile).c_str(),
+               problem.c_str());
+  return false;
+}
+
 }  // namespace
 
 TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLines* input,
@@ -147,6 +185,10 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
     }
     return TExitStatus::kAssemblyError;
   }
+  if (const TExitStatus loaded = LoadMemoryFiles(manager.Machine(), options.Loads, err);
+      loaded != TExitStatus::kOk) {
+    return loaded;
+  }
   if (!AddWatches(manager, "--watch", options.Watches, false, err) ||
       !AddWatches(manager, "--watch-read", options.WatchReads, true, err)) {
     return TExitStatus::kBadCommandLine;
@@ -164,5 +206,7 @@ TExitStatus RunCommand(const TCliOptions& options, TSourceLines lines, TInputLin
   } else {
     ReportStop(outcome, err);
   }
+  if (!options.DumpFile.empty() && !WriteDumpFile(options, watch.StateAtStop(), err))
+    return TExitStatus::kCannotCreate;
   return outcome.Status;
 }

@@ -10,16 +10,6 @@
 
 namespace {
 
-const char* ReadProblem(TFileReadStatus status) {
-  switch (status) {
-    case TFileReadStatus::Ok: break;
-    case TFileReadStatus::Missing: return "no such file";
-    case TFileReadStatus::Directory: return "is a directory";
-    case TFileReadStatus::Unreadable: return "cannot be read";
-  }
-  return "";
-}
-
 // One case of one source: the unit the threads share out.
 struct TJob {
   std::size_t Source = 0;
@@ -31,7 +21,7 @@ struct TJob {
 TTestsRead ReadTestsFile(const std::string& file) {
   const TFileBytes bytes = ReadExerciseFileBytes(file);
   if (bytes.Status != TFileReadStatus::Ok) {
-    return {nullptr, file + ": " + ReadProblem(bytes.Status), true};
+    return {nullptr, file + ": " + FileReadProblemText(bytes.Status), true};
   }
   if (ExceedsExerciseFileLimit(bytes)) {
     return {nullptr,

@@ -30,6 +30,7 @@
 #include "ui/formview.h"
 #include "ui/help_viewer.h"
 #include "ui/main_menu.h"
+#include "ui/memory_file_commands.h"
 #include "ui/placement.h"
 #include "ui/qt_window_factory.h"
 #include "ui/register.h"
@@ -313,6 +314,15 @@ void TForm_Main::Execute(TMainCommand command) {
       break;
     case C::RunStepBack: manager_.StepBackCommand(); break;
     case C::RunWatchpoints: manager_.WatchpointCommand(); break;
+    case C::RunSaveMemory: SaveMemoryCommand(manager_.Machine(), prompts_); break;
+    case C::RunLoadMemory:
+      // Memory changes between runs only, as the journal does.
+      if (IsRunInProgress(manager_.GetRunState())) {
+        prompts_.Beep();
+      } else {
+        LoadMemoryCommand(manager_.Machine(), prompts_);
+      }
+      break;
     case C::RunBackToBreakpoint: {
       // The way back may be long: the wait cursor shows while it lasts (F5 ends it).
       QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -50,6 +50,8 @@ enum class TMainCommand {
   RunBackToBreakpoint,
   RunJournal,
   RunWatchpoints,
+  RunSaveMemory,
+  RunLoadMemory,
   HelpContents,
   HelpSearch,
   HelpOnHelp,

@@ -171,6 +171,15 @@ std::vector<TMenuEntry> BuildMainMenu() {
                     QT_TRANSLATE_NOOP(
                         "MainMenu",
                         "メモリの語に書き込んだ（または読み出した）命令の直後で止めます")),
+               Separator(),
+               Item("mi_Run_SaveMemory", QT_TRANSLATE_NOOP("MainMenu", "メモリの保存(&M)..."),
+                    C::RunSaveMemory, {},
+                    QT_TRANSLATE_NOOP("MainMenu",
+                                      "メモリの範囲を16進ダンプか語のバイナリでファイルに保存します")),
+               Item("mi_Run_LoadMemory", QT_TRANSLATE_NOOP("MainMenu", "メモリの読み込み(&L)..."),
+                    C::RunLoadMemory, {},
+                    QT_TRANSLATE_NOOP("MainMenu",
+                                      "語のバイナリのファイルをメモリに読み込みます")),
            }),
       Menu("mi_Help", QT_TRANSLATE_NOOP("MainMenu", "ヘルプ(&H)"),
            {

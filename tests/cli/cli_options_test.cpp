@@ -70,6 +70,16 @@ INSTANTIATE_TEST_SUITE_P(
                          o.InputFile = "in.txt";
                          o.Dump = TMemoryRange{0xFFFF, 0};
                        })},
+        // Memory to and from files: --load accumulates, a file name may hold a colon.
+        TAccepted{{"run", "--dump", "#10:#1F", "--dump-file", "d.txt", "--load", "#100:w.bin",
+                   "--load", "0:c:w", "--dump-format", "raw", "a"},
+                  With(Run("a"),
+                       [](auto& o) {
+                         o.Dump = TMemoryRange{0x10, 0x1F};
+                         o.DumpFile = "d.txt";
+                         o.DumpRaw = true;
+                         o.Loads = {{0x100, "w.bin"}, {0, "c:w"}};
+                       })},
         // --request and --port-input accumulate in command-line order.
         TAccepted{{"run", "--request", "7@0", "a", "--request", "0@018", "--request", "7@0",
                    "--port-input", "8001:0", "--port-input", "abcd:1"},
@@ -168,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TRefused{{"run", "--dump", "5", "a"}, "is not A:B"},
                     TRefused{{"run", "--dump", "1:65536", "a"}, "out of range"},
                     TRefused{{"run", "--dump", ":3", "a"}, "is not an address"},
-                    TRefused{{"run", "--dump", "1:2:3", "a"}, "is not an address"}));
+                    TRefused{{"run", "--dump", "1:2:3", "a"}, "is not an address"},
+                    // Memory files.
+                    TRefused{{"run", "--dump-file", "d", "a"}, "--dump-file needs --dump"},
+                    TRefused{{"run", "--dump", "#FFF0:#F", "--dump-file", "d", "a"},
+                             "wraps past #FFFF"},
+                    TRefused{{"run", "--dump-format", "bin", "a"}, "neither hex nor raw"},
+                    TRefused{{"run", "--load", "w.bin", "a"}, "is not ADDR:FILE"},
+                    TRefused{{"run", "--load", "5:", "a"}, "is not ADDR:FILE"},
+                    TRefused{{"run", "--load", "65536:w", "a"}, "out of range"},
+                    TRefused{{"asm", "--load", "0:w", "a"}, "belongs to the command run"}));
 
 }  // namespace

@@ -129,7 +129,10 @@ void MainMenuTest::menuItems_data() {
                                       "1ステップ戻る(&B)",
                                       "前のブレークポイントまで戻る(&K)",
                                       "実行を記録する(&J)",
-                                      "ウォッチポイントの設定(&W)..."};
+                                      "ウォッチポイントの設定(&W)...",
+                                      "-",
+                                      "メモリの保存(&M)...",
+                                      "メモリの読み込み(&L)..."};
   QTest::newRow("help") << "mi_Help"
                         << QStringList{"目次(&C)", "キーワードで検索(&S)...", "ヘルプの使い方(&H)",
                                        "バージョン情報(&A)..."};
@@ -218,6 +221,8 @@ void MainMenuTest::itemsRunTheirCommand_data() {
       {"mi_Run_Reset", C::RunReset},
       {"mi_Run_Tests", C::RunTests},
       {"mi_Run_Speed", C::RunSpeed},
+      {"mi_Run_SaveMemory", C::RunSaveMemory},
+      {"mi_Run_LoadMemory", C::RunLoadMemory},
       {"mi_Help_Contents", C::HelpContents},
       {"mi_Help_Search", C::HelpSearch},
       {"mi_Help_HelpOnHelp", C::HelpOnHelp},

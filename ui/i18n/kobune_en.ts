@@ -753,6 +753,22 @@
         <source>条件付きブレークポイント...</source>
         <translation>Conditional Breakpoint...</translation>
     </message>
+    <message>
+        <source>メモリの保存(&amp;M)...</source>
+        <translation>Save &amp;Memory...</translation>
+    </message>
+    <message>
+        <source>メモリの範囲を16進ダンプか語のバイナリでファイルに保存します</source>
+        <translation>Saves a range of memory to a file as a hex dump or as raw words</translation>
+    </message>
+    <message>
+        <source>メモリの読み込み(&amp;L)...</source>
+        <translation>&amp;Load Memory...</translation>
+    </message>
+    <message>
+        <source>語のバイナリのファイルをメモリに読み込みます</source>
+        <translation>Loads a file of raw words into memory</translation>
+    </message>
 </context>
 <context>
     <name>MemWriteNotation</name>
@@ -1416,6 +1432,69 @@
     <message>
         <source>Tsumiki ヘルプ - </source>
         <translation>Tsumiki Help - </translation>
+    </message>
+</context>
+<context>
+    <name>TMemoryFile</name>
+    <message>
+        <source>アドレスは10進数、または # か 0x を付けた16進数で書いてください</source>
+        <translation>Write an address in decimal, or in hexadecimal with # or 0x</translation>
+    </message>
+    <message>
+        <source>アドレスは 0 から 65535 (#FFFF) までです</source>
+        <translation>An address runs from 0 to 65535 (#FFFF)</translation>
+    </message>
+    <message>
+        <source>範囲は 先頭:末尾 の形で書いてください</source>
+        <translation>Write the range as first:last</translation>
+    </message>
+    <message>
+        <source>先頭のアドレスが末尾のアドレスより後ろにあります</source>
+        <translation>The first address comes after the last</translation>
+    </message>
+    <message>
+        <source>メモリの保存</source>
+        <translation>Save Memory</translation>
+    </message>
+    <message>
+        <source>保存する範囲（先頭:末尾）:</source>
+        <translation>Range to save (first:last):</translation>
+    </message>
+    <message>
+        <source>16進ダンプ (*.txt)|*.txt|語のバイナリ (*.bin)|*.bin</source>
+        <translation>Hex dump (*.txt)|*.txt|Raw words (*.bin)|*.bin</translation>
+    </message>
+    <message>
+        <source>メモリの読み込み</source>
+        <translation>Load Memory</translation>
+    </message>
+    <message>
+        <source>読み込む先頭のアドレス:</source>
+        <translation>Address to load at:</translation>
+    </message>
+    <message>
+        <source>語のバイナリ (*.bin)|*.bin|すべてのファイル (*.*)|*.*</source>
+        <translation>Raw words (*.bin)|*.bin|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません</source>
+        <translation>Cannot read %1</translation>
+    </message>
+    <message>
+        <source>%1 は空です</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 の長さが奇数バイトです（1語は上位バイトからの2バイトです）</source>
+        <translation>%1 has an odd number of bytes (a word is two bytes, the high byte first)</translation>
+    </message>
+    <message>
+        <source>%1 の語は、その番地から #FFFF までの %2 語に入りきりません</source>
+        <translation>The words of %1 do not fit in the %2 words from the address to #FFFF</translation>
     </message>
 </context>
 <context>
