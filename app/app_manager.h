@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "app/case_commands.h"
 #include "app/event_pump.h"
 #include "app/event_slice.h"
 #include "app/manager_settings.h"
 #include "app/options.h"
+#include "app/program_commands.h"
 #include "app/prompts.h"
 #include "app/run_control.h"
 #include "app/run_engine.h"
@@ -38,14 +40,17 @@ struct TExerciseFile;
 // settings and the current listing, links every open window (TWindowLinks) and holds the run
 // engine (TRunEngine), which carries out the run commands on the machine and the listing and is
 // the home of the run state, step back, breakpoints and watchpoints. It works with any set of
-// windows, none included; every link and every front-end service may be null. The windows
-// other than the main window reach it through its narrower faces: the links, the settings file,
-// run control (TRunControl), the source (TSourceDocument) and the options (TOptions).
+// windows, none included; every link and every front-end service may be null. The windows reach
+// it through its narrower faces only: the links, the settings file, run control (TRunControl) and
+// the engine, the source (TSourceDocument), the options (TOptions), the test-case command
+// (TCaseCommands) and the main window's own commands (TProgramCommands).
 class TAppManager final : public TMachineHost,
                           public TListingHost,
                           public TRunControl,
                           public TSourceDocument,
                           public TOptions,
+                          public TCaseCommands,
+                          public TProgramCommands,
                           private TRunEngineHost {
  public:
   // Reads the settings from the file; std::nullopt means no settings file at all (defaults are
@@ -129,7 +134,7 @@ class TAppManager final : public TMachineHost,
   void OutputPort(int portNumber, const TPortBits& bits) override;
   void EndRun() override;
   // Announces all seven registers (NotifyRegister 0 to 6).
-  void RefreshRegisters();
+  void RefreshRegisters() override;
   // The register window and the memory viewers show every change since they last did (see
   // TViewChanges). The manager does this whenever a run stops or its state changes and before
   // it asks the user anything for the machine; otherwise the scheduler decides when.
@@ -194,13 +199,13 @@ class TAppManager final : public TMachineHost,
   // own run would be, after the end of the run; the run paused by the step limit stays paused.
   // Stop, reset, assembling and opening a file end the case without a verdict. False (with a
   // beep during a run) when the case could not be prepared.
-  using TCaseEnded = std::function<void(const TCaseResult&)>;
-  bool PrepareCase(const TExerciseFile& file, const TExerciseCase& exerciseCase, TCaseEnded ended);
+  bool PrepareCase(const TExerciseFile& file, const TExerciseCase& exerciseCase,
+                   TCaseEnded ended) override;
   bool CasePrepared() const { return case_ != nullptr; }
 
   // --- Elapsed time (elapsed_time.cpp) ---
   // The elapsed-time timer's tick: the whole seconds since the run began, as status text.
-  void ShowElapsedTime();
+  void ShowElapsedTime() override;
 
   // --- Assemble command (assemble_command.cpp) ---
   // Assembles the editor's text (or the source file), loads the program and reports the

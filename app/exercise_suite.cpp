@@ -41,7 +41,7 @@ std::string TestsFileTooLargeText(const std::string& file) {
 }  // namespace
 
 TExerciseSuiteRun RunExerciseSuite(const TAppManager& manager) {
-  TExerciseSuitePlan plan = PlanExerciseSuite(manager);
+  TExerciseSuitePlan plan = PlanExerciseSuite(manager, manager.Links());
   if (!plan.Suite) return {std::nullopt, std::move(plan.Problem)};
   plan.Suite->Results = RunExerciseCases(plan.Source, plan.Suite->Tests);
   return {std::move(plan.Suite), ""};
@@ -58,10 +58,10 @@ std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExe
   return results;
 }
 
-TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager) {
-  if (manager.FileName().empty())
+TExerciseSuitePlan PlanExerciseSuite(const TSourceDocument& document, const TWindowLinks& links) {
+  if (document.FileName().empty())
     return {std::nullopt, {}, InterfaceText("ExerciseSuite", kUnnamedSourceText)};
-  const std::string testsFile = TestsFileFor(manager.FileName()).string();
+  const std::string testsFile = TestsFileFor(document.FileName()).string();
   const TFileBytes bytes = ReadExerciseFileBytes(testsFile);
   if (bytes.Status == TFileReadStatus::Missing)
     return {std::nullopt, {}, TestsFileMissingText(testsFile)};
@@ -77,15 +77,15 @@ TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager) {
   }
 
   TSourceLines source;
-  if (const TCodeEditorView* editor = manager.Links().CodeEditor()) {
+  if (const TCodeEditorView* editor = links.CodeEditor()) {
     // As for Assemble: the cases would run on a '?' where the text holds the character.
     if (const std::optional<TUnconvertibleCharacter> found = editor->FirstUnconvertible())
       return {std::nullopt, {}, UnconvertibleCharacterText(*found)};
     source = editor->Lines();
   } else {
-    TSourceFile file = ReadSourceFile(manager.FileName());
+    TSourceFile file = ReadSourceFile(document.FileName());
     if (file.Status != TFileReadStatus::Ok)
-      return {std::nullopt, {}, CannotOpenFileText(manager.FileName())};
+      return {std::nullopt, {}, CannotOpenFileText(document.FileName())};
     source = std::move(file.Lines);
   }
   return {std::move(suite), std::move(source), ""};

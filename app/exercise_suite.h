@@ -9,6 +9,8 @@
 #include "app/exercise_run.h"
 
 class TAppManager;
+class TSourceDocument;
+class TWindowLinks;
 
 // The cases of the open source, run for the IDE's command: the test file beside the source
 // file, the source as the Assemble command would take it (the editor's text, else the file),
@@ -37,6 +39,6 @@ struct TExerciseSuitePlan {
   TSourceLines Source;
   std::string Problem;  // as TExerciseSuiteRun's
 };
-TExerciseSuitePlan PlanExerciseSuite(const TAppManager& manager);
+TExerciseSuitePlan PlanExerciseSuite(const TSourceDocument& document, const TWindowLinks& links);
 std::vector<TCaseResult> RunExerciseCases(const TSourceLines& source, const TExerciseFile& tests,
                                           const std::atomic<bool>* cancel = nullptr);

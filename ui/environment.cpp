@@ -48,7 +48,8 @@ void TEnvironment::RegisterCodeEditor() {
 }
 
 TForm_Main& TEnvironment::MakeMainWindow(TMainWindowScreen screen) {
-  mainWindow_ = std::make_unique<TForm_Main>(context_, manager_, prompts_, std::move(screen));
+  mainWindow_ = std::make_unique<TForm_Main>(context_, MainWindowFaces(manager_), prompts_,
+                                             std::move(screen));
   return *mainWindow_;
 }
 
@@ -70,6 +71,11 @@ TEnvironment::~TEnvironment() {
   manager_.SetWindowFactory(nullptr);
   manager_.SetEventPump(nullptr);
   manager_.SetPrompts(nullptr);
+}
+
+TMainWindowFaces MainWindowFaces(TAppManager& manager) {
+  return {manager.Engine(),   manager, manager, manager.Links(),
+          manager.Settings(), manager, manager, manager.Machine()};
 }
 
 void DestroyOtherWindows(const QWidget* mainWindow) {

@@ -85,6 +85,9 @@ class TEnvironment {
   QPointer<TForm_CodeEdit> madeEditor_;
 };
 
+// The manager's faces that the main window works on.
+TMainWindowFaces MainWindowFaces(TAppManager& manager);
+
 // Every top-level window but the main window, each saving its placement as it goes. The list is
 // taken first and each entry looked at again, since a window's end may take another with it.
 // The program's end calls it before the environment goes.

@@ -15,10 +15,14 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/app_manager.h"
 #include "app/ini_integer.h"
+#include "app/options.h"
+#include "app/program_commands.h"
+#include "app/run_engine.h"
 #include "app/run_state.h"
 #include "app/settings.h"
+#include "app/source_document.h"
+#include "app/window_links.h"
 #include "ui/app_title.h"
 #include "ui/casl_highlighter.h"
 #include "ui/interface_language.h"
@@ -81,10 +85,10 @@ void BringToFront(QWidget& window) {
 
 }  // namespace
 
-TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prompts,
+TForm_Main::TForm_Main(TUiContext& context, TMainWindowFaces faces, TPrompts& prompts,
                        TMainWindowScreen screen)
     : context_(context),
-      manager_(manager),
+      faces_(faces),
       prompts_(prompts),
       screen_(std::move(screen)),
       menu_(new TMainMenu(menuBar(), [this](C c) { Execute(c); })),
@@ -98,19 +102,19 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
   SetHelpContext(this, kHelpContext);
   help_->SetExampleOpener([this](const QString& program) { OpenExample(program); });
   help_->SetCourseLinks(new TCourseActions(
-      manager_, manager_.Settings(), prompts_, manager_.Links(),
+      faces_.Options, faces_.Settings, prompts_, faces_.Links,
       [this](const QString& file) { OpenHandedFile(file); },
       [this](const QString& program) { OpenExample(program); }, this));
   timer_->setObjectName(QStringLiteral("Timer1"));
-  connect(timer_, &QTimer::timeout, this, [this] { manager_.ShowElapsedTime(); });
+  connect(timer_, &QTimer::timeout, this, [this] { faces_.Program.ShowElapsedTime(); });
 
   for (C c : kRunMenuItems) menu_->Action(c)->setEnabled(false);
   for (C c : kRunButtons) speedBar_->Button(c)->setEnabled(false);
   SetEditMenuEnabled(false);
   connect(menu_->Menu(QStringLiteral("mi_Run")), &QMenu::aboutToShow, this, [this] {
-    menu_->Action(C::RunReset)->setEnabled(manager_.ExtendedMode());
+    menu_->Action(C::RunReset)->setEnabled(faces_.Options.ExtendedMode());
     // The step-back items are grey while there is no step to take ...
-    const bool back = manager_.StepBackRefusal().empty();
+    const bool back = faces_.Engine.StepBackRefusal().empty();
     for (C c : {C::RunStepBack, C::RunBackToBreakpoint}) menu_->Action(c)->setEnabled(back);
   });
   // ... and their keys always reach the command, which says why it does nothing.
@@ -118,20 +122,20 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
     for (C c : {C::RunStepBack, C::RunBackToBreakpoint}) menu_->Action(c)->setEnabled(true);
   });
   connect(menu_->Menu(QStringLiteral("mi_View")), &QMenu::aboutToShow, this,
-          [this] { menu_->Action(C::ViewInterrupt)->setEnabled(manager_.ExtendedMode()); });
+          [this] { menu_->Action(C::ViewInterrupt)->setEnabled(faces_.Options.ExtendedMode()); });
   for (C c : {C::ViewSpeedBarLarge, C::ViewSpeedBarMedium, C::ViewSpeedBarSmall})
     menu_->Action(c)->setCheckable(true);
   menu_->Action(C::ViewSyntaxColoring)->setCheckable(true);
   menu_->Action(C::RunJournal)->setCheckable(true);
-  SetJournal(manager_.Settings() == nullptr ||
-             manager_.Settings()->ReadInteger(kJournalSection, kJournalKey, 1) != 0);
+  SetJournal(faces_.Settings == nullptr ||
+             faces_.Settings->ReadInteger(kJournalSection, kJournalKey, 1) != 0);
   auto* themes = new QActionGroup(this);
   for (C c : kThemeItems) themes->addAction(menu_->Action(c))->setCheckable(true);
-  menu_->Action(kThemeItems[static_cast<int>(ThemeSetting(manager_.Settings()))])->setChecked(true);
-  menu_->Action(C::ViewSyntaxColoring)->setChecked(SyntaxColoringSetting(manager_.Settings()));
+  menu_->Action(kThemeItems[static_cast<int>(ThemeSetting(faces_.Settings))])->setChecked(true);
+  menu_->Action(C::ViewSyntaxColoring)->setChecked(SyntaxColoringSetting(faces_.Settings));
   auto* languages = new QActionGroup(this);
   for (C c : kLanguageItems) languages->addAction(menu_->Action(c))->setCheckable(true);
-  menu_->Action(kLanguageItems[static_cast<int>(LanguageSetting(manager_.Settings()))])
+  menu_->Action(kLanguageItems[static_cast<int>(LanguageSetting(faces_.Settings))])
       ->setChecked(true);
 
   // The hints of every window's buttons and menu items become the status text, and F1 opens
@@ -144,19 +148,19 @@ TForm_Main::TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prom
     resize(Screen().screenWidth - 2 * kSizingFrameWidth, height());
     move(primary->availableGeometry().topLeft());
   }
-  RestorePlacement(this, manager_.Settings(), kPlacementSection);
+  RestorePlacement(this, faces_.Settings, kPlacementSection);
   LayoutSpeedBar(GetSpeedBarSize());
-  SetInterruptButtonEnabled(manager_.ExtendedMode());
+  SetInterruptButtonEnabled(faces_.Options.ExtendedMode());
 
-  manager_.Links().SetMainWindow(this);
+  faces_.Links.SetMainWindow(this);
   context_.SetMainWindow(this);
   context_.SetHelpViewer(help_);
 }
 
 TForm_Main::~TForm_Main() {
   qApp->removeEventFilter(this);
-  SavePlacement(this, manager_.Settings(), kPlacementSection);
-  manager_.Links().SetMainWindow(nullptr);
+  SavePlacement(this, faces_.Settings, kPlacementSection);
+  faces_.Links.SetMainWindow(nullptr);
   context_.SetHelpViewer(nullptr);
   context_.SetMainWindow(nullptr);
 }
@@ -175,7 +179,7 @@ TSpeedBarScreen TForm_Main::Screen() const {
 
 int TForm_Main::GetSpeedBarSize() {
   std::optional<int> stored;
-  TSettings* settings = manager_.Settings();
+  TSettings* settings = faces_.Settings;
   if (settings) {
     if (auto text = settings->Load().Value("SpeedButton", "Size")) stored = ParseIniInteger(*text);
   }
@@ -185,14 +189,14 @@ int TForm_Main::GetSpeedBarSize() {
 }
 
 void TForm_Main::SetTheme(TTheme theme) {
-  WriteThemeSetting(manager_.Settings(), theme);
+  WriteThemeSetting(faces_.Settings, theme);
   menu_->Action(kThemeItems[static_cast<int>(theme)])->setChecked(true);
   ApplyTheme(theme);
 }
 
 void TForm_Main::SetLanguage(TInterfaceLanguage language) {
-  const bool changed = LanguageSetting(manager_.Settings()) != language;
-  WriteLanguageSetting(manager_.Settings(), language);
+  const bool changed = LanguageSetting(faces_.Settings) != language;
+  WriteLanguageSetting(faces_.Settings, language);
   menu_->Action(kLanguageItems[static_cast<int>(language)])->setChecked(true);
   // Every window's texts are made when it is, so the language changes with the next start.
   if (changed)
@@ -200,20 +204,19 @@ void TForm_Main::SetLanguage(TInterfaceLanguage language) {
 }
 
 void TForm_Main::SetJournal(bool on) {
-  manager_.SetJournalEnabled(on);
+  faces_.Engine.SetJournalEnabled(on);
   menu_->Action(C::RunJournal)->setChecked(on);
 }
 
 void TForm_Main::SetSyntaxColoring(bool on) {
-  WriteSyntaxColoringSetting(manager_.Settings(), on);
+  WriteSyntaxColoringSetting(faces_.Settings, on);
   menu_->Action(C::ViewSyntaxColoring)->setChecked(on);
   if (TCodeEditorCommands* editor = Editor()) editor->SetSyntaxColoring(on);
 }
 
 void TForm_Main::SetSpeedBarSize(int requested) {
   const int size = ValidSpeedBarSize(requested, Screen());
-  if (TSettings* settings = manager_.Settings())
-    settings->WriteInteger("SpeedButton", "Size", size);
+  if (TSettings* settings = faces_.Settings) settings->WriteInteger("SpeedButton", "Size", size);
   LayoutSpeedBar(size);
 }
 
@@ -258,8 +261,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewCodeEdit:
       ShowOrCreate(windows.CodeEditor(), true, [this, &windows] {
         windows.CreateCodeEditor();
-        if (TCodeEditorCommands* editor = Editor(); editor && !manager_.FileName().empty())
-          editor->ShowSourceFile(manager_.FileName());
+        if (TCodeEditorCommands* editor = Editor(); editor && !faces_.Source.FileName().empty())
+          editor->ShowSourceFile(faces_.Source.FileName());
       });
       break;
     case C::ViewCodeView:
@@ -281,7 +284,7 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::ViewThemeDesktop: SetTheme(TTheme::Desktop); break;
     case C::ViewLanguageJapanese: SetLanguage(TInterfaceLanguage::Japanese); break;
     case C::ViewLanguageEnglish: SetLanguage(TInterfaceLanguage::English); break;
-    case C::ViewSyntaxColoring: SetSyntaxColoring(!SyntaxColoringSetting(manager_.Settings())); break;
+    case C::ViewSyntaxColoring: SetSyntaxColoring(!SyntaxColoringSetting(faces_.Settings)); break;
     case C::ViewInterrupt:
       ShowOrCreate(windows.InterruptPanel(), false, [&windows] { windows.CreateInterruptPanel(); });
       break;
@@ -291,43 +294,44 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::RunTrace:
     case C::RunToCursor:
     case C::RunPause:
-    case C::RunStop: manager_.RunCommand(*RunStateOf(command)); break;
-    case C::RunReset: manager_.ResetCommand(); break;
+    case C::RunStop: faces_.Engine.RunCommand(*RunStateOf(command)); break;
+    case C::RunReset: faces_.Engine.ResetCommand(); break;
     case C::RunTests: {
       // The item waits while the cases run.
       QAction* item = menu_->Action(C::RunTests);
-      RunTestCasesCommand(manager_, prompts_, this, [item] { item->setEnabled(true); });
+      RunTestCasesCommand(faces_.TestCases(), prompts_, this, [item] { item->setEnabled(true); });
       if (TestCasesRunning(this)) item->setEnabled(false);
       break;
     }
-    case C::RunSpeed: ShowRunSpeedWindow(manager_, this); break;
+    case C::RunSpeed: ShowRunSpeedWindow(faces_.Engine, this); break;
     case C::RunJournal:
-      if (IsRunInProgress(manager_.GetRunState())) {
+      if (IsRunInProgress(faces_.Engine.GetRunState())) {
         // The journal changes between runs only; the item keeps its state.
         prompts_.Beep();
-        menu_->Action(command)->setChecked(manager_.JournalEnabled());
+        menu_->Action(command)->setChecked(faces_.Engine.JournalEnabled());
       } else {
-        SetJournal(!manager_.JournalEnabled());
-        if (TSettings* settings = manager_.Settings())
-          settings->WriteInteger(kJournalSection, kJournalKey, manager_.JournalEnabled() ? 1 : 0);
+        SetJournal(!faces_.Engine.JournalEnabled());
+        if (TSettings* settings = faces_.Settings)
+          settings->WriteInteger(kJournalSection, kJournalKey,
+                                 faces_.Engine.JournalEnabled() ? 1 : 0);
       }
       break;
-    case C::RunStepBack: manager_.StepBackCommand(); break;
-    case C::RunWatchpoints: manager_.WatchpointCommand(); break;
-    case C::RunSaveMemory: SaveMemoryCommand(manager_.Machine(), prompts_); break;
+    case C::RunStepBack: faces_.Engine.StepBackCommand(); break;
+    case C::RunWatchpoints: faces_.Engine.WatchpointCommand(); break;
+    case C::RunSaveMemory: SaveMemoryCommand(faces_.Machine, prompts_); break;
     case C::RunLoadMemory:
       // Memory changes between runs only, as the journal does.
-      if (IsRunInProgress(manager_.GetRunState())) {
+      if (IsRunInProgress(faces_.Engine.GetRunState())) {
         prompts_.Beep();
       } else {
-        LoadMemoryCommand(manager_.Machine(), prompts_);
+        LoadMemoryCommand(faces_.Machine, prompts_);
       }
       break;
     case C::RunBackToBreakpoint: {
       // The way back may be long: the wait cursor shows while it lasts (F5 ends it).
       QApplication::setOverrideCursor(Qt::WaitCursor);
       const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-      manager_.BackToBreakpointCommand();
+      faces_.Engine.BackToBreakpointCommand();
       break;
     }
     case C::HelpContents: help_->ShowContents(); break;
@@ -335,8 +339,8 @@ void TForm_Main::Execute(TMainCommand command) {
     case C::HelpOnHelp: help_->ShowHelpOnHelp(); break;
     case C::HelpAbout: new TForm_Title; break;
     case C::AssembleButton:
-      manager_.Assemble();
-      manager_.RefreshRegisters();
+      faces_.Program.Assemble();
+      faces_.Program.RefreshRegisters();
       break;
   }
 }
@@ -373,16 +377,16 @@ void TForm_Main::OpenExample(const QString& program) {
 }
 
 void TForm_Main::NewMemoryViewer() {
-  if (manager_.GetRunState() == TRunState::rsFastRun) {
+  if (faces_.Engine.GetRunState() == TRunState::rsFastRun) {
     prompts_.Beep();
-    manager_.Links().SetStatusText(tr("高速実行中はメモリビュアーは起動できません").toStdString());
+    faces_.Links.SetStatusText(tr("高速実行中はメモリビュアーは起動できません").toStdString());
     return;
   }
   context_.Windows().CreateMemoryViewer();
 }
 
 void TForm_Main::ShowOptions() {
-  TForm_Option dialog(context_, manager_, this);
+  TForm_Option dialog(context_, faces_.Options, this);
   dialog.exec();
 }
 
@@ -468,14 +472,14 @@ void TForm_Main::EndProgram() {
   // A run in progress ends after its instruction, and running test cases after a time slice.
   // exit() ends every event loop, a modal dialog's too, and cannot be refused: quit() would
   // first ask each window to close, and the code viewer only minimizes.
-  manager_.SetShuttingDown(true);
+  faces_.Engine.SetShuttingDown(true);
   CancelTestCases(this);
   QCoreApplication::exit(0);
 }
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::StatusTip) {
-    manager_.Links().SetStatusText(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
+    faces_.Links.SetStatusText(static_cast<QStatusTipEvent*>(event)->tip().toStdString());
     return true;
   }
   // F1 opens the help topic of the widget that has the key (its own or its window's). This is

@@ -7,9 +7,9 @@
 #include "app/views.h"
 #include "ui/edit_menu_state.h"
 #include "ui/main_command.h"
+#include "ui/main_window_faces.h"
 
 class QTimer;
-class TAppManager;
 class TCodeEditorCommands;
 class THelpViewer;
 class TMainMenu;
@@ -26,13 +26,13 @@ struct TMainWindowScreen {
 };
 
 // The main window: a bar across the top of the screen with the menu and the speed bar. Its
-// commands go to the manager, to the code editor, or open the other windows (through the
+// commands go to the manager's faces, to the code editor, or open the other windows (through the
 // context's window factory). While it exists it is the context's main window and its help
 // viewer is the context's. Closing it ends the program.
 class TForm_Main : public QMainWindow, public TMainWindowView, public TEditMenuState {
   Q_OBJECT
  public:
-  TForm_Main(TUiContext& context, TAppManager& manager, TPrompts& prompts,
+  TForm_Main(TUiContext& context, TMainWindowFaces faces, TPrompts& prompts,
              TMainWindowScreen screen = {});
   ~TForm_Main() override;
 
@@ -103,7 +103,7 @@ class TForm_Main : public QMainWindow, public TMainWindowView, public TEditMenuS
   void NewMemoryViewer();
 
   TUiContext& context_;
-  TAppManager& manager_;
+  TMainWindowFaces faces_;
   TPrompts& prompts_;
   TMainWindowScreen screen_;
   TMainMenu* menu_;

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <cmath>
 
-#include "app/app_manager.h"
+#include "app/run_engine.h"
 #include "ui/help_viewer.h"
 
 namespace {
@@ -23,14 +23,14 @@ int SliderPosition(int pace) {
 
 int PaceAt(int position) {
   const auto pace = std::lround(std::pow(10.0, static_cast<double>(position) / kStepsPerDecade));
-  return static_cast<int>(std::clamp<long>(pace, 1, TAppManager::kMaxRunPace));
+  return static_cast<int>(std::clamp<long>(pace, 1, TRunEngine::kMaxRunPace));
 }
 
 }  // namespace
 
-TForm_RunSpeed::TForm_RunSpeed(TAppManager& manager, QWidget* parent)
+TForm_RunSpeed::TForm_RunSpeed(TRunEngine& engine, QWidget* parent)
     : QWidget(parent, Qt::Tool),
-      manager_(manager),
+      engine_(engine),
       limit_(new QCheckBox(tr("速度を制限する(&L)"), this)),
       slider_(new QSlider(Qt::Horizontal, this)),
       speed_(new QSpinBox(this)) {
@@ -40,11 +40,11 @@ TForm_RunSpeed::TForm_RunSpeed(TAppManager& manager, QWidget* parent)
   limit_->setObjectName(QStringLiteral("CheckBox_Limit"));
   slider_->setObjectName(QStringLiteral("TrackBar_Speed"));
   speed_->setObjectName(QStringLiteral("SpinEdit_Speed"));
-  slider_->setRange(0, SliderPosition(TAppManager::kMaxRunPace));
-  speed_->setRange(1, TAppManager::kMaxRunPace);
+  slider_->setRange(0, SliderPosition(TRunEngine::kMaxRunPace));
+  speed_->setRange(1, TRunEngine::kMaxRunPace);
   speed_->setSuffix(tr(" 命令/秒"));
 
-  const unsigned pace = manager_.RunPace();
+  const unsigned pace = engine_.RunPace();
   limit_->setChecked(pace > 0);
   speed_->setValue(pace > 0 ? static_cast<int>(pace) : kInitialPace);
   slider_->setValue(SliderPosition(speed_->value()));
@@ -75,13 +75,13 @@ TForm_RunSpeed::TForm_RunSpeed(TAppManager& manager, QWidget* parent)
 void TForm_RunSpeed::Apply() {
   slider_->setEnabled(limit_->isChecked());
   speed_->setEnabled(limit_->isChecked());
-  manager_.SetRunPace(limit_->isChecked() ? static_cast<unsigned>(speed_->value()) : 0);
+  engine_.SetRunPace(limit_->isChecked() ? static_cast<unsigned>(speed_->value()) : 0);
 }
 
-void ShowRunSpeedWindow(TAppManager& manager, QWidget* mainWindow) {
+void ShowRunSpeedWindow(TRunEngine& engine, QWidget* mainWindow) {
   auto* window = mainWindow->findChild<TForm_RunSpeed*>(
       QString::fromLatin1(TForm_RunSpeed::kObjectName), Qt::FindDirectChildrenOnly);
-  if (!window) window = new TForm_RunSpeed(manager, mainWindow);
+  if (!window) window = new TForm_RunSpeed(engine, mainWindow);
   window->show();
   window->raise();
   window->activateWindow();

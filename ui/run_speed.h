@@ -5,7 +5,7 @@
 class QCheckBox;
 class QSlider;
 class QSpinBox;
-class TAppManager;
+class TRunEngine;
 
 // The speed of Run: unlimited (the designed Run), or 1 to 1,000 instructions a second with every
 // window following each step, so that a class can watch a loop unfold. A small window beside
@@ -14,7 +14,7 @@ class TAppManager;
 class TForm_RunSpeed : public QWidget {
   Q_OBJECT
  public:
-  TForm_RunSpeed(TAppManager& manager, QWidget* parent);
+  TForm_RunSpeed(TRunEngine& engine, QWidget* parent);
 
   static constexpr const char* kObjectName = "TForm_RunSpeed";
   static constexpr int kHelpContext = 30002;
@@ -27,11 +27,11 @@ class TForm_RunSpeed : public QWidget {
  private:
   void Apply();
 
-  TAppManager& manager_;
+  TRunEngine& engine_;
   QCheckBox* limit_;
   QSlider* slider_;
   QSpinBox* speed_;
 };
 
 // The 実行 menu's command: shows the main window's speed window, made on first use.
-void ShowRunSpeedWindow(TAppManager& manager, QWidget* mainWindow);
+void ShowRunSpeedWindow(TRunEngine& engine, QWidget* mainWindow);

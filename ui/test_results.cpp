@@ -10,7 +10,10 @@
 #include <atomic>
 #include <filesystem>
 
-#include "app/app_manager.h"
+#include "app/case_commands.h"
+#include "app/prompts.h"
+#include "app/source_document.h"
+#include "app/window_links.h"
 #include "assembler/error_messages.h"
 #include "machine/interface_text.h"
 #include "ui/exercise_progress.h"
@@ -83,9 +86,9 @@ std::array<QString, 3> DifferenceTexts(const TCaseResult& result) {
 
 }  // namespace
 
-TForm_TestResults::TForm_TestResults(TAppManager& manager, QWidget* parent)
+TForm_TestResults::TForm_TestResults(TTestCaseFaces faces, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      manager_(manager),
+      faces_(faces),
       summary_(new QLabel(this)),
       table_(new QTableWidget(0, 5, this)) {
   setObjectName(QString::fromLatin1(kObjectName));
@@ -154,15 +157,15 @@ void TForm_TestResults::Replay(int row) {
   if (row < 0 || row >= static_cast<int>(suite_.Results.size())) return;
   if (suite_.Results[row].Verdict == TCaseVerdict::kPassed) return;
   const QString name = QString::fromStdString(suite_.Tests.Cases[row].Name);
-  TWindowLinks& links = manager_.Links();
-  const bool prepared = manager_.PrepareCase(
+  TWindowLinks& links = faces_.Links;
+  const bool prepared = faces_.Cases.PrepareCase(
       suite_.Tests, suite_.Tests.Cases[row], [&links, name](const TCaseResult& result) {
         links.SetStatusText(CaseEndText(name, result).toStdString());
       });
   if (!prepared) return;
   // The listing, with the mark on the first instruction, becomes the active window, whose
   // status panel shows the texts of the case.
-  if (auto* viewer = dynamic_cast<QWidget*>(manager_.Links().CodeViewer())) {
+  if (auto* viewer = dynamic_cast<QWidget*>(links.CodeViewer())) {
     if (viewer->isMinimized()) viewer->showNormal();
     viewer->show();
     viewer->raise();
@@ -213,10 +216,10 @@ void CancelTestCases(const QWidget* mainWindow) {
   if (TCaseBatch* batch = RunningBatch(mainWindow)) batch->Cancel();
 }
 
-void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow,
+void RunTestCasesCommand(TTestCaseFaces faces, TPrompts& prompts, QWidget* mainWindow,
                          std::function<void()> finished) {
   if (TestCasesRunning(mainWindow)) return;
-  TExerciseSuitePlan plan = PlanExerciseSuite(manager);
+  TExerciseSuitePlan plan = PlanExerciseSuite(faces.Source, faces.Links);
   if (!plan.Suite) {
     prompts.Information(plan.Problem);
     return;
@@ -228,18 +231,18 @@ void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainW
   QApplication::setOverrideCursor(Qt::BusyCursor);
   QObject::connect(batch, &QObject::destroyed, [] { QApplication::restoreOverrideCursor(); });
   QObject::connect(batch, &QFutureWatcherBase::finished, mainWindow,
-                   [batch, &manager, mainWindow, suite = std::move(*plan.Suite),
+                   [batch, faces, mainWindow, suite = std::move(*plan.Suite),
                     finished = std::move(finished)]() mutable {
                      batch->setObjectName(QString());
                      batch->deleteLater();
                      // Cancelled cases have no results to show.
                      if (batch->Cancelled()) return;
                      suite.Results = batch->result();
-                     RecordExerciseProgress(manager.Settings(), suite);
+                     RecordExerciseProgress(faces.Settings, suite);
                      auto* window = mainWindow->findChild<TForm_TestResults*>(
                          QString::fromLatin1(TForm_TestResults::kObjectName),
                          Qt::FindDirectChildrenOnly);
-                     if (!window) window = new TForm_TestResults(manager, mainWindow);
+                     if (!window) window = new TForm_TestResults(faces, mainWindow);
                      window->ShowSuite(std::move(suite));
                      if (finished) finished();
                    });

@@ -7,19 +7,32 @@
 
 class QLabel;
 class QTableWidget;
-class TAppManager;
+class TCaseCommands;
 class TPrompts;
+class TSettings;
+class TSourceDocument;
+class TWindowLinks;
+
+// What the results window and its command work on: the source whose cases run, the window links
+// (the editor's text, the code viewer, the status text), the settings file that records the
+// exercises passed (null without one), and the command that prepares a case for a replay.
+struct TTestCaseFaces {
+  const TSourceDocument& Source;
+  TWindowLinks& Links;
+  TSettings* Settings;
+  TCaseCommands& Cases;
+};
 
 // The results of the open source's cases: a summary line and one row per case with its verdict
 // and, for a case that did not pass, the first place that differs with the expected and the
 // actual value side by side. A double click on a row that did not pass prepares that case for
-// the run commands of the normal windows (TAppManager::PrepareCase), stopped before the first
+// the run commands of the normal windows (TCaseCommands::PrepareCase), stopped before the first
 // instruction; when its run ends the status tells the case's verdict. A child window of the main
-// window, so that it goes before the manager it works on.
+// window, so that it goes before the manager whose faces it works on.
 class TForm_TestResults : public QWidget {
   Q_OBJECT
  public:
-  TForm_TestResults(TAppManager& manager, QWidget* parent);
+  TForm_TestResults(TTestCaseFaces faces, QWidget* parent);
 
   static constexpr const char* kObjectName = "TForm_TestResults";
   static constexpr int kHelpContext = 30001;
@@ -34,7 +47,7 @@ class TForm_TestResults : public QWidget {
  private:
   void Replay(int row);
 
-  TAppManager& manager_;
+  TTestCaseFaces faces_;
   TExerciseSuite suite_;
   QLabel* summary_;
   QTableWidget* table_;
@@ -47,7 +60,7 @@ class TForm_TestResults : public QWidget {
 // opens when they are done and `finished` is called then. While they run the command does
 // nothing; if the main window goes first, the cases are cancelled, its end waits until they
 // have stopped (within a time slice), and the results are dropped.
-void RunTestCasesCommand(TAppManager& manager, TPrompts& prompts, QWidget* mainWindow,
+void RunTestCasesCommand(TTestCaseFaces faces, TPrompts& prompts, QWidget* mainWindow,
                          std::function<void()> finished = {});
 // Whether the cases the command started for the main window are still running.
 bool TestCasesRunning(const QWidget* mainWindow);

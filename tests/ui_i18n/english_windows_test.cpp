@@ -193,7 +193,7 @@ class TEnglishWindowsTest : public QObject {
     }
     // The dialogs, made as their commands make them.
     TForm_Option options(environment_->Context(), *manager_, main_);
-    TForm_RunSpeed speed(*manager_, main_);
+    TForm_RunSpeed speed(manager_->Engine(), main_);
     TForm_MemReWrite rewrite(environment_->Context(), manager_->Settings(), manager_->Machine(),
                              prompts_, main_);
     TForm_MemViewColor colours(environment_->Context(), manager_->Links(), *manager_, prompts_,
@@ -201,7 +201,7 @@ class TEnglishWindowsTest : public QObject {
     TForm_IOPort port(environment_->Context(), main_);
     port.ShowPort(200, {});
     TForm_VMIn input(environment_->Context(), prompts_, main_);
-    TForm_TestResults results(*manager_, main_);
+    TForm_TestResults results(MainWindowFaces(*manager_).TestCases(), main_);
     TForm_Setup setup(environment_->Context(), prompts_, TDesktopPlaces::Current(), main_);
     THelpViewer help;
     help.ShowContents();

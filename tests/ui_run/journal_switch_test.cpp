@@ -16,7 +16,7 @@ class TJournalSwitchTest : public QObject {
  private:
   std::unique_ptr<TRunFixture> f_;
   std::unique_ptr<TForm_Main> NewMain() {
-    return std::make_unique<TForm_Main>(*f_->context, *f_->manager, f_->prompts,
+    return std::make_unique<TForm_Main>(*f_->context, MainWindowFaces(*f_->manager), f_->prompts,
                                         TMainWindowScreen{[] { return 1024; }});
   }
 

@@ -15,7 +15,7 @@ class TRunSpeedTest : public QObject {
   void controlsSetThePaceAtOnce() {
     TRunFixture f;
     QWidget main;
-    ShowRunSpeedWindow(*f.manager, &main);
+    ShowRunSpeedWindow(f.manager->Engine(), &main);
     auto* window = main.findChild<TForm_RunSpeed*>(TForm_RunSpeed::kObjectName);
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -43,7 +43,7 @@ class TRunSpeedTest : public QObject {
     QCOMPARE(f.manager->RunPace(), 0u);
 
     // A second command shows the same window, which shows the manager's pace.
-    ShowRunSpeedWindow(*f.manager, &main);
+    ShowRunSpeedWindow(f.manager->Engine(), &main);
     QCOMPARE(main.findChildren<TForm_RunSpeed*>().size(), 1);
   }
 
@@ -51,7 +51,7 @@ class TRunSpeedTest : public QObject {
     TRunFixture f;
     f.manager->SetRunPace(42);
     QWidget main;
-    ShowRunSpeedWindow(*f.manager, &main);
+    ShowRunSpeedWindow(f.manager->Engine(), &main);
     auto* window = main.findChild<TForm_RunSpeed*>(TForm_RunSpeed::kObjectName);
     QVERIFY(window->Limit()->isChecked());
     QCOMPARE(window->Speed()->value(), 42);

@@ -38,7 +38,7 @@ class TTestResultsTest : public QObject {
 
   // The command, and the wait for its cases, which run on another thread.
   bool RunCases() const {
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    RunTestCasesCommand(MainWindowFaces(*f_->manager).TestCases(), f_->prompts, main_.get());
     return QTest::qWaitFor([this] { return !TestCasesRunning(main_.get()); }, 120000);
   }
 
@@ -165,12 +165,13 @@ class TTestResultsTest : public QObject {
     QVERIFY(f_->Assemble("greet.cas", "SPIN START\r\nLOOP JMP LOOP\r\n END\r\n"));
     f_->prompts.asked.clear();
     bool finished = false;
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get(), [&finished] { finished = true; });
+    RunTestCasesCommand(MainWindowFaces(*f_->manager).TestCases(), f_->prompts, main_.get(),
+                        [&finished] { finished = true; });
     QVERIFY(TestCasesRunning(main_.get()));
     QVERIFY(!Results());
     QVERIFY(QApplication::overrideCursor());
     // The command waits while its cases run.
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    RunTestCasesCommand(MainWindowFaces(*f_->manager).TestCases(), f_->prompts, main_.get());
     QCOMPARE(main_->findChildren<QObject*>("TestCasesRunning").size(), 1);
 
     QVERIFY(QTest::qWaitFor([&finished] { return finished; }, 120000));
@@ -181,7 +182,7 @@ class TTestResultsTest : public QObject {
     QCOMPARE(f_->prompts.asked, std::vector<std::string>{});
 
     // A main window that goes while its cases run takes their results with it.
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    RunTestCasesCommand(MainWindowFaces(*f_->manager).TestCases(), f_->prompts, main_.get());
     QVERIFY(TestCasesRunning(main_.get()));
     main_.reset();
     QVERIFY(!QApplication::overrideCursor());
@@ -193,7 +194,7 @@ class TTestResultsTest : public QObject {
     // so that nothing runs on once the program has let go of its lock.
     f_->Write("greet.tests", "max-steps 100000000000000\ncase spin\ncase again\n");
     QVERIFY(f_->Assemble("greet.cas", "SPIN START\r\nLOOP JMP LOOP\r\n END\r\n"));
-    RunTestCasesCommand(*f_->manager, f_->prompts, main_.get());
+    RunTestCasesCommand(MainWindowFaces(*f_->manager).TestCases(), f_->prompts, main_.get());
     QVERIFY(TestCasesRunning(main_.get()));
     QVERIFY(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() > 0; }));
     main_.reset();

@@ -180,7 +180,7 @@ class TThemeTest : public QObject {
   void TheViewMenuChoosesAndKeepsTheScheme() {
     using C = TMainCommand;
     const auto newMain = [this] {
-      return std::make_unique<TForm_Main>(*f_->context, *f_->manager, f_->prompts,
+      return std::make_unique<TForm_Main>(*f_->context, MainWindowFaces(*f_->manager), f_->prompts,
                                           TMainWindowScreen{[] { return 1024; }});
     };
     auto main = newMain();
