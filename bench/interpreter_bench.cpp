@@ -347,10 +347,9 @@ BENCHMARK(BM_CliRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv, [](const TTimingReporter& report) {
-    // The reference loop's speed depends on how the compiler lays out its four cases: built
-    // here it runs at about half the speed of the same loop built alone, so this figure is no
-    // reading of the target; the bare switch below is.
-    report.PrintRatio("limit loop, kobune-cli run / the reference loop built into this program",
+    // The reference loop is built without if-conversion (bench/CMakeLists.txt), so that it runs
+    // as the same loop built alone does.
+    report.PrintRatio("limit loop, kobune-cli run (target: at least 0.9) / the reference loop",
                       "BM_BareLimit/2", "BM_CliRun/2");
     report.PrintRatio("limit loop, machine runs of cycles / the reference loop", "BM_BareLimit/2",
                       "BM_MachineRun/2");
