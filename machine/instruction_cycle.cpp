@@ -541,9 +541,11 @@ struct TInstructionCycle {
   // no fetch, no field checks, and no end-bit check after the instructions that cannot set it
   // (every decoded one but EXIT, as long as the run began with the bit clear). An instruction
   // that runs on the machine (console, port, masks, interrupts) may write any word, so the run
-  // takes a new stamp after it.
+  // takes a new stamp after it. Each one starts on a cache line, so that where the linker puts
+  // it does not move its loop against the lines and the decoder (one run's speed changed by a
+  // tenth with the code of another).
   template <typename C>
-  static bool RunDecoded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+  [[gnu::aligned(64)]] static bool RunDecoded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     using I = TInstructionSet;
     std::uint16_t stamp = NewStamp(m);
     TDecodedWord* const decoded = m.decoded_.get();
