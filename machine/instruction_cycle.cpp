@@ -105,9 +105,12 @@ struct TInstructionCycle {
   // its registers: for runs while the host wants no store notifications. With kEach every
   // register write also goes to the machine at once and is announced as SetRegister does; with
   // kSummary the core notes which registers it wrote and Store announces them; with kNone
-  // nobody is notified. With kMarks every word written, and every word a written register
-  // pointed at, is marked in the host's store marks, and Store tells the host. Store hands the
-  // registers back to the machine and Load takes them again.
+  // nobody is notified. With kMarks every word written, and the word each written register
+  // pointed at when Load took it, is marked in the host's store marks, and Store tells the
+  // host. A window shows a register's word as the register stood when it last showed it, and
+  // Load takes the registers no earlier than that, so the words a register passed through in
+  // between need no mark: marking only the first costs a bit per write instead of a store.
+  // Store hands the registers back to the machine and Load takes them again.
   //
   // With kJournal every instruction is an entry of the machine's journal, written through a
   // local copy of the journal's position. With kSegment nothing is recorded (RunRecorded counts
@@ -142,7 +145,7 @@ struct TInstructionCycle {
     }
     [[gnu::always_inline]] void SetRegister(int n, TWord value) {
       if (static_cast<unsigned>(n) <= kRegGR4) [[likely]] {
-        if constexpr (kMarks) Mark(gr_[n]);
+        if constexpr (kMarks) Note(pointed_, 1u << n);
         if constexpr (kJournal) {
           // The old value goes into the entry's slot at the register's first write.
           if ((grSaved_ >> n & 1u) == 0) {
@@ -152,13 +155,13 @@ struct TInstructionCycle {
         }
         gr_[n] = value;
         if constexpr (kRegisters) Announce(n, m_.regs_.GR[n], value);
-        if constexpr (kSummary) written_ |= 1u << n;
+        if constexpr (kSummary) Note(written_, 1u << n);
         if constexpr (kFollows) Follow(n, value);
       } else if (n == kRegPC) {
-        if constexpr (kMarks) Mark(pc_);
+        if constexpr (kMarks) Note(pointed_, 1u << kRegPC);
         pc_ = value;
         if constexpr (kRegisters) Announce(kRegPC, m_.regs_.PC, value);
-        if constexpr (kSummary) written_ |= 1u << kRegPC;
+        if constexpr (kSummary) Note(written_, 1u << kRegPC);
         if constexpr (kFollows) Follow(kRegPC, value);
       } else if (n == kRegFR) {
         SetFR(value);
@@ -169,7 +172,7 @@ struct TInstructionCycle {
     void SetFR(TWord value) {
       fr_ = value;
       if constexpr (kRegisters) Announce(kRegFR, m_.regs_.FR, value);
-      if constexpr (kSummary) written_ |= 1u << kRegFR;
+      if constexpr (kSummary) Note(written_, 1u << kRegFR);
     }
     TWord Fetch(TWord address) const { return memory_[address]; }
     TWord ReadWord(TWord address) const { return memory_[address]; }
@@ -189,6 +192,14 @@ struct TInstructionCycle {
       }
     }
     void Store() {
+      if constexpr (kMarks) {
+        // The machine still holds the registers as Load took them.
+        for (unsigned regs = pointed_; regs != 0; regs &= regs - 1) {
+          const int n = std::countr_zero(regs);
+          Mark(n == kRegPC ? m_.regs_.PC : m_.regs_.GR[n]);
+        }
+        pointed_ = 0;
+      }
       for (int n = kRegGR0; n <= kRegGR4; ++n) m_.regs_.GR[n] = gr_[n];
       m_.regs_.PC = pc_;
       m_.regs_.FR = fr_;
@@ -264,7 +275,8 @@ struct TInstructionCycle {
       const unsigned self = 1u << n;
       if ((followed_ & self) != 0) {
         Report(n, value);
-        pending_ &= ~self;
+        if ((pending_ & self) != 0) [[unlikely]]
+          pending_ &= ~self;
       }
       for (unsigned regs = pending_ & ~self; regs != 0; regs &= regs - 1) [[unlikely]] {
         const int r = std::countr_zero(regs);
@@ -275,6 +287,13 @@ struct TInstructionCycle {
       }
     }
     TWord Value(int r) const { return r == kRegPC ? pc_ : gr_[r]; }
+    // Sets `bit` in `bits` only where it is clear. The bits live in the core's memory, and a
+    // write after nearly every instruction would chain each cycle to the one before through
+    // it; the test rarely fails once the run is under way.
+    [[gnu::always_inline]] static void Note(unsigned& bits, unsigned bit) {
+      if ((bits & bit) == 0) [[unlikely]]
+        bits |= bit;
+    }
     // TRegisterFollow::Report on the locals.
     [[gnu::always_inline]] void Report(int r, TWord value) {
       if (((last_[r] ^ value) & grain_[r]) == 0) [[likely]]
@@ -308,6 +327,9 @@ struct TInstructionCycle {
     std::uint32_t last_[TRegisterFollow::kRegisters] = {};
     std::uint32_t grain_[TRegisterFollow::kRegisters] = {};
     bool marked_ = false;  // kMarks: a word was marked since the last Store
+    // kMarks: the registers written since the last Store (bit n = register n, PC as kRegPC),
+    // whose words as Load found them Store marks.
+    unsigned pointed_ = 0;
     TWord* jpos_ = nullptr;
     TWord* jlimit_ = nullptr;
     TWord* slots_ = nullptr;
@@ -519,9 +541,11 @@ struct TInstructionCycle {
   // no fetch, no field checks, and no end-bit check after the instructions that cannot set it
   // (every decoded one but EXIT, as long as the run began with the bit clear). An instruction
   // that runs on the machine (console, port, masks, interrupts) may write any word, so the run
-  // takes a new stamp after it.
+  // takes a new stamp after it. Each one starts on a cache line, so that where the linker puts
+  // it does not move its loop against the lines and the decoder (one run's speed changed by a
+  // tenth with the code of another).
   template <typename C>
-  static bool RunDecoded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
+  [[gnu::aligned(64)]] static bool RunDecoded(TCometMachine& m, std::uint64_t& steps, std::uint64_t until) {
     using I = TInstructionSet;
     std::uint16_t stamp = NewStamp(m);
     TDecodedWord* const decoded = m.decoded_.get();

@@ -505,8 +505,8 @@ TEST(InstructionRun, ASummaryNamesTheRegistersWrittenOncePerRun) {
 }
 
 // A host that gave the machine store marks finds every word a run of cycles wrote marked
-// there, with the words the written registers pointed at, and hears of them once per run
-// instead of a NotifyStore each.
+// there, with the words the written registers pointed at when the run began (the ones a window
+// showed them at), and hears of them once per run instead of a NotifyStore each.
 class InstructionRunMarks : public ::testing::TestWithParam<bool> {};
 
 // The same with the journal on (as in the environment): the marks are the same, and each
@@ -543,7 +543,7 @@ TEST_P(InstructionRunMarks, StoreMarksTakeTheWordsARunWrote) {
   TStoreMarks expected{};
   expected[0x0200 >> 4] |= 1u;          // the stored word
   expected[0x0345 >> 4] |= 1u << 5;     // where GR2 pointed
-  expected[0] |= 1u << 0 | 1u << 2;     // where PC pointed (EXIT leaves it)
+  expected[0] |= 1u << 0;               // where PC pointed; not 2, which it passed through
   EXPECT_EQ(host.marks, expected);
   if (journaled) {
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(journal.StepBack(m));
