@@ -65,7 +65,7 @@ class TAppManager final : public TMachineHost,
   TAppManager& operator=(const TAppManager&) = delete;
 
   // --- Front-end services and run-loop settings (set here) ---
-  // The services given at construction, the event slice as the engine now has it.
+  // The services it now has (those given at construction), the event slice as the engine has it.
   TFrontEnd FrontEnd() const;
   // Forgets every front-end service, for a front end that goes before the manager does (the
   // manager's end writes the settings but asks nobody).
