@@ -246,13 +246,12 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   if (cancel) cancelCheck.emplace(*cancel);
   // Made after its views, so that it goes first and never sees them destroyed. No settings
   // file: the test file alone decides the run.
-  TAppManager manager(std::nullopt,
-                      {.prompts = &prompts,
-                       .windowFactory = &windows,
-                       .eventPump = cancelCheck ? &*cancelCheck : nullptr,
-                       .clock = {},
-                       .eventSlice = {},
-                       .changesScheduler = {}});
+  TAppManager manager(std::nullopt, {.prompts = &prompts,
+                                     .windowFactory = &windows,
+                                     .eventPump = cancelCheck ? &*cancelCheck : nullptr,
+                                     .clock = {},
+                                     .eventSlice = {},
+                                     .changesScheduler = {}});
   if (cancelCheck) cancelCheck->Stops(manager);
   // Nothing steps back in a case's own run: no journal, which would keep the history of every
   // instruction up to its step limit (a batch of cases on many threads at once would hold

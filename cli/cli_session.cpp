@@ -4,13 +4,12 @@ TCliSession::TCliSession(const TCliOptions& options, TSourceLines lines, TPrompt
                          TConsoleOutput& output, TListingViewer* listing, TEventPump* pump)
     : editor_(std::move(lines)),
       windows_(&output, listing),
-      manager_(std::nullopt,
-               {.prompts = &prompts,
-                .windowFactory = &windows_,
-                .eventPump = pump,
-                .clock = {},
-                .eventSlice = {},
-                .changesScheduler = {}}) {
+      manager_(std::nullopt, {.prompts = &prompts,
+                              .windowFactory = &windows_,
+                              .eventPump = pump,
+                              .clock = {},
+                              .eventSlice = {},
+                              .changesScheduler = {}}) {
   // A run of kobune-cli never steps back: the journal stays off unless the trace reads it.
   manager_.SetJournalEnabled(options.Trace);
   manager_.SetExtendedMode(options.Extended);

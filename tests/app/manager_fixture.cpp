@@ -44,17 +44,15 @@ TFrontEnd Changed(TFrontEnd frontEnd, const ManagerTest::TFrontEndChange& change
 }  // namespace
 
 ManagerTest::ManagerTest(const TFrontEndChange& change)
-    : manager(std::nullopt, Changed({.prompts = &prompts,
-                                     .windowFactory = &factory,
-                                     .eventPump = &pump,
-                                     .clock =
-                                         [this] {
-                                           return clockTime.value_or(
-                                               std::chrono::steady_clock::now());
-                                         },
-                                     .eventSlice = std::chrono::nanoseconds(0),
-                                     .changesScheduler = {}},
-                                    change)) {
+    : manager(
+          std::nullopt,
+          Changed({.prompts = &prompts,
+                   .windowFactory = &factory,
+                   .eventPump = &pump,
+                   .clock = [this] { return clockTime.value_or(std::chrono::steady_clock::now()); },
+                   .eventSlice = std::chrono::nanoseconds(0),
+                   .changesScheduler = {}},
+                  change)) {
   // A run that should have stopped fails its test instead of running for ever.
   manager.SetStepLimit(100'000);
 }
