@@ -5,7 +5,7 @@
 
 #include "app/case_session.h"
 
-TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
+TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile, TFrontEnd frontEnd)
     : links_([this] { UpdateNotificationWants(); }),
       machine_(*this),
       engine_(machine_, listing_, links_, *this) {
@@ -15,9 +15,29 @@ TAppManager::TAppManager(std::optional<std::filesystem::path> settingsFile)
   SetStoreMarks(&links_.Changes().Marks());
   SetRegisterFollow(&links_.Changes().Follow());
   UpdateNotificationWants();
+  InstallFrontEnd(std::move(frontEnd));
   if (!settingsFile) return;
   settings_ = std::make_unique<TSettings>(std::move(*settingsFile));
   ApplySettings(ReadManagerSettings(settings_->Load()));
+}
+
+void TAppManager::InstallFrontEnd(TFrontEnd frontEnd) {
+  prompts_ = frontEnd.prompts;
+  windowFactory_ = frontEnd.windowFactory;
+  eventPump_ = frontEnd.eventPump;
+  clock_ = frontEnd.clock ? std::move(frontEnd.clock)
+                          : TClock([] { return std::chrono::steady_clock::now(); });
+  engine_.SetEventSlice(frontEnd.eventSlice.value_or(kDefaultEventSlice));
+  changesScheduler_ = std::move(frontEnd.changesScheduler);
+}
+
+TFrontEnd TAppManager::FrontEnd() const {
+  return {.prompts = prompts_,
+          .windowFactory = windowFactory_,
+          .eventPump = eventPump_,
+          .clock = clock_,
+          .eventSlice = engine_.EventSlice(),
+          .changesScheduler = changesScheduler_};
 }
 
 TAppManager::~TAppManager() {

@@ -12,6 +12,7 @@
 #include "app/case_commands.h"
 #include "app/event_pump.h"
 #include "app/event_slice.h"
+#include "app/front_end.h"
 #include "app/manager_settings.h"
 #include "app/options.h"
 #include "app/program_commands.h"
@@ -54,21 +55,32 @@ class TAppManager final : public TMachineHost,
                           private TRunEngineHost {
  public:
   // Reads the settings from the file; std::nullopt means no settings file at all (defaults are
-  // used and nothing is written).
-  explicit TAppManager(std::optional<std::filesystem::path> settingsFile = DefaultSettingsFile());
+  // used and nothing is written). The front end's services are kept for its whole life (see
+  // TFrontEnd); without them the manager is headless.
+  explicit TAppManager(std::optional<std::filesystem::path> settingsFile = DefaultSettingsFile(),
+                       TFrontEnd frontEnd = {});
   // Writes the settings back.
   ~TAppManager() override;
   TAppManager(const TAppManager&) = delete;
   TAppManager& operator=(const TAppManager&) = delete;
 
   // --- Front-end services and run-loop settings (set here) ---
-  void SetPrompts(TPrompts* prompts) { prompts_ = prompts; }
-  void SetWindowFactory(TWindowFactory* factory) { windowFactory_ = factory; }
-  void SetEventPump(TEventPump* pump) { eventPump_ = pump; }
-  void SetClock(TClock clock) { clock_ = std::move(clock); }
+  // The services it now has (those given at construction), the event slice as the engine has it.
+  TFrontEnd FrontEnd() const;
+  // Forgets every front-end service, for a front end that goes before the manager does (the
+  // manager's end writes the settings but asks nobody).
+  void DetachFrontEnd() { InstallFrontEnd({}); }
+  // Changes the services, for a test that takes one away or swaps it between two commands; a
+  // front end gives its services at construction.
+  void ChangeFrontEndForTest(const std::function<void(TFrontEnd&)>& change) {
+    TFrontEnd frontEnd = FrontEnd();
+    change(frontEnd);
+    InstallFrontEnd(std::move(frontEnd));
+  }
+  // Watches one run (a test case's, a command line's) step by step; it changes from run to run,
+  // so it is set for each, not given with the front end.
   void SetRunObserver(TRunObserver* observer) { runObserver_ = observer; }
   // The run-loop settings are the engine's (see TRunEngine).
-  void SetEventSlice(std::chrono::nanoseconds slice) { engine_.SetEventSlice(slice); }
   static constexpr auto kDefaultEventSlice = TRunEngine::kDefaultEventSlice;
   void SetStepLimit(std::uint64_t steps) { engine_.SetStepLimit(steps); }
   static constexpr auto kNoStepLimit = TRunEngine::kNoStepLimit;
@@ -139,12 +151,9 @@ class TAppManager final : public TMachineHost,
   // TViewChanges). The manager does this whenever a run stops or its state changes and before
   // it asks the user anything for the machine; otherwise the scheduler decides when.
   void ShowChanges() override;
-  // Asked to call ShowChanges after the delay, from the event loop; without one the changes are
-  // shown at once. During a run the delay keeps the showings a screen frame apart.
-  using TChangesScheduler = std::function<void(std::chrono::milliseconds delay)>;
-  void SetChangesScheduler(TChangesScheduler scheduler) {
-    changesScheduler_ = std::move(scheduler);
-  }
+  // The front end's scheduler (TFrontEnd::changesScheduler) calls ShowChanges after the delay,
+  // from the event loop; without one the changes are shown at once. During a run the delay
+  // keeps the showings a screen frame apart.
   static constexpr std::chrono::milliseconds kChangesFrame{16};
 
   // --- The run engine: run control, the execution loop, step back, breakpoints, watchpoints ---
@@ -217,6 +226,8 @@ class TAppManager final : public TMachineHost,
   void ClearConsoleOutput() override;
 
  private:
+  // Takes the services in place of the ones it had; an empty clock is the steady clock.
+  void InstallFrontEnd(TFrontEnd frontEnd);
   // --- The run engine's host ---
   TPrompts* Prompts() const override { return prompts_; }
   TWindowFactory* WindowFactory() const override { return windowFactory_; }
@@ -269,7 +280,7 @@ class TAppManager final : public TMachineHost,
   TWindowFactory* windowFactory_ = nullptr;
   TEventPump* eventPump_ = nullptr;
   TRunObserver* runObserver_ = nullptr;
-  TClock clock_ = [] { return std::chrono::steady_clock::now(); };
+  TClock clock_;
   TChangesScheduler changesScheduler_;
   std::chrono::steady_clock::time_point lastChangesShown_;
   bool showingChanges_ = false;

@@ -80,16 +80,17 @@ class TCaseWatch : public TRequestWatch {
 };
 
 // The one event a case's run has: the cancel flag, looked at once a time slice.
+// It is made before the manager, which it is then told to stop.
 class TCancelCheck : public TEventPump {
  public:
-  TCancelCheck(TAppManager& manager, const std::atomic<bool>& cancel)
-      : manager_(manager), cancel_(cancel) {}
+  explicit TCancelCheck(const std::atomic<bool>& cancel) : cancel_(cancel) {}
+  void Stops(TAppManager& manager) { manager_ = &manager; }
   void ProcessEvents() override {
-    if (cancel_.load(std::memory_order_relaxed)) manager_.SetShuttingDown(true);
+    if (manager_ && cancel_.load(std::memory_order_relaxed)) manager_->SetShuttingDown(true);
   }
 
  private:
-  TAppManager& manager_;
+  TAppManager* manager_ = nullptr;
   const std::atomic<bool>& cancel_;
 };
 
@@ -241,9 +242,17 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   TConsoleOutput output(nullptr, kCaseOutputCapacity);
   TCasePrompts prompts(exerciseCase);
   TCaseWindows windows(output);
+  std::optional<TCancelCheck> cancelCheck;
+  if (cancel) cancelCheck.emplace(*cancel);
   // Made after its views, so that it goes first and never sees them destroyed. No settings
   // file: the test file alone decides the run.
-  TAppManager manager(std::nullopt);
+  TAppManager manager(std::nullopt, {.prompts = &prompts,
+                                     .windowFactory = &windows,
+                                     .eventPump = cancelCheck ? &*cancelCheck : nullptr,
+                                     .clock = {},
+                                     .eventSlice = {},
+                                     .changesScheduler = {}});
+  if (cancelCheck) cancelCheck->Stops(manager);
   // Nothing steps back in a case's own run: no journal, which would keep the history of every
   // instruction up to its step limit (a batch of cases on many threads at once would hold
   // gigabytes).
@@ -251,16 +260,9 @@ TCaseResult RunExerciseCase(const TSourceLines& source, const TExerciseFile& fil
   TCaseWatch watch(manager.Machine(), manager.Listing(), exerciseCase, output);
   manager.SetExtendedMode(file.Extended);
   manager.SetStartAddress(file.Start);
-  manager.SetPrompts(&prompts);
-  manager.SetWindowFactory(&windows);
   manager.Links().SetCodeEditor(&editor);
   manager.SetRunObserver(&watch);
   manager.SetStepLimit(exerciseCase.MaxSteps);
-  std::optional<TCancelCheck> cancelCheck;
-  if (cancel) {
-    cancelCheck.emplace(manager, *cancel);
-    manager.SetEventPump(&*cancelCheck);
-  }
   manager.RunCommand(TRunState::rsFastRun);
 
   if (manager.LastAsmError().Code != 0) {

@@ -48,6 +48,7 @@ class TRunEngine final : public TRunControl {
   // --- Run-loop settings ---
   // How long the loop runs between two event passes; zero gives a pass after every instruction.
   void SetEventSlice(std::chrono::nanoseconds slice) { eventSlice_ = slice; }
+  std::chrono::nanoseconds EventSlice() const { return eventSlice_; }
   static constexpr std::chrono::milliseconds kDefaultEventSlice{5};
   // The most instructions one execution loop may run; none by default. A prepared test case
   // lowers it to the steps its own limit leaves while the case lasts.

@@ -190,9 +190,9 @@ class TIdlePump : public TEventPump {
 // A kobune-cli session on the program, assembled and ready; the IDE's fast run uses it with a
 // pump, as the main window does.
 struct TSession {
-  explicit TSession(const TSourceLines& program)
+  explicit TSession(const TSourceLines& program, TEventPump* pump = nullptr)
       : prompts(nullptr, false, nullptr, {}),
-        session(Options(), program, prompts, output, nullptr) {
+        session(Options(), program, prompts, output, nullptr, pump) {
     Manager().RunCommand(TRunState::rsReady);
   }
   static TCliOptions Options() {
@@ -299,10 +299,9 @@ BENCHMARK(BM_MachineRun)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 void FastRun(benchmark::State& state, bool journal) {
   const std::uint64_t count = CheckedInstructionCount(Program(state), state);
   if (count == 0) return;
-  TSession s(Program(state));
-  s.Manager().SetJournalEnabled(journal);
   TIdlePump pump;
-  s.Manager().SetEventPump(&pump);
+  TSession s(Program(state), &pump);
+  s.Manager().SetJournalEnabled(journal);
   for (auto _ : state) {
     s.Manager().RunCommand(TRunState::rsFastRun);  // to EXIT, then the reset to the entry
     if (s.Manager().LastRunResult().Steps != count) {

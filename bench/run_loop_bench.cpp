@@ -5,6 +5,7 @@
 // median of each counts.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "app/app_manager.h"
@@ -58,9 +59,10 @@ class TIdlePump : public TEventPump {
 };
 
 void BM_FastRunLoop(benchmark::State& state) {
-  TAppManager manager(std::nullopt);
   TIdlePump pump;
-  manager.SetEventPump(&pump);
+  TFrontEnd frontEnd;
+  frontEnd.eventPump = &pump;
+  TAppManager manager(std::nullopt, std::move(frontEnd));
   manager.SetStepLimit(kInstructionsPerIteration);
   Load(manager.Machine());
   manager.ResetProgram();  // ready at entry 0, as after an assembly

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/app_manager.h"
@@ -28,9 +29,10 @@ class TSleepingPump : public TEventPump {
 void BM_PacedRun(benchmark::State& state) {
   const auto pace = static_cast<unsigned>(state.range(0));
   const std::uint64_t periods = pace / 5;
-  TAppManager manager(std::nullopt);
   TSleepingPump pump;
-  manager.SetEventPump(&pump);
+  TFrontEnd frontEnd;
+  frontEnd.eventPump = &pump;
+  TAppManager manager(std::nullopt, std::move(frontEnd));
   manager.SetRunPace(pace);
   manager.SetStepLimit(periods + 1);
   for (std::size_t i = 0; i < kLoop.size(); ++i)

@@ -5,11 +5,6 @@
 TChangesTimer::TChangesTimer(TAppManager& manager) : manager_(manager) {
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &TChangesTimer::Show);
-  manager_.SetChangesScheduler([this](std::chrono::milliseconds delay) { Schedule(delay); });
-}
-
-TChangesTimer::~TChangesTimer() {
-  manager_.SetChangesScheduler(nullptr);
 }
 
 void TChangesTimer::Schedule(std::chrono::milliseconds delay) {

@@ -6,31 +6,24 @@
 #include "ui/editwin.h"
 #include "ui/run_windows.h"
 
-namespace {
-
-std::unique_ptr<TQtPrompts> RealPrompts(const TEnvironmentParts& parts, const TUiContext& context,
-                                        TWindowLinks& links) {
-  if (parts.prompts) return nullptr;
-  auto prompts = std::make_unique<TQtPrompts>(context);
-  prompts->SetWindowLinks(&links);
-  return prompts;
-}
-
-}  // namespace
-
+// The window factory, the ui context and the real prompts need the manager, so the manager is
+// given their addresses before they are made: it keeps them and uses none before a command.
 TEnvironment::TEnvironment(TEnvironmentParts parts)
     : recoveryFile_(std::move(parts.recoveryFile)),
-      manager_(std::move(parts.settingsFile)),
+      manager_(std::move(parts.settingsFile),
+               {.prompts = parts.prompts ? parts.prompts : &ownPrompts_,
+                .windowFactory = &windows_,
+                .eventPump = &pump_,
+                .clock = std::move(parts.clock),
+                .eventSlice = parts.eventSlice,
+                .changesScheduler =
+                    [this](std::chrono::milliseconds delay) { changesTimer_.Schedule(delay); }}),
       changesTimer_(manager_),
       windows_(manager_.Links()),
       context_(windows_, manager_),
-      ownPrompts_(RealPrompts(parts, context_, manager_.Links())),
-      prompts_(parts.prompts ? *parts.prompts : *ownPrompts_) {
-  manager_.SetPrompts(&prompts_);
-  manager_.SetEventPump(&pump_);
-  manager_.SetWindowFactory(&windows_);
-  if (parts.clock) manager_.SetClock(std::move(parts.clock));
-  if (parts.eventSlice) manager_.SetEventSlice(*parts.eventSlice);
+      ownPrompts_(context_),
+      prompts_(parts.prompts ? *parts.prompts : ownPrompts_) {
+  ownPrompts_.SetWindowLinks(&manager_.Links());
   RegisterCodeEditor();
   RegisterRunWindows(context_, manager_, prompts_);
 }
@@ -68,9 +61,7 @@ TEnvironment::~TEnvironment() {
   manager_.SetShuttingDown(true);
   for (const QPointer<QWidget>& window : windows_.OpenWindows()) delete window.data();
   mainWindow_.reset();
-  manager_.SetWindowFactory(nullptr);
-  manager_.SetEventPump(nullptr);
-  manager_.SetPrompts(nullptr);
+  manager_.DetachFrontEnd();
 }
 
 TMainWindowFaces MainWindowFaces(TAppManager& manager) {

@@ -79,7 +79,7 @@ class TEnvironment {
   TChangesTimer changesTimer_;
   TQtWindowFactory windows_;
   TUiContext context_;
-  std::unique_ptr<TQtPrompts> ownPrompts_;
+  TQtPrompts ownPrompts_;  // the real dialogs, unless the parts give prompts
   TPrompts& prompts_;
   std::unique_ptr<TForm_Main> mainWindow_;
   QPointer<TForm_CodeEdit> madeEditor_;

@@ -6,6 +6,7 @@ namespace {
 
 class HostOperationsTest : public ManagerTest {
  protected:
+  explicit HostOperationsTest(const TFrontEndChange& change = {}) : ManagerTest(change) {}
   TCometMachine& machine = manager.Machine();
   TRecordingRegisterWindow registers{manager};
   TRecordingMemoryViewer first, second, third;
@@ -64,9 +65,19 @@ TEST_F(HostOperationsTest, TheOpenViewersIncludeThoseAFastRunKeepsHidden) {
   EXPECT_EQ(links.OpenMemoryViewers(), (TViewers{&first, &third}));
 }
 
-TEST_F(HostOperationsTest, WithASchedulerTheChangesWaitAndAreShownTogether) {
+// The manager's scheduler only records what it is asked.
+class ScheduledChangesTest : public HostOperationsTest {
+ protected:
+  ScheduledChangesTest()
+      : HostOperationsTest([this](TFrontEnd& frontEnd) {
+          frontEnd.changesScheduler = [this](std::chrono::milliseconds delay) {
+            scheduled.push_back(delay);
+          };
+        }) {}
   std::vector<std::chrono::milliseconds> scheduled;
-  manager.SetChangesScheduler([&](std::chrono::milliseconds delay) { scheduled.push_back(delay); });
+};
+
+TEST_F(ScheduledChangesTest, WithASchedulerTheChangesWaitAndAreShownTogether) {
   manager.Links().AddMemoryViewer(&first);
   manager.Links().SetRegisterWindow(&registers);
   machine.WriteWord(0x1234, 7);
@@ -110,7 +121,7 @@ TEST_F(HostOperationsTest, ConsoleInputIsTheTypedLineCutTo255Bytes) {
   prompts.InputLines = {"ABC", std::string(300, 'x')};
   EXPECT_EQ(manager.ReadConsoleLine(), "ABC");
   EXPECT_EQ(manager.ReadConsoleLine(), std::string(255, 'x'));
-  manager.SetPrompts(nullptr);
+  manager.ChangeFrontEndForTest([](TFrontEnd& frontEnd) { frontEnd.prompts = nullptr; });
   EXPECT_EQ(manager.ReadConsoleLine(), "");
 }
 
@@ -121,7 +132,7 @@ TEST_F(HostOperationsTest, ThePortGoesThroughThePortPanel) {
   EXPECT_EQ(manager.InputPort(200, TPortBits{}), set);
   manager.OutputPort(7, set);
   EXPECT_EQ(prompts.Log, (std::vector<std::string>{"port input 200", "port output 7"}));
-  manager.SetPrompts(nullptr);
+  manager.ChangeFrontEndForTest([](TFrontEnd& frontEnd) { frontEnd.prompts = nullptr; });
   EXPECT_EQ(manager.InputPort(200, set), set);
 }
 

@@ -34,11 +34,25 @@ const TSourceLines kEndlessProgram = {
     "       JMP   LOOP", "ONE    DC    1",       "       END",
 };
 
-ManagerTest::ManagerTest() {
-  manager.SetPrompts(&prompts);
-  manager.SetWindowFactory(&factory);
-  manager.SetEventPump(&pump);
-  manager.SetEventSlice(std::chrono::nanoseconds(0));
+namespace {
+
+TFrontEnd Changed(TFrontEnd frontEnd, const ManagerTest::TFrontEndChange& change) {
+  if (change) change(frontEnd);
+  return frontEnd;
+}
+
+}  // namespace
+
+ManagerTest::ManagerTest(const TFrontEndChange& change)
+    : manager(
+          std::nullopt,
+          Changed({.prompts = &prompts,
+                   .windowFactory = &factory,
+                   .eventPump = &pump,
+                   .clock = [this] { return clockTime.value_or(std::chrono::steady_clock::now()); },
+                   .eventSlice = std::chrono::nanoseconds(0),
+                   .changesScheduler = {}},
+                  change)) {
   // A run that should have stopped fails its test instead of running for ever.
   manager.SetStepLimit(100'000);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/app_manager.h"
@@ -29,8 +31,14 @@ extern const TSourceLines kEndlessProgram;
 // pump that is called after every instruction. The editor, the code viewer and the main window
 // are there to be linked by the tests that want them.
 class ManagerTest : public testing::Test {
+ public:
+  // A derived fixture changes the front end the manager is made with (its own clock, pump or
+  // event slice); the addresses of its members may go in, as the manager uses none before a
+  // command.
+  using TFrontEndChange = std::function<void(TFrontEnd&)>;
+
  protected:
-  ManagerTest();
+  explicit ManagerTest(const TFrontEndChange& change = {});
 
   // Opens the editor with the lines and assembles them from the menu; expects success.
   void LoadProgram(const TSourceLines& lines);
@@ -41,7 +49,10 @@ class ManagerTest : public testing::Test {
   TWord GR(int n) const { return manager.Machine().GetRegister(n); }
   TWord PC() const { return manager.Machine().GetPC(); }
 
-  TAppManager manager{std::nullopt};
+  // The manager's clock reads this once a test sets it (it then stands still until the test
+  // moves it), the steady clock before.
+  std::optional<std::chrono::steady_clock::time_point> clockTime;
+  TAppManager manager;
   TScriptedPrompts prompts;
   TRecordingFactory factory{manager};
   TScriptedPump pump;

@@ -24,10 +24,12 @@ constexpr auto kTick = 1us;  // every reading of the clock advances it by this m
 
 class RunBatchTest : public ManagerTest {
  protected:
-  RunBatchTest() {
+  RunBatchTest()
+      : ManagerTest([this](TFrontEnd& frontEnd) {
+          frontEnd.eventSlice = kSlice;
+          frontEnd.clock = [this] { return TTime(now_ += kTick); };
+        }) {
     OpenWindows();
-    manager.SetEventSlice(kSlice);
-    manager.SetClock([this] { return TTime(now_ += kTick); });
     manager.SetStepLimit(10'000'000);
   }
 
@@ -57,7 +59,7 @@ TEST_F(RunBatchTest, TraceExecutesOneInstructionWithOrWithoutAPump) {
   LoadProgram(kEndlessProgram);
   manager.RunCommand(rsTrace);
   EXPECT_EQ(LastSteps(), 1u);
-  manager.SetEventPump(nullptr);
+  manager.ChangeFrontEndForTest([](TFrontEnd& frontEnd) { frontEnd.eventPump = nullptr; });
   manager.RunCommand(rsTrace);
   EXPECT_EQ(LastSteps(), 1u);
   EXPECT_EQ(manager.GetRunState(), rsPaused);
@@ -138,7 +140,7 @@ class TSparseObserver : public TRunObserver {
 
 TEST_F(RunBatchTest, AnObserverIsAskedOnlyAtTheStepsItNames) {
   LoadProgram(kEndlessProgram);
-  manager.SetEventPump(nullptr);
+  manager.ChangeFrontEndForTest([](TFrontEnd& frontEnd) { frontEnd.eventPump = nullptr; });
   TSparseObserver observer;
   observer.Wanted = {3, 1000, 5001};
   observer.Action = [&](std::uint64_t steps) {

@@ -408,8 +408,7 @@ class TRecordingObserver : public TRunObserver {
 
 class RunObserverTest : public ManagerTest {
  protected:
-  RunObserverTest() {
-    manager.SetEventPump(nullptr);
+  RunObserverTest() : ManagerTest([](TFrontEnd& frontEnd) { frontEnd.eventPump = nullptr; }) {
     manager.SetRunObserver(&observer);
   }
   TRecordingObserver observer{manager};

@@ -42,10 +42,12 @@ class TWaitingPump : public TEventPump {
 
 class RunPaceTest : public ManagerTest {
  protected:
-  RunPaceTest() {
+  RunPaceTest()
+      : ManagerTest([this](TFrontEnd& frontEnd) {
+          frontEnd.eventPump = &waiting_;
+          frontEnd.clock = [this] { return now_; };
+        }) {
     OpenWindows();
-    manager.SetEventPump(&waiting_);
-    manager.SetClock([this] { return now_; });
   }
 
   TTime now_;

@@ -70,16 +70,15 @@ TEST_F(StatusTextTest, AnActiveWindowThatGoesAwayIsForgotten) {
 }
 
 TEST_F(StatusTextTest, TheElapsedTimeCountsWholeSecondsSinceTheRunBegan) {
-  auto now = std::chrono::steady_clock::time_point(std::chrono::hours(1));
-  manager.SetClock([&] { return now; });
+  clockTime = std::chrono::steady_clock::time_point(std::chrono::hours(1));
   manager.SetRunState(TRunState::rsRun);
   EXPECT_TRUE(mainWindow.TimerRunning);
-  now += std::chrono::milliseconds(2999);
+  *clockTime += std::chrono::milliseconds(2999);
   manager.ShowElapsedTime();
   EXPECT_EQ(mainWindow.CaptionText, "－ 実行中..... 2秒経過 －");
   // Entering fast run starts the count again from zero.
   manager.SetRunState(TRunState::rsFastRun);
-  now += std::chrono::milliseconds(1000);
+  *clockTime += std::chrono::milliseconds(1000);
   manager.ShowElapsedTime();
   EXPECT_EQ(mainWindow.CaptionText, "－ 実行中..... 1秒経過 －");
   EXPECT_EQ(mainWindow.TimerStarts, 2);

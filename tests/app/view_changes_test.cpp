@@ -62,10 +62,12 @@ TEST(ScrollFollowTest, ARunOfMovesEndsWhereTheSingleMovesEnd) {
 
 class ViewChangesTest : public ManagerTest {
  protected:
-  ViewChangesTest() {
-    manager.SetChangesScheduler([this](std::chrono::milliseconds delay) {
-      delays.push_back(delay);
-    });
+  ViewChangesTest()
+      : ManagerTest([this](TFrontEnd& frontEnd) {
+          frontEnd.changesScheduler = [this](std::chrono::milliseconds delay) {
+            delays.push_back(delay);
+          };
+        }) {
     trace.SetVisible(20, 16);
   }
   TCometMachine& machine = manager.Machine();
@@ -146,8 +148,7 @@ TEST_F(ViewChangesTest, DuringARunTheChangesAreShownAFrameApartAndWhenItStops) {
   TRecordingMemoryViewer memoryViewer;
   manager.Links().AddMemoryViewer(&memoryViewer);
   const auto start = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
-  auto now = start;
-  manager.SetClock([&] { return now; });
+  clockTime = start;
   LoadProgram(kCountProgram);
   manager.ShowChanges();
   memoryViewer.Showings.clear();
@@ -156,7 +157,7 @@ TEST_F(ViewChangesTest, DuringARunTheChangesAreShownAFrameApartAndWhenItStops) {
   pump.At(1, [&] { showingsAtPass.push_back(memoryViewer.Showings.size()); });
   pump.At(2, [&] {
     // A tick later: the next request comes after the rest of the frame.
-    now += std::chrono::milliseconds(6);
+    *clockTime += std::chrono::milliseconds(6);
     manager.ShowChanges();
     showingsAtPass.push_back(memoryViewer.Showings.size());
   });

@@ -145,7 +145,7 @@ class TConsoleTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, stored);
     TDialogPrompts prompts(*f_->context);
-    f_->manager->SetPrompts(&prompts);
+    f_->SetManagerPrompts(&prompts);
     QVERIFY(f_->Assemble("ECHO.CAS", kEcho));
     const TWord buf = Label("BUF");
     f_->manager->Machine().WriteWord(buf + stored, 0x7777);  // the word after the line
@@ -157,7 +157,7 @@ class TConsoleTest : public QObject {
     QCOMPARE(machine.ReadWord(buf + stored), 0x7777);
     QVERIFY(Output());
     QCOMPARE(Output()->Lines(), QStringList{typed});
-    f_->manager->SetPrompts(&f_->prompts);
+    f_->SetManagerPrompts(&f_->prompts);
   }
 
   void InputWithACharacterThatCp932LacksIsRefused_data() {
@@ -170,7 +170,7 @@ class TConsoleTest : public QObject {
   void InputWithACharacterThatCp932LacksIsRefused() {
     QFETCH(bool, close);
     TDialogPrompts prompts(*f_->context);
-    f_->manager->SetPrompts(&prompts);
+    f_->SetManagerPrompts(&prompts);
     QVERIFY(f_->Assemble("ECHO.CAS", kEcho));
     prompts.asked.clear();
     std::vector<std::string> askedWhileOpen;
@@ -206,7 +206,7 @@ class TConsoleTest : public QObject {
       QCOMPARE(machine.ReadWord(Label("BUF") + static_cast<TWord>(i)),
                static_cast<unsigned char>(stored[i]));
     QCOMPARE(Output()->Lines(), QStringList{QStringLiteral("アcafe!")});
-    f_->manager->SetPrompts(&f_->prompts);
+    f_->SetManagerPrompts(&f_->prompts);
   }
 
   void OutTurnsControlCharactersIntoSpaces() {

@@ -60,10 +60,10 @@ class TDialogPlacementTest : public QObject {
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_));
     prompts_ = std::make_unique<TQtPrompts>(*f_->context);
-    f_->manager->SetPrompts(prompts_.get());
+    f_->SetManagerPrompts(prompts_.get());
   }
   void cleanup() {
-    f_->manager->SetPrompts(&f_->prompts);
+    f_->SetManagerPrompts(&f_->prompts);
     prompts_.reset();
     f_.reset();
   }

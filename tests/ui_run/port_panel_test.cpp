@@ -101,14 +101,14 @@ class TPortPanelTest : public QObject {
   void init() {
     f_ = std::make_unique<TRunFixture>();
     prompts_ = std::make_unique<TPortPanelPrompts>(*f_->context, f_->manager->Links());
-    f_->manager->SetPrompts(prompts_.get());
+    f_->SetManagerPrompts(prompts_.get());
     f_->manager->SetExtendedMode(true);
     f_->manager->SetStartAddress(0x1000);
     main_ = f_->NewMainWindow(1024);
     main_->show();
   }
   void cleanup() {
-    f_->manager->SetPrompts(&f_->prompts);
+    f_->SetManagerPrompts(&f_->prompts);
     prompts_.reset();
     f_.reset();
   }

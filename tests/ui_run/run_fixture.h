@@ -50,6 +50,12 @@ struct TRunFixture {
     DestroyOtherWindows(environment.MainWindow());
   }
 
+  // The manager asks these prompts from now on, the windows still the fixture's; a test gives
+  // the fixture's own back before it ends.
+  void SetManagerPrompts(TPrompts* managerPrompts) {
+    manager->ChangeFrontEndForTest([&](TFrontEnd& frontEnd) { frontEnd.prompts = managerPrompts; });
+  }
+
   // From now on the factory makes real code editors, as the program does.
   void MakeCodeEditors() { windows.MakeCodeEditor = codeEditorMaker; }
   // The main window, as the program makes it, on a screen of the given width; by default as wide
