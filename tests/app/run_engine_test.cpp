@@ -19,7 +19,7 @@ using enum TRunState;
 // Loaded at #0100; rows and addresses as in kCountProgram, 256 words further on.
 constexpr TWord kStart = 0x100;
 
-class TEngineHost final : public TRunEngineHost, public TMachineHost, public TListingHost {
+class TEngineHost final : public TRunEngineHost, public TNullMachineHost, public TListingHost {
  public:
   TEngineHost() { links.SetCodeViewer(&viewer); }
 
@@ -57,14 +57,6 @@ class TEngineHost final : public TRunEngineHost, public TMachineHost, public TLi
   void ProgramMadeReady() override { ++MadeReady; }
 
   // --- The machine's and the listing build's host ---
-  void NotifyStore(TWord, TWord) override {}
-  void NotifyRegister(int) override {}
-  void NotifyMask(int, int) override {}
-  void NotifyRequest(int, int) override {}
-  std::string ReadConsoleLine() override { return {}; }
-  void WriteConsoleLine(const std::string&) override {}
-  TPortBits InputPort(int, const TPortBits& bits) override { return bits; }
-  void OutputPort(int, const TPortBits&) override {}
   void EndRun() override { engine.RunCommand(rsEnded); }
   void ResetProgram() override { engine.ResetProgram(); }
   TListingSink* ListingSink() override { return &viewer; }
