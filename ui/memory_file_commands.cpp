@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kHelpContext = 30030;  // the help page on saving and loading memory
 
-constexpr const char* kContext = "TMemoryFile";
-
 std::string Text(const char* source) {
   return QCoreApplication::translate("TMemoryFile", source).toStdString();
 }
